@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/bands.h"
+#include "model/data_set.h"
+
+namespace radio {
+
+/// The default channel of a program folder that has no "Default.ini".
+CHData BuildDefaultChannel(const BandLimits& band);
+
+/// The record that an empty channel row starts from: the default channel, unused, under a free name.
+CHData GetDefaultChannel(const DataSet& data, const CHData& defaultChannel, int row);
+
+/// Names this model in the head; the band stays.
+void SetFileHead(FileHead& head);
+
+void InitScanSetData(ScanSetData& settings);
+void InitZoneBarsData(DataSet& data);
+
+/// Turns `data` into a new data set of its own band. Fields that have no default keep their values, as do
+/// most fields of emptied rows.
+void applyDefaults(DataSet& data, const CHData& defaultChannel);
+
+/// A new data set made from nothing, with the built default channel.
+DataSet newDataSet(int bandIndex = 0);
+
+} // namespace radio

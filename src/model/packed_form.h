@@ -1,0 +1,105 @@
+#pragma once
+
+#include "model/packed_fields.h"
+
+#include <QByteArray>
+#include <QtEndian>
+
+#include <type_traits>
+
+// The packed form of a record, in which files hold it whole: the fields in order and without gaps, numbers
+// little-endian, a text of n characters as n ANSI bytes.
+
+namespace radio {
+
+/// Takes records and arrays apart, and hands numbers and texts to `Leaves`.
+template <typename Leaves>
+class PackedWalker {
+public:
+    void operator()(auto&... fields) { (walk(fields), ...); }
+
+private:
+    template <typename Field>
+    void walk(Field& field)
+    {
+        auto& leaves = static_cast<Leaves&>(*this);
+        if constexpr (std::is_arithmetic_v<Field>) {
+            leaves.number(field);
+        } else if constexpr (requires { Field::capacity; }) {
+            leaves.text(field);
+        } else if constexpr (requires { field.begin(); }) {
+            for (auto& element : field)
+                walk(element);
+        } else {
+            packedFields(*this, field);
+        }
+    }
+};
+
+class PackedWriter : public PackedWalker<PackedWriter> {
+public:
+    const QByteArray& bytes() const { return m_bytes; }
+
+    template <typename Number>
+    void number(Number value)
+    {
+        m_bytes.resize(m_bytes.size() + sizeof value);
+        qToLittleEndian(value, m_bytes.end() - sizeof value);
+    }
+
+    template <int N>
+    void text(const FixedText<N>& field)
+    {
+        m_bytes += ansiCodePage().encode(ansiCodePage().fitting(field.raw(), N)).leftJustified(N, '\0');
+    }
+
+private:
+    QByteArray m_bytes;
+};
+
+/// Reads one packed value after another. Past the end it reads nothing and is no longer ok().
+class PackedReader : public PackedWalker<PackedReader> {
+public:
+    /// `bytes` must outlive the reader.
+    explicit PackedReader(QByteArrayView bytes) : m_rest(bytes) {}
+
+    bool ok() const { return m_ok; }
+    qsizetype bytesLeft() const { return m_rest.size(); }
+
+    /// The next `count` bytes; none when there are fewer.
+    QByteArrayView take(qsizetype count)
+    {
+        m_ok = m_ok && count >= 0 && count <= m_rest.size();
+        if (!m_ok)
+            return {};
+        const QByteArrayView taken = m_rest.first(count);
+        m_rest = m_rest.sliced(count);
+        return taken;
+    }
+
+    template <typename Number>
+    void number(Number& value)
+    {
+        if (const QByteArrayView bytes = take(sizeof value); m_ok)
+            value = qFromLittleEndian<Number>(bytes.data());
+    }
+
+    template <int N>
+    void text(FixedText<N>& field)
+    {
+        field = ansiCodePage().decode(take(N));
+    }
+
+private:
+    QByteArrayView m_rest;
+    bool m_ok = true;
+};
+
+QByteArray pack(const auto& record)
+{
+    PackedWriter writer;
+    writer(record);
+    return writer.bytes();
+}
+
+} // namespace radio

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/data_set.h"
+
+#include <QHash>
+
+// What keeps references sound after a record became used or empty. The caller stores the record first, and
+// passes its 0-based row and what it was before.
+
+namespace radio {
+
+void UpdateChannelRefs(DataSet& data, int row, int oldValid);
+void UpdatePersonRefs(DataSet& data, int row, int oldValid);
+void UpdateContactRefs(DataSet& data, int row, int oldValid, int oldCallType);
+void UpdateZoneRefs(DataSet& data);
+void CompactChannelScanLists(DataSet& data);
+void UpdateGCallRefs(DataSet& data);
+void UpdateFMRef(DataSet& data);
+void UpdateAutoRepFreqRefs(DataSet& data);
+void UpdateToneRefs(DataSet& data);
+
+/// Drops a roaming channel that is now empty from the roaming zones; a zone left without members is emptied.
+void UpdateRoamingChannelRefs(DataSet& data, int row);
+
+/// After a read from the radio, turns every contact record number into its row of Contacts, exactly once.
+void ReplaceContactRef(DataSet& data, const QHash<std::int32_t, int>& rowOfRecord);
+
+/// Clears the priority channels that are no members of their scan list.
+void CheckScanPriorityChannels(DataSet& data);
+
+enum class Transmits { Analog, Digital };
+
+/// The channel row when it is used and transmits that way, else the first that does, else 0.
+int GetValidChannelOrFirst(const DataSet& data, int row, Transmits transmits);
+
+/// The HotKeyCallKind that calls a contact of the given CallType.
+HotKeyCallKind GetOneKeyCallKind(int callType);
+
+} // namespace radio

@@ -1,0 +1,130 @@
+#include "model/unique_names.h"
+
+#include "platform/numbers.h"
+
+namespace radio {
+namespace {
+
+/// Whether `test(name)` holds for a used record of the list other than that of `exceptRow`.
+bool anyName(const DataSet& data, ListKind kind, int exceptRow, auto test)
+{
+    const auto search = [&](const auto& table, auto name) {
+        return table.findUsed([&](int row, const auto& record) {
+            return row != exceptRow && test((record.*name).view());
+        }) >= 0;
+    };
+    switch (kind) {
+    case ListKind::Channels:
+        return search(data.ChannelDadas, &CHData::Name);
+    case ListKind::RadioIDs:
+        return search(data.Person, &PCData::Name);
+    case ListKind::Zones:
+        return search(data.Zones, &ZoneData::ZoneName);
+    case ListKind::ScanLists:
+        return search(data.Scans, &ScanData::Name);
+    case ListKind::AddressBook:
+        return search(data.CBs, &CBData::CBName);
+    case ListKind::Contacts:
+        return search(data.Contacts, &ContactData::Name);
+    case ListKind::RoamingZones:
+        return search(data.RomaZones, &RomaZoneData::Name);
+    case ListKind::GroupLists:
+        return search(data.GCall_List, &GCallData::G_Name);
+    case ListKind::ContactDatabase:
+        return search(data.RX_Contacts, &ContactData::Name);
+    case ListKind::RoamingChannels:
+        return search(data.Wander_CHs, &WanderCHData::WCName);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+int maxNameBytes(ListKind kind)
+{
+    return kind == ListKind::GroupLists ? decltype(GCallData::G_Name)::capacity
+                                        : decltype(CHData::Name)::capacity;
+}
+
+void NameSet::Candidate::advance(int maxBytes)
+{
+    const qsizetype width = QString::number(counter).size();
+    const QChar padding = width == 1 ? u'1' : u'0';
+    if (text.size() < width)
+        text += padding;
+    if (!isNumeric(QStringView(text).right(width)))
+        text += padding;
+    if (IsStrTooLong(text, maxBytes))
+        text.remove(0, 1);
+    const QString digits = QString::number(++counter);
+    text.chop(digits.size());
+    text += digits;
+}
+
+NameSet::NameSet(const DataSet& data, ListKind kind, int exceptRow) : NameSet(kind)
+{
+    anyName(data, kind, exceptRow, [this](QStringView name) {
+        insert(name);
+        return false;
+    });
+}
+
+QString NameSet::claimUnique(QStringView name)
+{
+    const QString wanted = RTrimToNull(name).toString();
+    Candidate candidate = m_lastTried.value(wanted, {wanted});
+    while (m_names.contains(candidate.text))
+        candidate.advance(m_maxBytes);
+    if (candidate.counter > 0)
+        m_lastTried.insert(wanted, candidate);
+    m_names.insert(candidate.text);
+    return candidate.text;
+}
+
+bool CheckNameRepeat(const DataSet& data, int exceptRow, ListKind kind, QStringView name)
+{
+    return !anyName(data, kind, exceptRow,
+                    [name = RTrimToNull(name)](QStringView other) { return other == name; });
+}
+
+QString MakeNameUnique(const DataSet& data, ListKind kind, QStringView name, int row)
+{
+    // Every form but the name itself ends in a digit, which spares the set most of a large list.
+    name = RTrimToNull(name);
+    NameSet taken(kind);
+    anyName(data, kind, row, [&](QStringView other) {
+        if (other == name || (!other.isEmpty() && other.back().isDigit()))
+            taken.insert(other);
+        return false;
+    });
+    return taken.claimUnique(name);
+}
+
+QStringView firstDefaultName(ListKind kind)
+{
+    switch (kind) {
+    case ListKind::Channels:
+        return u"Channel 1";
+    case ListKind::RadioIDs:
+        return u"Radio 1";
+    case ListKind::Zones:
+        return u"Zone 1";
+    case ListKind::ScanLists:
+        return u"Scan List 1";
+    case ListKind::GroupLists:
+        return u"Group List 1";
+    case ListKind::Contacts:
+    case ListKind::ContactDatabase:
+        return u"Contact 1";
+    default:
+        return {};
+    }
+}
+
+QString defaultName(const DataSet& data, ListKind kind, int row)
+{
+    return MakeNameUnique(data, kind, firstDefaultName(kind), row);
+}
+
+} // namespace radio
