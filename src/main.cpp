@@ -1,11 +1,12 @@
+#include "shell/start_up.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    const QApplication application(argc, argv);
     QApplication::setApplicationVersion(RADIO_VERSION);
-    QMainWindow window;
-    window.show();
+    radio::Workspace workspace{radio::ProgramFolder(QApplication::applicationDirPath())};
+    const auto window = radio::startUp(workspace);
     return QApplication::exec();
 }

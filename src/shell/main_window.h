@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/workspace.h"
+#include "shell/list_grid.h"
+#include "shell/main_menus.h"
+
+#include <QMainWindow>
+
+class QLabel;
+class QStackedWidget;
+
+namespace radio {
+
+class DataTree;
+
+/// The main window: the tree of data kinds beside the grid of the current list, and the quick help below.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit frmMain(Workspace& workspace);
+
+    Workspace& workspace() { return m_workspace; }
+
+    /// The grid that is shown.
+    ListGrid& grid() const;
+
+    void ShowGrid(ListKind kind);
+
+    /// Follows the language in use.
+    void Form_ReLoad();
+
+    /// Follows the workspace's ExtendedFlags.
+    void showOptionalColumns();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* layOut();
+    ListGrid* gridOf(ListKind kind);
+    void showList(ListKind kind, std::optional<int> page);
+    void runNode(const QString& key);
+    void markShownList();
+    void showCaption();
+
+    Workspace& m_workspace;
+    ListClipboard m_clipboard;
+    DataTree* m_tree;
+    QStackedWidget* m_grids;
+    QLabel* m_status;
+    MainMenus m_menus;
+};
+
+} // namespace radio
