@@ -12,7 +12,7 @@ namespace radio {
 namespace {
 
 constexpr int FrequencyWidth = 12;
-constexpr int NameWidth = 20;
+constexpr int NameWidth = 17;
 constexpr int NumberWidth = 10;
 
 QString cellText(const QString& text)
@@ -84,23 +84,23 @@ GridDescription channels()
         {
             column(10001, FrequencyWidth, [](const CHData& c) { return FreToStr(c.RX_Fre); }),
             column(10002, FrequencyWidth, GetTxFreStr),
-            column(10003, 16, oneOf(&CHData::Type, 10053, 4)),
-            column(10004, 9, oneOf(&CHData::Power, 10057, 4)),
-            column(10005, 9, oneOf(&CHData::WN, 10061, 2)),
-            column(10006, 9,
+            column(10003, 14, oneOf(&CHData::Type, 10053, 4)),
+            column(10004, 8, oneOf(&CHData::Power, 10057, 4)),
+            column(10005, 8, oneOf(&CHData::WN, 10061, 2)),
+            column(10006, 8,
                    [](const CHData& c) {
                        return GetToneStr(c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS);
                    }),
-            column(10007, 9,
+            column(10007, 8,
                    [](const CHData& c) {
                        return GetToneStr(c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS);
                    }),
             column(10008, NameWidth, &CHData::Name),
             column(10009, NameWidth,
                    [](const DataSet& data, const CHData& c) { return GetContactName(data, c.Call_ID); }),
-            column(10010, 16,
+            column(10010, 13,
                    [](const DataSet& data, const CHData& c) { return GetRadioIDName(data, c.Own_ID); }),
-            column(10011, 12, GetOptSignalStr),
+            column(10011, 10, GetOptSignalStr),
         },
     };
 }

@@ -10,8 +10,8 @@
 namespace radio {
 namespace {
 
-constexpr int RowLabelDigits = 8;
-constexpr int TitleMarginDigits = 3;
+constexpr int RowLabelDigits = 7;
+constexpr int TitleMarginDigits = 2;
 
 /// The lists whose context menu offers Copy, Cut and Paste.
 bool offersClipboard(ListKind kind)

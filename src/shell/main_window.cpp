@@ -18,7 +18,7 @@ namespace {
 
 constexpr int MinWindowWidth = 200;
 constexpr int MinTreeWidth = 2;
-constexpr int TreeDigits = 34;
+constexpr int TreeDigits = 30;
 
 } // namespace
 
