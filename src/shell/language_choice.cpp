@@ -1,11 +1,10 @@
 #include "shell/language_choice.h"
 
+#include "forms/qt_texts.h"
 #include "platform/numbers.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 namespace radio {
 namespace {
@@ -22,19 +21,6 @@ void useLanguageFont()
     QApplication::setFont(font);
 }
 
-void translateQt(Language language)
-{
-    constexpr auto Name = "qtTexts";
-    delete qApp->findChild<QTranslator*>(Name); // which uninstalls it
-    if (language == Language::English)
-        return;
-    auto* translator = new QTranslator(qApp);
-    translator->setObjectName(Name);
-    const QString file = language == Language::SimplifiedChinese ? "qtbase_zh_CN" : "qtbase_zh_TW";
-    if (translator->load(file, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-}
-
 } // namespace
 
 Language startLanguage(const QString& sysLCID, Edition edition)
@@ -48,7 +34,7 @@ void useLanguage(const ProgramFolder& folder, Language language)
 {
     loadLanguage(folder, language);
     useLanguageFont();
-    translateQt(language);
+    translateQtTexts();
 }
 
 } // namespace radio

@@ -1,5 +1,8 @@
 #include "shell/list_grid.h"
 
+#include "forms/quick_help.h"
+#include "shell/data_tree.h"
+
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -39,6 +42,7 @@ ListGrid::ListGrid(Workspace& workspace, ListClipboard& clipboard, ListKind kind
     verticalHeader()->setHighlightSections(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setModel(m_model);
+    setHelpKey(this, m_model->description().helpKey);
 
     // The corner between the two headers has no text of its own.
     auto* corner = new QHBoxLayout(findChild<QAbstractButton*>());
@@ -69,6 +73,7 @@ void ListGrid::retranslate()
     horizontalHeader()->viewport()->update();
     verticalHeader()->setFixedWidth(RowLabelDigits * digit);
     verticalHeader()->setDefaultSectionSize(font.height() * 8 / 5);
+    setAccessibleName(listName(m_kind));
     m_rowLabelTitle->setText(GetLangText(m_model->description().rowLabelTitle));
     viewport()->update();
 }

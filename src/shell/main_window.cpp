@@ -1,13 +1,16 @@
 #include "shell/main_window.h"
 
+#include "forms/quick_help.h"
 #include "model/radio_model.h"
 #include "shell/commands.h"
 #include "shell/data_tree.h"
-#include "shell/icons.h"
+#include "shell/file_commands.h"
 #include "shell/program_name.h"
 #include "shell/window_position.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -19,6 +22,25 @@ namespace {
 constexpr int MinWindowWidth = 200;
 constexpr int MinTreeWidth = 2;
 constexpr int TreeDigits = 30;
+constexpr int HelpLines = 6;
+
+constexpr auto HelpPage = "Main";
+
+QSplitter* makeSplitter(const QString& name, Qt::Orientation orientation, QWidget* first, QWidget* second)
+{
+    auto* splitter = new QSplitter(orientation);
+    splitter->setObjectName(name);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(first);
+    splitter->addWidget(second);
+    return splitter;
+}
+
+void placeHandle(QSplitter& splitter, int position)
+{
+    const QList<int> sizes = splitter.sizes();
+    splitter.setSizes({position, sizes[0] + sizes[1] - position});
+}
 
 } // namespace
 
@@ -27,9 +49,9 @@ frmMain::frmMain(Workspace& workspace)
       m_menus(*this)
 {
     setObjectName("frmMain");
-    setWindowIcon(drawnIcon(Icon::Radio));
+    setHelpKey(this, HelpPage);
     setMinimumWidth(MinWindowWidth);
-    setCentralWidget(layOut());
+    setCentralWidget(quickHelp().QuickHelpLoaded() ? addHelpPane(layOutLists()) : layOutLists());
     statusBar()->setObjectName("sbStatusBar");
     statusBar()->addWidget(m_status, 1);
     m_status->setIndent(4);
@@ -68,6 +90,7 @@ void frmMain::Form_ReLoad()
     markShownList();
     m_status->setText(listName(grid().kind()));
     showCaption();
+    quickHelp().SetQuickHelpForm(HelpPage);
 }
 
 void frmMain::showOptionalColumns()
@@ -77,28 +100,40 @@ void frmMain::showOptionalColumns()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    storeWindowPosition(*this);
-    event->accept();
+    event->setAccepted(mayDiscardData(*this));
+    if (event->isAccepted())
+        storeWindowPosition(*this);
 }
 
-QWidget* frmMain::layOut()
+QWidget* frmMain::layOutLists()
 {
-    auto* beside = new QSplitter(Qt::Horizontal);
-    beside->setObjectName("imgSplitter");
-    beside->setChildrenCollapsible(false);
-    beside->addWidget(m_tree);
-    beside->addWidget(m_grids);
+    QSplitter* beside = makeSplitter("imgSplitter", Qt::Horizontal, m_tree, m_grids);
     beside->setStretchFactor(1, 1);
+    beside->setSizes({TreeDigits * fontMetrics().horizontalAdvance(u'0'), 1});
     m_tree->setMinimumWidth(MinTreeWidth);
-    const auto placeHandle = [beside](int x) {
-        beside->setSizes({x, beside->width() - beside->handleWidth() - x});
-    };
-    placeHandle(TreeDigits * fontMetrics().horizontalAdvance(u'0'));
-    connect(beside, &QSplitter::splitterMoved, this, [=, this](int x) {
-        if (x > width() / 2)
-            placeHandle(width() / 2);
-    });
+    connect(beside, &QSplitter::splitterMoved, this,
+            [=, this](int x) { placeHandle(*beside, std::min(x, width() / 2)); });
     return beside;
+}
+
+QWidget* frmMain::addHelpPane(QWidget* lists)
+{
+    auto* frame = new QGroupBox(ProgramTitle);
+    frame->setObjectName("Frame_QH");
+    frame->setFlat(true);
+    auto* text = new HelpPane;
+    text->setFrameShape(QFrame::NoFrame);
+    text->setMinimumHeight(fontMetrics().height());
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(4, 2, 4, 0);
+    layout->addWidget(text);
+
+    QSplitter* above = makeSplitter("imgSplitterH", Qt::Vertical, lists, frame);
+    above->setStretchFactor(0, 1);
+    above->setSizes({1, HelpLines * fontMetrics().height()});
+    connect(above, &QSplitter::splitterMoved, this,
+            [=, this](int y) { placeHandle(*above, std::max(y, height() / 2 - above->y())); });
+    return above;
 }
 
 /// A grid is made when it is first needed, and keeps its column widths and its scroll position from then on.
@@ -119,6 +154,7 @@ void frmMain::showList(ListKind kind, std::optional<int> page)
         m_workspace.setCurListRow(kind,
                                   *page * ContactPageRows + m_workspace.CurListRow(kind) % ContactPageRows);
     ShowGrid(kind);
+    quickHelp().ShowQuickHelpForControl(&grid());
 }
 
 void frmMain::runNode(const QString& key)
@@ -134,11 +170,20 @@ void frmMain::markShownList()
 
 void frmMain::showCaption()
 {
+    setWindowTitle(ProgramTitle + dataSetDescription() + " Ver:" + programVersion() + "   ");
+}
+
+void frmMain::showSavedCaption()
+{
+    setWindowTitle("DMR_K5T" + dataSetDescription());
+}
+
+QString frmMain::dataSetDescription() const
+{
     constexpr TextId FileWord = 2012;
-    setWindowTitle(QString("%1[%2:%3][%4:%5] Ver:%6   ")
-                       .arg(ProgramTitle, GetModelName(OwnModelCode),
-                            GetBandName(m_workspace.data().BandIndex()), GetLangText(FileWord),
-                            QDir::toNativeSeparators(m_workspace.CurFileName()), programVersion()));
+    return QString("[%1:%2][%3:%4]")
+        .arg(GetModelName(OwnModelCode), GetBandName(m_workspace.data().BandIndex()), GetLangText(FileWord),
+             QDir::toNativeSeparators(m_workspace.CurFileName()));
 }
 
 } // namespace radio

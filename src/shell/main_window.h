@@ -33,16 +33,21 @@ public:
     /// Follows the workspace's ExtendedFlags.
     void showOptionalColumns();
 
+    /// The caption has another form from a save until the data or the language is replaced.
+    void showSavedCaption();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget* layOut();
+    QWidget* layOutLists();
+    QWidget* addHelpPane(QWidget* lists);
     ListGrid* gridOf(ListKind kind);
     void showList(ListKind kind, std::optional<int> page);
     void runNode(const QString& key);
     void markShownList();
     void showCaption();
+    QString dataSetDescription() const;
 
     Workspace& m_workspace;
     ListClipboard m_clipboard;

@@ -93,10 +93,11 @@ TEST_F(FileCommands, ACommandEndsWhenTheSaveThatWasAskedForDidNotHappen)
 TEST_F(FileCommands, CancelAtTheSavePromptKeepsTheData)
 {
     rename(u"Edited");
-    const std::vector<std::pair<const char*, QStringList>> questions{{"mnuFileNew", {saveChanges, confirmNew}},
-                                                                     {"MnuSetInit", {saveChanges}},
-                                                                     {"mnuFileOpen", {GetLangText(99115)}},
-                                                                     {"mnuFileExit", {saveChanges}}};
+    const std::vector<std::pair<const char*, QStringList>> questions{
+        {"mnuFileNew", {saveChanges, confirmNew}},
+        {"MnuSetInit", {saveChanges}},
+        {"mnuFileOpen", {GetLangText(99115)}},
+        {"mnuFileExit", {saveChanges}}};
     for (const auto& [command, asked] : questions) {
         user->trigger(command);
         EXPECT_EQ(user->takeMessages(), asked) << command;

@@ -76,10 +76,10 @@ TEST_F(GridEditing, TheContextMenuOffersWhatTheRowAllows)
 {
     putContact(data(), 1, "Ann", 7, PrivateCall);
     const std::vector<std::tuple<ListKind, int, const char*>> beforeCopying{
-        {Channels, 0, "CX-ID"},     {Channels, 9, "C--I-"},         {Channels, 3999, "C----"},
-        {RadioIDs, 0, "----D"},     {Contacts, 0, "-----"},         {Contacts, 1, "----D"},
-        {Zones, 0, "C----"},        {RoamingZones, 5, "C-V--"},     {RoamingChannels, 5, "CX--D"},
-        {FMChannels, 100, "C----"}, {EncryptionCodes, 0, "-----"},  {ARC4Keys, 0, "-----"}};
+        {Channels, 0, "CX-ID"},     {Channels, 9, "C--I-"},        {Channels, 3999, "C----"},
+        {RadioIDs, 0, "----D"},     {Contacts, 0, "-----"},        {Contacts, 1, "----D"},
+        {Zones, 0, "C----"},        {RoamingZones, 5, "C-V--"},    {RoamingChannels, 5, "CX--D"},
+        {FMChannels, 100, "C----"}, {EncryptionCodes, 0, "-----"}, {ARC4Keys, 0, "-----"}};
     for (const auto& [kind, row, keys] : beforeCopying)
         EXPECT_EQ(offered(kind, row), keys) << "list " << static_cast<int>(kind) << ", row " << row;
 

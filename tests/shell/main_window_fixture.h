@@ -3,11 +3,13 @@
 #include "forms/quick_help.h"
 #include "shell/data_tree.h"
 #include "shell/language_choice.h"
+#include "shell/program_name.h"
 #include "shell/start_up.h"
 #include "support/program_folders.h"
 #include "support/window_driver.h"
 
 #include <QAction>
+#include <QSettings>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -18,6 +20,7 @@ namespace radio::test {
 struct MainWindowTest : testing::Test {
     MainWindowTest()
     {
+        QSettings(ProgramTitle).clear();
         folder.write("language/mysetup.ini", "[language]\nIsFirstRun=0\n");
     }
 
@@ -50,7 +53,8 @@ struct MainWindowTest : testing::Test {
     void clickNode(const QString& key)
     {
         tree().scrollToItem(tree().node(key));
-        QTest::mouseClick(tree().viewport(), Qt::LeftButton, {}, tree().visualItemRect(tree().node(key)).center());
+        QTest::mouseClick(tree().viewport(), Qt::LeftButton, {},
+                          tree().visualItemRect(tree().node(key)).center());
     }
 
     TempProgramFolder folder;

@@ -40,9 +40,10 @@ TEST_F(MainWindow, EachListNodeShowsItsListWithItsHelp)
     start();
     const std::vector<std::tuple<QString, int, int>> nodes{
         // key, list kind, rows
-        {"N1", 1, 250},   {"N2", 2, 250},   {"N3", 3, 250},     {"N4", 4, 128},   {"N5", 5, 10000}, {"N6", 6, 64},
-        {"N7", 7, 255},   {"N10", 10, 255}, {"N12", 16, 32},    {"N13", 13, 101}, {"N15", 15, 250}, {"N16", 12, 100},
-        {"N18", 18, 250}, {"N19", 19, 250}, {"N17", 17, 20000}, {"N33", 8, 32},   {"N0", 0, 4002}};
+        {"N1", 1, 250},   {"N2", 2, 250},   {"N3", 3, 250},   {"N4", 4, 128},   {"N5", 5, 10000},
+        {"N6", 6, 64},    {"N7", 7, 255},   {"N10", 10, 255}, {"N12", 16, 32},  {"N13", 13, 101},
+        {"N15", 15, 250}, {"N16", 12, 100}, {"N18", 18, 250}, {"N19", 19, 250}, {"N17", 17, 20000},
+        {"N33", 8, 32},   {"N0", 0, 4002}};
     const QList movable{0, 2, 3, 5, 6, 12, 19};
     for (const auto& [key, kind, rows] : nodes) {
         SCOPED_TRACE(qPrintable(key));
@@ -56,7 +57,8 @@ TEST_F(MainWindow, EachListNodeShowsItsListWithItsHelp)
     clickNode("ND");
     EXPECT_EQ(window->grid().kind(), ListKind::Channels);
 
-    const QStringList common{"N0", "N2", "N3", "N6", "N13", "N18", "N19", "N21", "N26", "N27", "N28", "N30", "N33"};
+    const QStringList common{"N0",  "N2",  "N3",  "N6",  "N13", "N18", "N19",
+                             "N21", "N26", "N27", "N28", "N30", "N33"};
     EXPECT_EQ(childKeys("NP", common), common);
     const QStringList top{"N20", "NP", "ND", "NA"};
     EXPECT_EQ(childKeys("NR", top), top);
@@ -190,7 +192,6 @@ TEST_F(MainWindow, ThePositionIsRememberedWhileAScreenShowsIt)
     stored.setValue("Settings/MainLeft", 900000);
     start();
     EXPECT_EQ(window->size(), wholeScreen);
-    stored.clear();
 }
 
 TEST_F(MainWindow, TheUpdaterStartsWithoutAShellOrIsReportedMissing)

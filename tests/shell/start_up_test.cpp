@@ -12,9 +12,10 @@ using StartUp = MainWindowTest;
 TEST(StartLanguage, FollowsTheLocaleExceptThatExportEditionsHaveNoSimplifiedChinese)
 {
     using enum Language;
-    const std::vector<std::pair<Edition, Language>> forSimplified{{Edition::Domestic, SimplifiedChinese},
-                                                                  {Edition::ExportEnglish, English},
-                                                                  {Edition::ExportTraditionalChinese, TraditionalChinese}};
+    const std::vector<std::pair<Edition, Language>> forSimplified{
+        {Edition::Domestic, SimplifiedChinese},
+        {Edition::ExportEnglish, English},
+        {Edition::ExportTraditionalChinese, TraditionalChinese}};
     for (const auto& [edition, language] : forSimplified) {
         EXPECT_EQ(startLanguage("804", edition), language);
         EXPECT_EQ(startLanguage("404", edition), TraditionalChinese);
@@ -43,10 +44,12 @@ TEST_F(StartUp, OnlyTheFirstRunOfAnExportEditionAsksForTheMode)
 TEST_F(StartUp, GarbledFilesNeverStopIt)
 {
     setMissingTextHandler({});
-    for (const char* file : {"CountryData.ini", "language/english.ini", "Help/english.HPT", "Init.EXT", "Default.ini"})
+    for (const char* file :
+         {"CountryData.ini", "language/english.ini", "Help/english.HPT", "Init.EXT", "Default.ini"})
         folder.write(file, QByteArray("\xFF\xFE\"[=\0,9", 8));
     folder.write("Setting.ini", "\1\2\3");
-    folder.write("language/mysetup.ini", "[language]\ncomPort=x\nSameName=99999999\nLastFile=/gone/mine.rdt\n");
+    folder.write("language/mysetup.ini",
+                 "[language]\ncomPort=x\nSameName=99999999\nLastFile=/gone/mine.rdt\n");
 
     EXPECT_TRUE(start().isOpen());
 
