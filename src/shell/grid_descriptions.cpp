@@ -84,9 +84,9 @@ GridDescription channels()
         {
             column(10001, FrequencyWidth, [](const CHData& c) { return FreToStr(c.RX_Fre); }),
             column(10002, FrequencyWidth, GetTxFreStr),
-            column(10003, 14, oneOf(&CHData::Type, 10053, 4)),
+            column(10003, 15, oneOf(&CHData::Type, 10053, 4)),
             column(10004, 8, oneOf(&CHData::Power, 10057, 4)),
-            column(10005, 8, oneOf(&CHData::WN, 10061, 2)),
+            column(10005, 9, oneOf(&CHData::WN, 10061, 2)),
             column(10006, 8,
                    [](const CHData& c) {
                        return GetToneStr(c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS);

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 
 namespace radio {
 namespace {
@@ -58,6 +59,10 @@ ListGrid::ListGrid(Workspace& workspace, ListClipboard& clipboard, ListKind kind
     });
     connect(this, &QTableView::doubleClicked, this, &ListGrid::editorRequested);
     connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this, &ListGrid::editorRequested);
+    verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(verticalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        showMenuOfRow(rowAt(position.y()), verticalHeader()->mapToGlobal(position));
+    });
 }
 
 void ListGrid::retranslate()
@@ -117,16 +122,18 @@ void ListGrid::wheelEvent(QWheelEvent* event)
 
 void ListGrid::contextMenuEvent(QContextMenuEvent* event)
 {
-    QPoint position = event->globalPos();
-    if (event->reason() == QContextMenuEvent::Mouse) {
-        const int y = viewport()->mapFromGlobal(position).y();
-        if (y < 0 || rowAt(y) < 0)
-            return;
-        setFocus();
-        m_workspace.setCurListRow(m_kind, m_model->tableRow(rowAt(y)));
-    } else {
-        position = viewport()->mapToGlobal(visualRect(currentIndex()).center());
-    }
+    if (event->reason() == QContextMenuEvent::Mouse)
+        showMenuOfRow(rowAt(event->y()), event->globalPos());
+    else
+        showMenuOfRow(currentIndex().row(), viewport()->mapToGlobal(visualRect(currentIndex()).center()));
+}
+
+void ListGrid::showMenuOfRow(int row, const QPoint& position)
+{
+    if (row < 0)
+        return;
+    setFocus();
+    m_workspace.setCurListRow(m_kind, m_model->tableRow(row));
 
     auto* menu = new QMenu(this);
     menu->setObjectName("MnuListEdit");
@@ -155,10 +162,13 @@ void ListGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
 void ListGrid::showCurrentRow()
 {
     const int row = m_model->turnTo(currentRow());
-    if (row != currentIndex().row()) {
-        selectionModel()->setCurrentIndex(m_model->index(row, std::max(currentIndex().column(), 0)),
-                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    }
+    if (row == currentIndex().row())
+        return;
+    // The columns in view stay, although the current cell may lie outside them.
+    const int left = horizontalScrollBar()->value();
+    selectionModel()->setCurrentIndex(m_model->index(row, std::max(currentIndex().column(), 0)),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    horizontalScrollBar()->setValue(left);
 }
 
 void ListGrid::moveRecord(int step)

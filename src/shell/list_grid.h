@@ -42,6 +42,7 @@ private:
 
     int currentRow() const { return m_workspace.CurListRow(m_kind); }
     void showCurrentRow();
+    void showMenuOfRow(int row, const QPoint& position);
     void moveRecord(int step);
     void apply(Edit edit);
     bool isOffered(Edit edit) const;

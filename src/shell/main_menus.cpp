@@ -98,7 +98,9 @@ void MainMenus::addMenus()
     addViewSwitch(view, "MnuViewToolBar", 1026, m_toolBar);
     addViewSwitch(view, "MnuViewStatusBar", 1027, m_window.statusBar());
 
-    addCommand(addMenu("MnuHelp", 1050), "MnuHelpAbout", 1052);
+    QMenu* help = addMenu("MnuHelp", 1050);
+    addCommand(help, "MnuHelpAbout", 1052);
+    addCommand(help, "MnuHelpAutoTest", 1053)->setVisible(false);
 }
 
 void MainMenus::addToolsMenu()

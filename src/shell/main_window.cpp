@@ -10,7 +10,6 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -23,6 +22,7 @@ constexpr int MinWindowWidth = 200;
 constexpr int MinTreeWidth = 2;
 constexpr int TreeDigits = 30;
 constexpr int HelpLines = 6;
+constexpr int TextIndent = 4;
 
 constexpr auto HelpPage = "Main";
 
@@ -34,6 +34,23 @@ QSplitter* makeSplitter(const QString& name, Qt::Orientation orientation, QWidge
     splitter->addWidget(first);
     splitter->addWidget(second);
     return splitter;
+}
+
+QWidget* makeHelpFrame()
+{
+    auto* caption = new QLabel(QString("<b>%1</b>").arg(ProgramTitle));
+    caption->setIndent(TextIndent);
+    auto* text = new HelpPane;
+    text->setFrameShape(QFrame::NoFrame);
+    text->setMinimumHeight(text->fontMetrics().height());
+
+    auto* frame = new QWidget;
+    frame->setObjectName("Frame_QH");
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins({});
+    layout->addWidget(caption);
+    layout->addWidget(text);
+    return frame;
 }
 
 void placeHandle(QSplitter& splitter, int position)
@@ -54,7 +71,7 @@ frmMain::frmMain(Workspace& workspace)
     setCentralWidget(quickHelp().QuickHelpLoaded() ? addHelpPane(layOutLists()) : layOutLists());
     statusBar()->setObjectName("sbStatusBar");
     statusBar()->addWidget(m_status, 1);
-    m_status->setIndent(4);
+    m_status->setIndent(TextIndent);
     restoreWindowPosition(*this);
 
     ShowGrid(ListKind::Channels);
@@ -118,17 +135,7 @@ QWidget* frmMain::layOutLists()
 
 QWidget* frmMain::addHelpPane(QWidget* lists)
 {
-    auto* frame = new QGroupBox(ProgramTitle);
-    frame->setObjectName("Frame_QH");
-    frame->setFlat(true);
-    auto* text = new HelpPane;
-    text->setFrameShape(QFrame::NoFrame);
-    text->setMinimumHeight(fontMetrics().height());
-    auto* layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(4, 2, 4, 0);
-    layout->addWidget(text);
-
-    QSplitter* above = makeSplitter("imgSplitterH", Qt::Vertical, lists, frame);
+    QSplitter* above = makeSplitter("imgSplitterH", Qt::Vertical, lists, makeHelpFrame());
     above->setStretchFactor(0, 1);
     above->setSizes({1, HelpLines * fontMetrics().height()});
     connect(above, &QSplitter::splitterMoved, this,

@@ -42,7 +42,7 @@ QWidget* aboutHeading()
 
     auto* heading = new QWidget;
     auto* layout = new QGridLayout(heading);
-    layout->setContentsMargins({});
+    layout->setContentsMargins(0, 4, 8, 8);
     layout->addWidget(icon, 0, 0, 3, 1, Qt::AlignTop);
     layout->addWidget(title, 0, 1);
     layout->addWidget(version, 1, 1);
@@ -81,7 +81,7 @@ Frm_ToolMode::Frm_ToolMode(Workspace& workspace, QWidget* parent)
     : FormDialog("Frm_ToolMode", "Mode Select", parent, Buttons::None), m_settings(workspace.settings()),
       m_sameName(m_settings.SameName())
 {
-    body().check("Contacts name is not unique    Channel name is not unique", "SameName", m_sameName);
+    body().check("Contacts name is not unique\nChannel name is not unique", "SameName", m_sameName);
     addOkButton(*this, "CommandOK", "&OK");
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -84,7 +84,8 @@ TEST_F(GridEditing, TheContextMenuOffersWhatTheRowAllows)
         EXPECT_EQ(offered(kind, row), keys) << "list " << static_cast<int>(kind) << ", row " << row;
 
     goTo(Channels, 0);
-    QMenu* menu = rightClick(1);
+    QMenu* menu =
+        rightClick(window->grid().verticalHeader()->viewport(), {5, window->grid().rowViewportPosition(1)});
     menu->findChild<QAction*>("MnuLECut")->trigger();
     menu->close();
     EXPECT_EQ(channelNames(2), "Channel 1,");
