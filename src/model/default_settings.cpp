@@ -24,14 +24,9 @@ void Init5ToneData(Tone5Data& tone5)
     tone5.StopTime = 20;
     tone5.DecodeTime = 2;
     tone5.FirstDelayAfterStop = 0;
-    for (Tone5InfoCodeData& code : tone5.InfoCode)
-        code = {.Reserved = code.Reserved};
+    emptyCodeLists(tone5);
     tone5.InfoStart.Valid = 0;
     tone5.InfoEnd.Valid = 0;
-    for (std::int16_t number = 0; Tone5InfoData & code : tone5.Info) {
-        code = {.ID = ++number, .ToneLong = 70, .ToneShow = code.ToneShow, .Reserved = code.Reserved};
-        code.Tones = u"";
-    }
     tone5.DefineTS = {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300,
                       20000, 22000, 28000, 8100,  9700,  8850,  26000, 9300};
 }
@@ -69,20 +64,12 @@ void Init2ToneData(Tone2Data& tone2)
     tone2.ResetTime = 0;
     tone2.Beep = 0;
     tone2.DecodeType = 0;
-    for (std::int16_t number = 0; Tone2InfData & code : tone2.Inf) {
-        code = {.ID = ++number, .Reserved = code.Reserved};
-        code.ToneShow = u"";
-    }
+    emptyCodeList(tone2);
 }
 
 void initDecodeLists(DataSet& data)
 {
-    data.Tone5_Decodes.editAll([](int, Tone5DecodeData& entry) { entry.Valid = 0; });
-    data.Tone2_Decodes.editAll([](std::int16_t row, Tone2DecodeData& entry) {
-        entry = {.ID = row, .Reserved = entry.Reserved};
-        entry.ToneShow = u"";
-    });
-    data.DTMF_Decodes.editAll([](int, DTMFDecodeData& entry) { entry.Valid = 0; });
+    emptyDecodeLists(data);
     DTMFDecodeData& ownID = data.DTMF_Decodes.edit(0);
     ownID.Valid = 1;
     ownID.ID = u"000";
@@ -180,12 +167,6 @@ void initAPRSData(APRSData& aprs)
     aprs.DigiUpChanAttr.fill(0);
 }
 
-void initM71APRSData(M71APRSData& aprs)
-{
-    aprs = {.LatiDegree = 23, .LongtiDegree = 113, .DigiUpId = 1, .Reserve = aprs.Reserve};
-    aprs.DigiUpChan.fill(4002);
-}
-
 void InitAlertData(AlertData& alert)
 {
     alert.AnaKind = 0;
@@ -221,19 +202,73 @@ void InitAlertData(AlertData& alert)
 
 void InitOneKeyData(OneKeyData& oneKey)
 {
-    constexpr int MenuTypes = 13;
     oneKey.Q_Call = {};
+    emptyStateTexts(oneKey);
+    InitOneKeys(oneKey);
+}
+
+} // namespace
+
+void emptyCodeLists(Tone5Data& tone5)
+{
+    for (Tone5InfoCodeData& code : tone5.InfoCode)
+        code = {.Reserved = code.Reserved};
+    for (std::int16_t number = 0; Tone5InfoData & code : tone5.Info) {
+        code = {.ID = ++number, .ToneLong = 70, .ToneShow = code.ToneShow, .Reserved = code.Reserved};
+        code.Tones = u"";
+    }
+}
+
+void emptyCodeList(Tone2Data& tone2)
+{
+    for (std::int16_t number = 0; Tone2InfData & code : tone2.Inf) {
+        code = {.ID = ++number, .Reserved = code.Reserved};
+        code.ToneShow = u"";
+    }
+}
+
+void emptyDecodeLists(DataSet& data)
+{
+    data.Tone5_Decodes.editAll([](int, Tone5DecodeData& entry) { entry.Valid = 0; });
+    data.Tone2_Decodes.editAll([](std::int16_t row, Tone2DecodeData& entry) {
+        entry = {.ID = row, .Reserved = entry.Reserved};
+        entry.ToneShow = u"";
+    });
+    data.DTMF_Decodes.editAll([](int, DTMFDecodeData& entry) { entry.Valid = 0; });
+}
+
+void emptyStateTexts(OneKeyData& oneKey)
+{
     for (std::int16_t number = 0; SContentData & state : oneKey.S_Content) {
         state = {.ID = ++number};
         state.Content = u"";
     }
-    for (int index = 0; OneKeysData & key : oneKey.OneKeys) {
-        key = {.Kind = 1, .CallAttr = 1, .Reserved1 = -1, .Reserved2 = -1};
-        key.MenuType = index++ % MenuTypes + 1;
-    }
 }
 
-} // namespace
+OneKeysData defaultOneKey(int index)
+{
+    constexpr int MenuTypes = 13;
+    OneKeysData key{.Kind = 1, .CallAttr = 1, .Reserved1 = -1, .Reserved2 = -1};
+    key.MenuType = index % MenuTypes + 1;
+    return key;
+}
+
+void InitOneKeys(OneKeyData& oneKey)
+{
+    for (int index = 0; OneKeysData & key : oneKey.OneKeys)
+        key = defaultOneKey(index++);
+}
+
+void initAutoRepLimits(DataSet& data, const BandLimits& band)
+{
+    data.AutoRepFreq = {band.rx[VHF].min, band.rx[VHF].max, band.rx[UHF].min, band.rx[UHF].max};
+}
+
+void initM71APRSData(M71APRSData& aprs)
+{
+    aprs = {.LatiDegree = 23, .LongtiDegree = 113, .DigiUpId = 1, .Reserve = aprs.Reserve};
+    aprs.DigiUpChan.fill(4002);
+}
 
 void applyDefaultSettings(DataSet& data, const BandLimits& band)
 {
@@ -245,7 +280,7 @@ void applyDefaultSettings(DataSet& data, const BandLimits& band)
     initOptionExData(data.OptionExData);
     data.OptToneTipData = {.S = threeBeeps(1000), .E = threeBeeps(2000), .O = threeBeeps(3000)};
     data.GpsExampleText.clear();
-    data.AutoRepFreq = {band.rx[VHF].min, band.rx[VHF].max, band.rx[UHF].min, band.rx[UHF].max};
+    initAutoRepLimits(data, band);
     initAPRSData(data.APRSData);
     initM71APRSData(data.M71APRSData);
     InitAlertData(data.Head.AlertData);

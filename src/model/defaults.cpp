@@ -7,27 +7,9 @@
 namespace radio {
 namespace {
 
-/// Numbers and empties every row, and lets `reset` set further fields.
-void emptyRows(auto& table, auto reset)
-{
-    table.editAll([&](int row, auto& record) {
-        record.ID = row + 1;
-        record.Valid = 0;
-        reset(record);
-    });
-}
-
-void emptyRows(auto& table)
-{
-    emptyRows(table, [](auto&) {});
-}
-
 void InitDefaultChannels(DataSet& data, const CHData& defaultChannel, const FreRanges& rx)
 {
-    emptyRows(data.ChannelDadas, [](CHData& channel) {
-        channel.Call_ID_Index = -1;
-        channel.Reserve2 = -1;
-    });
+    InitChannelData(data);
     const auto SetDefaultChannel = [&](int row, QStringView name, BandRange range) {
         CHData& channel = data.ChannelDadas.edit(row) = defaultChannel;
         channel.ID = row + 1;
@@ -52,54 +34,14 @@ void InitPCData(DataSet& data)
     first.Name = u"Radio 1";
 }
 
-void InitZoneData(DataSet& data)
-{
-    emptyRows(data.Zones, [](ZoneData& zone) {
-        zone.CHs = 0;
-        zone.CH_Index.fill(NoMember);
-        zone.CurWorkCH = 0;
-        zone.CurWorkCH_Sub = 1;
-        zone.ZoneName = u"";
-    });
-}
-
-void InitScanData(DataSet& data)
-{
-    emptyRows(data.Scans, [](ScanData& list) {
-        list.Name = u"";
-        InitScanSetData(list.ScanSet);
-        list.CHs = 0;
-        list.CH_Index.fill(NoMember);
-    });
-}
-
-void InitCBData(DataSet& data)
-{
-    emptyRows(data.CBs, [](CBData& entry) {
-        entry.CallID.clear();
-        entry.Num = 0;
-        entry.CBName.clear();
-    });
-}
-
 void InitContactData(DataSet& data)
 {
-    data.RX_Contacts.clear();
-    data.Contacts.editAll([](int row, ContactData& contact) { contact = {.ID = row + 1, .Code = row + 1}; });
+    emptyContactLists(data);
     ContactData& first = data.Contacts.edit(0);
     first.Valid = 1;
     first.Call_Type = GroupCall;
     first.Name = u"Contact 1";
     first.City = u"Unknown";
-}
-
-void InitGCallData(DataSet& data)
-{
-    emptyRows(data.GCall_List, [](GCallData& list) {
-        list.G_Name = u"";
-        list.G_Count = 0;
-        list.ContactID.fill(NoMember);
-    });
 }
 
 void InitFMData(DataSet& data)
@@ -134,7 +76,7 @@ void initRoaming(DataSet& data, const FreRanges& rx)
 
 void initKeys(DataSet& data)
 {
-    data.EMG_Codes.editAll([](int, EMGCodeData& codes) { codes = {.Code_N = 0xFFFF, .Code_E = 0xFFFF}; });
+    InitEMGCodeList(data);
     data.AESKeys.editAll([](int, AESKeyData& key) {
         key.id = 0;
         key.aeskey = u"0";
@@ -196,6 +138,69 @@ void InitScanSetData(ScanSetData& settings)
         .Scn_LookBackTimeA = 20, .Scn_LookBackTimeB = 30, .Scn_DropoutDelay = 31, .Scn_DwellTime = 31};
 }
 
+void InitChannelData(DataSet& data)
+{
+    emptyRows(data.ChannelDadas, [](CHData& channel) {
+        channel.Call_ID_Index = -1;
+        channel.Reserve2 = -1;
+    });
+}
+
+void InitZoneData(DataSet& data)
+{
+    emptyRows(data.Zones, [](ZoneData& zone) {
+        zone.CHs = 0;
+        zone.CH_Index.fill(NoMember);
+        zone.CurWorkCH = 0;
+        zone.CurWorkCH_Sub = 1;
+        zone.ZoneName = u"";
+    });
+}
+
+void InitScanData(DataSet& data)
+{
+    emptyRows(data.Scans, [](ScanData& list) {
+        list.Name = u"";
+        InitScanSetData(list.ScanSet);
+        list.CHs = 0;
+        list.CH_Index.fill(NoMember);
+    });
+}
+
+void InitCBData(DataSet& data)
+{
+    emptyRows(data.CBs, [](CBData& entry) {
+        entry.CallID.clear();
+        entry.Num = 0;
+        entry.CBName.clear();
+    });
+}
+
+void InitGCallData(DataSet& data)
+{
+    emptyRows(data.GCall_List, [](GCallData& list) {
+        list.G_Name = u"";
+        list.G_Count = 0;
+        list.ContactID.fill(NoMember);
+    });
+}
+
+void InitEMGCodeList(DataSet& data)
+{
+    data.EMG_Codes.editAll([](int, EMGCodeData& codes) { codes = DefaultEMGCodes; });
+}
+
+void emptyContactLists(DataSet& data)
+{
+    data.RX_Contacts.clear();
+    data.Contacts.editAll([](int row, ContactData& contact) { contact = {.ID = row + 1, .Code = row + 1}; });
+}
+
+void emptyMessages(DataSet& data)
+{
+    emptyRows(data.PreSMSs, [](PreSMSData& message) { message.TextSlot = message.ID - 1; });
+}
+
 void InitZoneBarsData(DataSet& data)
 {
     data.ZoneBars.editAll(
@@ -214,7 +219,7 @@ void applyDefaults(DataSet& data, const CHData& defaultChannel)
     InitCBData(data);
     InitContactData(data);
     InitGCallData(data);
-    emptyRows(data.PreSMSs, [](PreSMSData& message) { message.TextSlot = message.ID - 1; });
+    emptyMessages(data);
     InitFMData(data);
     initRoaming(data, band.rx);
     InitZoneBarsData(data);

@@ -17,6 +17,33 @@ void SetFileHead(FileHead& head);
 void InitScanSetData(ScanSetData& settings);
 void InitZoneBarsData(DataSet& data);
 
+inline constexpr EMGCodeData DefaultEMGCodes{.Code_N = 0xFFFF, .Code_E = 0xFFFF};
+void InitEMGCodeList(DataSet& data);
+
+/// Numbers and empties every row, and lets `reset` set further fields.
+void emptyRows(auto& table, auto reset)
+{
+    table.editAll([&](int row, auto& record) {
+        record.ID = row + 1;
+        record.Valid = 0;
+        reset(record);
+    });
+}
+
+void emptyRows(auto& table)
+{
+    emptyRows(table, [](auto&) {});
+}
+
+// Each of these leaves its list without a used row.
+void InitChannelData(DataSet& data);
+void InitZoneData(DataSet& data);
+void InitScanData(DataSet& data);
+void InitCBData(DataSet& data);
+void InitGCallData(DataSet& data);
+void emptyContactLists(DataSet& data);
+void emptyMessages(DataSet& data);
+
 /// Turns `data` into a new data set of its own band. Fields that have no default keep their values, as do
 /// most fields of emptied rows.
 void applyDefaults(DataSet& data, const CHData& defaultChannel);

@@ -53,4 +53,12 @@ void Check_ListMembers(DataSet& data)
     data.Scans.editUsed(Check_ScanMembers);
 }
 
+void CheckGCallMembers(GCallData& list)
+{
+    const auto members = firstSlots(list.ContactID, list.G_Count);
+    list.G_Count = std::ranges::find_if(members, [](int row) { return row < 0; }) - members.begin();
+    if (list.G_Count == 0)
+        list.Valid = 0;
+}
+
 } // namespace radio
