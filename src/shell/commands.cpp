@@ -1,5 +1,6 @@
 #include "shell/commands.h"
 
+#include "editors/list_editors.h"
 #include "shell/file_commands.h"
 #include "shell/firmware_updater.h"
 #include "shell/main_window.h"
@@ -69,6 +70,11 @@ Command commandNamed(const QString& name)
         {"MnuHelpAbout", [](frmMain& window) { frmAbout(&window).exec(); }},
     };
     return commands.value(name);
+}
+
+void editCurrentRow(frmMain& window)
+{
+    openListEditor(window.workspace(), window.grid().kind(), &window);
 }
 
 } // namespace radio
