@@ -153,9 +153,8 @@ TEST_F(Lists, ZoneKeepsItsCurrentChannelsAsPositions)
 
 TEST_F(Lists, ScanList)
 {
-    putZone(data, 0, "Y", {0});
-    putZone(data, 4, "Z", {300});
     ScanData& list = putScanList(data, 17, "S", {0, 300});
+    list.Zone_Index = {0, 4};
     list.ScanSet = {1, 2, 0, 4001, 3, 4, 5, 6, 7};
     encode();
     expectBytes(0x10C0200, "01 02 FFFF A00F 0400 0500 0600 0700 03 53 00*16 0000 2C01 FF*96 00 04 FF*48 00");
