@@ -13,13 +13,18 @@ constexpr auto ExtendedFile = "Init.EXT";
 constexpr auto SettingsFile = "language/mysetup.ini";
 constexpr QStringView Section = u"language";
 
-Edition Load_CountryData(const ProgramFolder& folder)
+QString Load_CountryData(const ProgramFolder& folder)
 {
     const QByteArray content = readFile(folder.file(EditionFile), 4096).value_or(QByteArray());
     const QString item = decodeTextFile(ItemReader(content).next().value_or(QByteArrayView()));
-    if (RTrimToNull(item) == u"Soft_English")
+    return RTrimToNull(item).toString();
+}
+
+Edition editionOf(QStringView text)
+{
+    if (text == u"Soft_English")
         return Edition::ExportEnglish;
-    if (RTrimToNull(item) == u"Dero_VUdeza")
+    if (text == u"Dero_VUdeza")
         return Edition::ExportTraditionalChinese;
     return Edition::Domestic;
 }
@@ -50,7 +55,8 @@ std::uint16_t toWord(const QString& text)
 } // namespace
 
 ProgramSettings::ProgramSettings(const ProgramFolder& folder)
-    : m_folder(folder), m_edition(Load_CountryData(folder)), m_extendedFlags(LoadExtended(folder))
+    : m_folder(folder), m_editionText(Load_CountryData(folder)), m_edition(editionOf(m_editionText)),
+      m_extendedFlags(LoadExtended(folder))
 {
     const ProfileFile file(folder.file(SettingsFile));
     const auto text = [&](QStringView key) { return file.value(Section, key).value_or(QString()); };

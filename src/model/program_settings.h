@@ -32,6 +32,8 @@ class ProgramSettings {
 public:
     explicit ProgramSettings(const ProgramFolder& folder);
 
+    /// The first item of the edition file; empty without the file.
+    const QString& EditionText() const { return m_editionText; }
     Edition edition() const { return m_edition; }
     bool IsDomesticEdition() const { return m_edition == Edition::Domestic; }
 
@@ -65,6 +67,7 @@ private:
     void note(const QString& key, const QString& value) { std::ignore = write(key, value); }
 
     ProgramFolder m_folder;
+    QString m_editionText;
     Edition m_edition;
     ExtendedFlags m_extendedFlags;
     bool m_isFirstRun = true;

@@ -6,6 +6,10 @@ namespace radio {
 
 QString SysLCID(const QLocale& locale)
 {
+    if (locale.language() == QLocale::German && locale.territory() == QLocale::Germany)
+        return GermanLCID.toString();
+    if (locale.language() == QLocale::Russian && locale.territory() == QLocale::Russia)
+        return RussianLCID.toString();
     if (locale.language() != QLocale::Chinese)
         return "409";
     return locale.script() == QLocale::TraditionalHanScript ? "404" : "804";

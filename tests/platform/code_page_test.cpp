@@ -35,8 +35,8 @@ TEST(CodePage, NeverCutsACharacterInHalf)
 TEST(SystemLocale, GivesIdentifierAndCodePage)
 {
     const std::tuple<const char*, const char*, int> cases[] = {
-        {"zh_CN", "804", 936},  {"zh_TW", "404", 950},  {"zh_HK", "404", 950}, {"ru_RU", "409", 1251},
-        {"pl_PL", "409", 1250}, {"de_DE", "409", 1252}, {"C", "409", 1252},
+        {"zh_CN", "804", 936},  {"zh_TW", "404", 950},  {"zh_HK", "404", 950}, {"ru_RU", "419", 1251},
+        {"pl_PL", "409", 1250}, {"de_DE", "407", 1252}, {"C", "409", 1252},
     };
     for (const auto& [name, identifier, codePage] : cases) {
         EXPECT_EQ(SysLCID(QLocale(name)), identifier) << name;

@@ -1,0 +1,58 @@
+#include "codec/record_codecs.h"
+#include "platform/numbers.h"
+
+namespace radio::codec {
+namespace {
+
+constexpr int CodeDigits = decltype(CBData::CallID)::capacity;
+
+/// The call code comes before these, two digits a byte, behind a 0 digit when their number is odd.
+void lengthAndName(auto& slot, auto& entry)
+{
+    slot.count(7, CodeDigits, entry.Num);
+    slot.text(8, {16}, entry.CBName);
+}
+
+void encodeEntry(SlotWriter& slot, const CBData& entry, Messenger& messenger)
+{
+    lengthAndName(slot, entry);
+    const QString code = QString(entry.Num % 2, u'0').append(entry.CallID.view().left(entry.Num));
+    if (isDigits(code))
+        slot.digitPairs(0, code);
+    else
+        messenger.tell("SetCommDataByCBError_CallID", Messenger::Severity::Warning);
+}
+
+void decodeEntry(SlotReader& slot, CBData& entry)
+{
+    lengthAndName(slot, entry);
+    entry.CallID = slot.digitPairs(0, CodeDigits / 2).mid(entry.Num % 2, entry.Num);
+}
+
+} // namespace
+
+void SetCommDataByCB(Encoder& out, const DataSet& data)
+{
+    std::array<std::uint8_t, memory::AddressBook.count> slotOf{};
+    slotOf.fill(Erased);
+    auto flags = slotOf;
+    data.CBs.forEachUsed([&](int row, const CBData& entry) {
+        slotOf[row] = static_cast<std::uint8_t>(row);
+        flags[row] = memory::UsedFlag;
+        out.area(memory::AddressBook[row],
+                 [&](SlotWriter& slot) { encodeEntry(slot, entry, out.context.messenger); });
+    });
+    out.put(memory::CBIndex.start, slotOf);
+    out.put(memory::CBFlags.start, flags);
+}
+
+void GetCBFromCommData(Decoder& in, DataSet& data)
+{
+    data.CBs.editAll([&](int row, CBData& entry) {
+        entry.Valid = in.image.byte(memory::CBFlags.start + row) == memory::UsedFlag;
+        if (isUsed(entry))
+            in.record(memory::AddressBook[in.image.byte(memory::CBIndex.start + row)], entry, decodeEntry);
+    });
+}
+
+} // namespace radio::codec

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "codec/memory_image.h"
+#include "model/data_set.h"
+#include "model/factory_info.h"
+#include "model/messenger.h"
+
+#include <optional>
+
+// Between a data set and the radio's memory image.
+
+namespace radio {
+
+/// What a read or a write covers.
+struct CommObjFlags {
+    bool contactList = false; // the digital contact database
+    bool otherData = true; // everything else, the digital contacts included
+
+    bool operator==(const CommObjFlags&) const = default;
+};
+
+/// Follows the encoding of a contact database of more than 3000 records, through its two phases.
+class EncodeProgress {
+public:
+    enum class Phase { ReadDataToWrite, OrderDataToWrite };
+
+    virtual ~EncodeProgress() = default;
+
+    virtual void phaseStarted(Phase phase) = 0;
+    virtual void SetProgressValue(int percent) = 0;
+    virtual void phaseDone(Phase phase) = 0;
+};
+
+struct CodecContext {
+    CommObjFlags objects;
+    std::uint16_t privacyValue = 0; // ProgramSettings::PrivacyValue()
+    Messenger& messenger;
+    EncodeProgress* progress = nullptr;
+};
+
+/// The image to write, with the blocks to send marked; nothing when a value does not fit its place, of which
+/// the messenger has then been told.
+///
+/// Either way `data` changes: the contacts, the database and the address book lose their gaps, and group
+/// lists end at their first hole. The grids of these four lists need repainting afterwards.
+std::optional<MemoryImage> SetCommDataByAll(DataSet& data, const CodecContext& context);
+
+/// `data` with the radio's band and all that the image holds of the chosen objects; nothing when the band or
+/// a record makes no sense, of which the messenger has then been told.
+std::optional<DataSet> GetAllFromCommData(const MemoryImage& image, int radioBandIndex, DataSet data,
+                                          const CodecContext& context);
+
+/// Takes the texts of the information block; the other fields of `info` stay.
+void GetEmbeddedInfo(const MemoryImage& image, EMGData& info);
+
+} // namespace radio

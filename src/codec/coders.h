@@ -1,0 +1,125 @@
+#pragma once
+
+#include "codec/codec.h"
+#include "codec/slot.h"
+
+// Encoder and Decoder move records and lists between a data set and the image. Like the slots that they hand
+// to a layout, they have the same calls.
+
+namespace radio::codec {
+
+/// Marks everything that it writes.
+class Encoder {
+public:
+    explicit Encoder(const CodecContext& context) : context(context) {}
+
+    const CodecContext& context;
+    MemoryImage image;
+
+    void put(Address address, std::span<const std::uint8_t> bytes)
+    {
+        image.write(address, bytes);
+        image.mark({address, static_cast<Address>(bytes.size())});
+    }
+
+    /// Calls `layout(slot)`.
+    void area(Region region, auto layout)
+    {
+        SlotWriter slot(region.size);
+        layout(slot);
+        put(region.start, slot.content());
+    }
+
+    /// Calls `layout(slot, record)`.
+    void record(Region region, const auto& record, auto layout)
+    {
+        area(region, [&](SlotWriter& slot) { layout(slot, record); });
+    }
+
+    void allRecords(const Slots& places, const auto& list, auto layout)
+    {
+        for (int row = 0; row < std::ssize(list); ++row)
+            record(places[row], list[row], layout);
+    }
+
+    /// Sets the bits of the first `count` rows for which `isSet(row)` holds.
+    void bitmap(Region region, int count, auto isSet)
+    {
+        area(region, [&](SlotWriter& slot) {
+            for (int row = 0; row < count; ++row)
+                slot.bits(row / 8, {row % 8}, isSet(row));
+        });
+    }
+
+    /// A list with a bitmap. The slot of an unused record is left alone, as are its fields on a read.
+    void usedRecords(Region usedBitmap, const Slots& places, const auto& list, auto layout)
+    {
+        bitmap(usedBitmap, places.count, [&](int row) { return isUsed(list[row]); });
+        for (int row = 0; row < places.count; ++row) {
+            if (isUsed(list[row]))
+                record(places[row], list[row], layout);
+        }
+    }
+};
+
+/// Ends a read, with the message for the user.
+struct DecodeFailure {
+    QString message;
+};
+
+class Decoder {
+public:
+    Decoder(const MemoryImage& image, const CodecContext& context) : context(context), image(image) {}
+
+    const CodecContext& context;
+    const MemoryImage& image;
+
+    /// The row that was last handed to a layout.
+    int row() const { return m_row; }
+
+    void area(Region region, auto layout) const
+    {
+        SlotReader slot(image, region);
+        layout(slot);
+    }
+
+    void record(Region region, auto& record, auto layout) const
+    {
+        area(region, [&](SlotReader& slot) { layout(slot, record); });
+    }
+
+    void allRecords(const Slots& places, auto& list, auto layout)
+    {
+        for (m_row = 0; m_row < std::ssize(list); ++m_row)
+            record(places[m_row], editRow(list, m_row), layout);
+    }
+
+    void usedRecords(Region usedBitmap, const Slots& places, auto& list, auto layout)
+    {
+        for (m_row = 0; m_row < places.count; ++m_row) {
+            auto& entry = editRow(list, m_row);
+            entry.Valid = image.bit(usedBitmap, m_row);
+            if (isUsed(entry))
+                record(places[m_row], entry, layout);
+        }
+    }
+
+    /// The region's address on one line and its bytes on the next, for a failure's message.
+    QString dump(Region region) const
+    {
+        return QString::number(region.start, 16).toUpper() + "\r\n" + HexDumpCommData(image, region);
+    }
+
+private:
+    static auto& editRow(auto& list, int row)
+    {
+        if constexpr (requires { list.edit(row); })
+            return list.edit(row);
+        else
+            return list[row];
+    }
+
+    int m_row = 0;
+};
+
+} // namespace radio::codec

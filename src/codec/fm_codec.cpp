@@ -1,0 +1,46 @@
+#include "codec/record_codecs.h"
+
+namespace radio::codec {
+namespace {
+
+/// An entry is the frequency in units of 10 kHz, as six decimal digits.
+constexpr double FMUnitsPerMHz = 100;
+constexpr int FrequencyBytes = 3;
+
+void encodeEntry(SlotWriter& slot, const FMData& entry)
+{
+    slot.bcd(0, FrequencyBytes, rounded(entry.RxFre * FMUnitsPerMHz));
+}
+
+void decodeEntry(SlotReader& slot, FMData& entry)
+{
+    const std::optional<std::int32_t> units = slot.decimal(0, FrequencyBytes);
+    entry.Valid = units.has_value();
+    if (units)
+        entry.RxFre = *units / FMUnitsPerMHz;
+}
+
+} // namespace
+
+void SetCommDataByFM(Encoder& out, const DataSet& data)
+{
+    out.usedRecords(memory::FMBitmap, memory::FMChannels, data.FMDadas, encodeEntry);
+    out.bitmap(memory::FMScanBitmap, FMChannelCount,
+               [&](int row) { return data.FMDadas.used(row) && data.FMDadas[row].Scan > 0; });
+    if (const FMData* vfo = data.FMDadas.used(FMVfoRow))
+        out.record(memory::FMVfo, *vfo, encodeEntry);
+}
+
+void GetFMFromCommData(Decoder& in, DataSet& data)
+{
+    in.usedRecords(memory::FMBitmap, memory::FMChannels, data.FMDadas,
+                   [&](SlotReader& slot, FMData& channel) {
+                       channel.Scan = in.image.bit(memory::FMScanBitmap, in.row());
+                       decodeEntry(slot, channel);
+                   });
+    FMData& vfo = data.FMDadas.edit(FMVfoRow);
+    vfo.Scan = 0;
+    in.record(memory::FMVfo, vfo, decodeEntry);
+}
+
+} // namespace radio::codec

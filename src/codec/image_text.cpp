@@ -1,0 +1,65 @@
+#include "codec/image_text.h"
+
+#include "platform/code_page.h"
+
+#include <algorithm>
+
+namespace radio::codec {
+namespace {
+
+constexpr char16_t FirstNonAscii = 0x80;
+
+const CodePage& imageCodePage()
+{
+    return CodePage::numbered(CodePage::SimplifiedChinese);
+}
+
+} // namespace
+
+std::span<const std::uint8_t> textBytes(std::span<const std::uint8_t> place)
+{
+    return {place.begin(),
+            std::ranges::find_if(place, [](int byte) { return byte == 0x00 || byte == 0xFF; })};
+}
+
+int SetCommDataByStr(std::span<std::uint8_t> place, QStringView text)
+{
+    const std::span characters(text.utf16(), std::min<std::size_t>(text.size(), place.size()));
+    if (std::ranges::all_of(characters, [](char16_t character) { return character < FirstNonAscii; })) {
+        std::ranges::copy(characters, place.begin());
+        return static_cast<int>(characters.size());
+    }
+    const CodePage& page = imageCodePage();
+    const QByteArray bytes = page.encode(page.fitting(text, std::ssize(place)));
+    std::ranges::copy(bytes, place.begin());
+    return static_cast<int>(bytes.size());
+}
+
+ShortText GetStrFromCommData(std::span<const std::uint8_t> place)
+{
+    const std::span<const std::uint8_t> bytes = textBytes(place);
+    ShortText text(std::ssize(bytes));
+    if (std::ranges::all_of(bytes, [](int byte) { return byte < FirstNonAscii; })) {
+        std::ranges::copy(bytes, text.begin());
+    } else {
+        const QString decoded = imageCodePage().decode(bytes);
+        text.clear();
+        text.append(QStringView(decoded).utf16(), decoded.size());
+    }
+    while (!text.isEmpty() && text.back() == u' ')
+        text.removeLast();
+    text.append(u'\0');
+    return text;
+}
+
+QString ansiCharacters(std::span<const std::uint8_t> bytes)
+{
+    QString text;
+    for (const std::uint8_t& byte : bytes) {
+        const QString character = ansiCodePage().decode({&byte, 1});
+        text += character.size() == 1 ? character.front() : u'?';
+    }
+    return text;
+}
+
+} // namespace radio::codec

@@ -1,0 +1,153 @@
+#include "codec/slot.h"
+
+#include "platform/code_page.h"
+#include "platform/numbers.h"
+
+namespace radio::codec {
+namespace {
+
+int digitValue(QChar digit, int base)
+{
+    const char16_t code = digit.unicode();
+    const int value = code >= u'0' && code <= u'9'   ? code - u'0'
+                      : code >= u'A' && code <= u'F' ? code - u'A' + 10
+                      : code >= u'a' && code <= u'f' ? code - u'a' + 10
+                                                     : base;
+    require(value < base);
+    return value;
+}
+
+} // namespace
+
+std::int64_t rounded(double value)
+{
+    const std::optional<std::int64_t> whole = roundTo<std::int64_t>(value);
+    require(whole.has_value());
+    return *whole;
+}
+
+std::int64_t toBcd(std::int32_t value)
+{
+    std::int64_t digits = 0;
+    for (int shift = 0; value > 0; value /= 10, shift += 4)
+        digits |= std::int64_t{value % 10} << shift;
+    return digits;
+}
+
+SlotBytes::SlotBytes(Address size) : m_size(static_cast<int>(size))
+{
+    require(size <= m_bytes.size());
+    std::fill_n(m_bytes.begin(), size, 0);
+}
+
+void SlotWriter::number(int offset, int size, std::int64_t value)
+{
+    for (std::uint8_t& byte : place(offset, size)) {
+        byte = static_cast<std::uint8_t>(value);
+        value >>= 8;
+    }
+    require(value == 0);
+}
+
+void SlotWriter::bits(int offset, Bits bits, int value)
+{
+    require(value >> bits.count == 0);
+    place(offset, 1).front() |= value << bits.first;
+}
+
+void SlotWriter::count(int offset, int width, int value)
+{
+    require(value <= width);
+    byte(offset, value);
+}
+
+void SlotWriter::bcd(int offset, int size, std::int64_t value)
+{
+    require(value >= 0 && std::in_range<std::int32_t>(value));
+    number(offset, size, toBcd(static_cast<std::int32_t>(value)));
+    std::ranges::reverse(place(offset, size));
+}
+
+void SlotWriter::characters(int offset, QStringView text)
+{
+    const QByteArray codes = ansiCodePage().encode(text);
+    require(codes.size() == text.size());
+    std::ranges::copy(codes, place(offset, static_cast<int>(codes.size())).begin());
+}
+
+void SlotWriter::digits(int offset, QStringView text, int base)
+{
+    for (const QChar digit : text)
+        byte(offset++, digitValue(digit, base));
+}
+
+void SlotWriter::digitPairs(int offset, QStringView text)
+{
+    for (; text.size() >= 2; text = text.sliced(2))
+        byte(offset++, digitValue(text[0], 16) << 4 | digitValue(text[1], 16));
+    digits(offset, text, 16);
+}
+
+SlotReader::SlotReader(const MemoryImage& image, Region region) : SlotBytes(region.size)
+{
+    image.read(region.start, content());
+}
+
+std::int64_t SlotReader::stored(int offset, int size)
+{
+    std::int64_t value = 0;
+    int shift = 0;
+    for (const std::int64_t byte : place(offset, size)) {
+        value |= byte << shift;
+        shift += 8;
+    }
+    return value;
+}
+
+std::optional<std::int32_t> SlotReader::decimal(int offset, int size)
+{
+    std::int32_t value = 0;
+    for (const int pair : place(offset, size)) {
+        if (pair / 16 > 9 || pair % 16 > 9)
+            return std::nullopt;
+        value = value * 100 + pair / 16 * 10 + pair % 16;
+    }
+    return value;
+}
+
+QString SlotReader::digitPairs(int offset, int size)
+{
+    return QString::fromLatin1(QByteArrayView(place(offset, size)).toByteArray().toHex().toUpper());
+}
+
+QString SlotReader::numerals(int offset, int size, int base)
+{
+    QString text;
+    for (const int byte : place(offset, size))
+        text += QString::number(byte, base).toUpper();
+    return text;
+}
+
+QString SlotReader::decimalDigits(int offset, int size)
+{
+    QString text;
+    for (const int byte : place(offset, size))
+        text += QString::number(byte <= 9 ? byte : 0);
+    return text;
+}
+
+void SlotReader::bcd(int offset, int size, std::int32_t& field)
+{
+    const std::optional<std::int32_t> value = decimal(offset, size);
+    require(value.has_value());
+    field = *value;
+}
+
+void SlotReader::bcdFrequency(int offset, double& mhz)
+{
+    std::int32_t units = 0;
+    bcd(offset, 4, units);
+    mhz = units / UnitsPerMHz;
+}
+
+} // namespace radio::codec

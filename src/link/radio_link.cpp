@@ -1,0 +1,234 @@
+#include "link/radio_link.h"
+
+#include "link/aprs_download.h"
+#include "link/block_map.h"
+#include "platform/language.h"
+#include "platform/serial_port.h"
+
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QThread>
+
+namespace radio {
+namespace {
+
+using enum Messenger::Severity;
+
+constexpr TextId PortNotOpened = 2002;
+constexpr TextId RadioSilent = 2003;
+constexpr TextId ReadDone = 2004;
+constexpr TextId WriteDone = 2005;
+constexpr TextId ReadFailed = 2006;
+constexpr TextId WriteFailed = 2007;
+constexpr TextId InformationNotRead = 2008;
+constexpr TextId NothingWritten = 99005;
+
+bool isWrite(TransferKind kind)
+{
+    return kind == TransferKind::Write || kind == TransferKind::WritePicture;
+}
+
+void tellResult(Messenger& messenger, TransferKind kind, bool ok)
+{
+    if (kind == TransferKind::ReadInformation) {
+        if (!ok)
+            messenger.tell(GetLangText(InformationNotRead), Error);
+    } else if (ok) {
+        messenger.tell(GetLangText(isWrite(kind) ? WriteDone : ReadDone), Information);
+    } else {
+        messenger.tell(GetLangText(isWrite(kind) ? WriteFailed : ReadFailed), Error);
+    }
+}
+
+/// The radio needs a moment between its last reply and "END".
+void pauseBeforeEnd()
+{
+    QThread::msleep(1);
+}
+
+bool SendEndCmd(Exchange& exchange)
+{
+    pauseBeforeEnd();
+    return exchange.SendCommData(endRequest()).has_value();
+}
+
+} // namespace
+
+struct RadioLink::Outcome {
+    bool complete = false;
+    bool endedUnwritten = false; // the radio left programming mode in good order, with nothing written
+};
+
+RadioLink::RadioLink(Workspace& workspace)
+    : RadioLink(workspace, std::make_unique<SerialPort>(workspace.folder()))
+{
+}
+
+RadioLink::RadioLink(Workspace& workspace, std::unique_ptr<Port> port)
+    : m_workspace(workspace), m_port(std::move(port))
+{
+}
+
+bool RadioLink::readConfiguration(TransferView& view)
+{
+    using enum Session::Progress;
+    const CodecContext context = codecContext(view);
+    MemoryImage image;
+    int radioBandIndex = 0;
+    const auto read = [&](Session& session) {
+        radioBandIndex = session.identity().RadioBandIndex;
+        return session.readBlocks(MarkCommBlocks(context.objects), image, Hidden) &&
+               session.readBlocks(MarkFixedBlocks(image, context.objects), image, Shown) &&
+               session.readBlocks(MarkRecordBlocks(image, context.objects), image, Shown);
+    };
+    return transfer(TransferKind::Read, view, read, [&] {
+        const std::optional<DataSet> data =
+            GetAllFromCommData(image, radioBandIndex, m_workspace.data(), context);
+        if (data) {
+            m_workspace.resetFileName();
+            m_workspace.SetCurAllData(*data);
+        }
+        return data.has_value();
+    });
+}
+
+bool RadioLink::writeConfiguration(TransferView& view)
+{
+    return transferBlocks(TransferKind::Write, view, [&](Session& session) {
+        const std::optional<MemoryImage> image = SetCommDataByAll(m_workspace.data(), codecContext(view));
+        m_workspace.notifyChanged(); // encoding closes the gaps of some lists
+        return image ? session.writeBlocks(image->marked(), *image) : session.fail(Session::Stop::NotEncoded);
+    });
+}
+
+bool RadioLink::readInformation(TransferView& view)
+{
+    BlockSet blocks;
+    blocks.add(memory::InfoBlock);
+    MemoryImage image;
+    return transferBlocks(
+        TransferKind::ReadInformation, view,
+        [&](Session& session) { return session.readBlocks(blocks, image, Session::Progress::Hidden); },
+        [&] { GetEmbeddedInfo(image, m_workspace.EMGData); });
+}
+
+bool RadioLink::transferBlocks(TransferKind kind, TransferView& view, const Steps& steps,
+                               const std::function<void()>& takeResult)
+{
+    return transfer(
+        kind, view, [&](Session& session) { return session.checkPassword() && steps(session); },
+        [&] {
+            if (takeResult)
+                takeResult();
+            return true;
+        });
+}
+
+bool RadioLink::transfer(TransferKind kind, TransferView& view, const Steps& steps,
+                         const std::function<bool()>& takeResult)
+{
+    if (isBusy())
+        return false;
+    const QScopedValueRollback running(m_commType, kind);
+    if (!OpenComm(view.messenger()))
+        return false;
+
+    const Outcome outcome = converse(view, steps);
+    const bool ok = outcome.complete && takeResult();
+    tellResult(view.messenger(), kind, ok);
+    if (outcome.endedUnwritten)
+        view.messenger().tell(GetLangText(NothingWritten), Warning);
+    return ok;
+}
+
+bool RadioLink::OpenComm(Messenger& messenger)
+{
+    const bool opened = m_port->open(m_workspace.settings().CommPort());
+    m_workspace.settings().setCommHandle(m_port->handle());
+    if (!opened)
+        tellPortFault(messenger);
+    return opened;
+}
+
+RadioLink::Outcome RadioLink::converse(TransferView& view, const Steps& steps)
+{
+    view.transferStarted(m_commType);
+    const auto end = qScopeGuard([&] {
+        view.transferEnded();
+        CloseCommPort();
+    });
+    TransferLog log(m_workspace.folder());
+    Exchange exchange(*m_port, &log);
+
+    for (;;) {
+        Session session(exchange, view, m_commPassword);
+        if (session.connect(m_commType, m_workspace) && steps(session)) {
+            SendEndCmd(exchange); // all has arrived, whether or not the radio answers this
+            return {.complete = true};
+        }
+        if (session.stop() == Session::Stop::NotEncoded)
+            return {.endedUnwritten = SendEndCmd(exchange)};
+        if (session.stop() == Session::Stop::Refused || exchange.failure() == Exchange::Failure::PortClosed)
+            return {};
+        if (exchange.failure() == Exchange::Failure::PortFault) {
+            // At once, so that the device gets its old name when it is plugged in again.
+            CloseCommPort();
+            tellPortFault(view.messenger());
+            return {};
+        }
+        if (view.messenger().ask(GetLangText(RadioSilent), Messenger::Question::RetryCancel) !=
+            Messenger::Answer::Retry)
+            return {};
+    }
+}
+
+bool RadioLink::downloadAprsReports(Messenger& messenger, const std::function<void(AprsReports)>& show)
+{
+    if (isBusy())
+        return false;
+    const QScopedValueRollback running(m_commType, TransferKind::Read);
+    if (!m_port->open(m_workspace.settings().CommPort())) {
+        messenger.tell(AprsMsgOpenFail(), Error);
+        return false;
+    }
+
+    AprsDownload download(*m_port);
+    const std::optional<RawAprsReports> reports = download.run();
+    if (reports) {
+        pauseBeforeEnd();
+        TransferLog log(m_workspace.folder());
+        Exchange(*m_port, &log).post(endRequest().frame);
+    }
+    const bool abandoned = !m_port->isOpen();
+    CloseCommPort();
+    if (abandoned)
+        return false;
+    if (!reports) {
+        messenger.tell(download.failureMessage(), Error);
+        return false;
+    }
+    show(BuildAprsList(*reports, aprsTextDecoder(m_workspace.settings().EditionText())));
+    messenger.tell("Read Aprs Information Success!", Information);
+    return true;
+}
+
+void RadioLink::CloseCommPort()
+{
+    m_port->close();
+    m_workspace.settings().setCommHandle(0);
+}
+
+void RadioLink::tellPortFault(Messenger& messenger)
+{
+    messenger.tell(GetLangText(PortNotOpened) + '\n' + m_port->errorString(), Error);
+}
+
+CodecContext RadioLink::codecContext(TransferView& view) const
+{
+    return {.objects = CommObjFlags,
+            .privacyValue = m_workspace.settings().PrivacyValue(),
+            .messenger = view.messenger(),
+            .progress = &view};
+}
+
+} // namespace radio

@@ -1,0 +1,273 @@
+#include "link_fixture.h"
+
+#include "support/data_builders.h"
+
+namespace radio::test {
+namespace {
+
+using Answer = Messenger::Answer;
+
+QStringList texts(std::initializer_list<int> ids)
+{
+    QStringList all;
+    for (const int id : ids)
+        all << GetLangText(id);
+    return all;
+}
+
+const QByteArray ReadPassword = hex("52 02fa0020 10");
+const QByteArray ReadChannel = hex("52 00800000 10");
+const QByteArray WriteChannel = hex("57 00800000 10");
+
+/// The workspace holds a channel "Mine" and the radio a channel "Radio".
+struct ProgrammedRadio : LinkedRadio {
+    DataSet before;
+
+    ProgrammedRadio()
+    {
+        putChannel(workspace.data(), 0, "Radio");
+        EXPECT_TRUE(link.writeConfiguration(view));
+        putChannel(workspace.data(), 0, "Mine", 145.5);
+        workspace.setFileName("mine.rdt");
+        before = workspace.data();
+        radio.forgetFrames();
+        view.told.clear();
+    }
+
+    bool transfer(TransferKind kind)
+    {
+        if (kind == TransferKind::ReadInformation)
+            return link.readInformation(view);
+        return kind == TransferKind::Read ? link.readConfiguration(view) : link.writeConfiguration(view);
+    }
+
+    void expectTransferred(TransferKind kind) const
+    {
+        const bool read = kind == TransferKind::Read;
+        EXPECT_EQ(view.told, texts({read ? 2004 : 2005}));
+        EXPECT_EQ(workspace.data().ChannelDadas[0].Name.text(), read ? "Radio" : "Mine");
+        EXPECT_EQ(radio.peek(0x800000, 4), hex(read ? "43950000" : "14550000"));
+    }
+
+    void expectDataAsBefore() const
+    {
+        EXPECT_TRUE(workspace.data() == before && workspace.FileCopy() != before);
+        EXPECT_EQ(workspace.CurFileName(), "mine.rdt");
+        expectIdle();
+    }
+};
+
+TEST(Frames, CarryAddressLengthAndChecksum)
+{
+    EXPECT_EQ(blockWriteRequest(0x2500000, {}).frame,
+              hex("57 02500000 10") + QByteArray(16, 0) + hex("62 06"));
+
+    const Request request = blockReadRequest(0x2500000);
+    const QByteArray reply = hex("57 02500000 10 ff") + QByteArray(15, 0) + hex("61 06");
+    EXPECT_TRUE(request.accepts(request.frame, reply));
+    EXPECT_FALSE(request.accepts(hex("52 02500010 10"), reply));
+    for (int i = 0; i < reply.size(); ++i) {
+        QByteArray damaged = reply;
+        damaged[i] ^= 1;
+        EXPECT_FALSE(request.accepts(request.frame, damaged)) << i;
+    }
+    EXPECT_TRUE(CheckOnlineReply("aZ\x06"));
+    EXPECT_FALSE(CheckOnlineReply("A1\x06") || CheckOnlineReply("AB\x07") || CheckOnlineReply("AB\x06\x06"));
+}
+
+TEST(RadioLink, ReadAdoptsTheRadiosBandAndCountsAsUnchangedNewData)
+{
+    ProgrammedRadio rig;
+    rig.radio.band = 3;
+    ASSERT_TRUE(rig.link.readConfiguration(rig.view));
+    rig.expectTransferred(TransferKind::Read);
+    EXPECT_EQ(rig.workspace.data().BandIndex(), 3);
+    EXPECT_TRUE(rig.workspace.data() == rig.workspace.FileCopy() && rig.workspace.IsNewFile());
+    EXPECT_EQ(rig.workspace.CurFileName(), "new.rdt");
+    EXPECT_EQ(rig.workspace.RadioVersion, "V100");
+    EXPECT_TRUE(rig.radio.frames("W").isEmpty());
+}
+
+TEST(RadioLink, WriteSendsExactlyTheEncodedBlocksAndRepaintsWhatItMoved)
+{
+    LinkedRadio rig;
+    putContact(rig.workspace.data(), 500, "Far down", 91);
+    DataSet copy = rig.workspace.data();
+    const MemoryImage image = *SetCommDataByAll(copy, {.messenger = rig.view});
+    int repaints = 0;
+    QObject::connect(&rig.workspace, &Workspace::dataChanged, [&] { ++repaints; });
+
+    ASSERT_TRUE(rig.link.writeConfiguration(rig.view));
+    const QList<QByteArray> frames = rig.radio.frames();
+    EXPECT_EQ(frames.first(3), (QList<QByteArray>{"PROGRAM", "\x02", ReadPassword}));
+    EXPECT_EQ(frames.last(), "END");
+    EXPECT_EQ(frames.size(), image.marked().count() + 4);
+    for (auto address = image.marked().next(0); address; address = image.marked().next(*address + 16))
+        ASSERT_EQ(rig.radio.peek(*address, 16), QByteArrayView(image.block(*address)).toByteArray());
+    EXPECT_EQ(repaints, 1);
+    EXPECT_FALSE(rig.workspace.data().Contacts.used(500));
+}
+
+TEST(RadioLink, ShowsTheProgressOfACountedPass)
+{
+    LinkedRadio rig;
+    BlockSet blocks;
+    blocks.add({0x1000, 48});
+    EXPECT_TRUE(rig.link.transferBlocks(TransferKind::WritePicture, rig.view,
+                                        [&](Session& session) { return session.writeBlocks(blocks, {}); }));
+    EXPECT_EQ(rig.view.percents, (QList<int>{0, 0, 33, 67, 100}));
+}
+
+const std::pair<TransferKind, QByteArray> Steps[] = {
+    {TransferKind::Read, "PROGRAM"},     {TransferKind::Read, "\x02"},
+    {TransferKind::Read, ReadChannel},   {TransferKind::Write, ReadPassword},
+    {TransferKind::Write, WriteChannel},
+};
+
+TEST(RadioLinkFaults, PassingOnesAreMendedByResends)
+{
+    for (const Fault fault : {Fault::Dropped, Fault::Damaged, Fault::Late, Fault::Split}) {
+        for (const auto& [kind, frame] : Steps) {
+            SCOPED_TRACE(testing::Message() << "fault " << int(fault) << " at " << frame.toHex().data());
+            ProgrammedRadio rig;
+            rig.radio.inject(fault, frame, fault == Fault::Late ? 1 : 2);
+            EXPECT_TRUE(rig.transfer(kind));
+            rig.expectTransferred(kind);
+            EXPECT_TRUE(rig.view.asked.isEmpty());
+            EXPECT_EQ(rig.radio.frames(frame).size(), fault == Fault::Split  ? 1
+                                                      : fault == Fault::Late ? 2
+                                                                             : 3);
+        }
+    }
+}
+
+TEST(RadioLinkFaults, LastingOnesOfferRetryAndCancel)
+{
+    for (const auto& [kind, frame] : Steps) {
+        SCOPED_TRACE(frame.toHex().data());
+        ProgrammedRadio rig;
+        rig.radio.inject(Fault::Dropped, frame, 3 + 3 + 3);
+        rig.view.answers = {Answer::Retry, Answer::Cancel, Answer::Retry};
+        EXPECT_FALSE(rig.transfer(kind));
+        EXPECT_EQ(rig.view.asked, texts({2003, 2003}));
+        EXPECT_EQ(std::exchange(rig.view.told, {}), texts({kind == TransferKind::Read ? 2006 : 2007}));
+        EXPECT_EQ(rig.radio.frames(frame).size(), 6);
+        EXPECT_TRUE(rig.radio.frames("END").isEmpty());
+        if (frame == "PROGRAM") {
+            EXPECT_EQ(rig.cable.silence.count(), 6 * 1200);
+        }
+        rig.expectDataAsBefore();
+
+        EXPECT_TRUE(rig.transfer(kind));
+        rig.expectTransferred(kind);
+    }
+}
+
+TEST(RadioLinkFaults, APulledCableEndsTheTransferWithItsReason)
+{
+    for (const auto& [kind, frame] : Steps) {
+        SCOPED_TRACE(frame.toHex().data());
+        ProgrammedRadio rig;
+        const QString portFault = GetLangText(2002) + "\nNo such device";
+        rig.radio.inject(Fault::Unplugged, frame);
+        EXPECT_FALSE(rig.transfer(kind));
+        EXPECT_EQ(std::exchange(rig.view.told, {}),
+                  (QStringList{portFault, GetLangText(kind == TransferKind::Read ? 2006 : 2007)}));
+        rig.expectDataAsBefore();
+
+        EXPECT_FALSE(rig.transfer(kind));
+        EXPECT_EQ(std::exchange(rig.view.told, {}), QStringList{portFault});
+
+        rig.radio.plugIn();
+        EXPECT_TRUE(rig.transfer(kind));
+        rig.expectTransferred(kind);
+    }
+}
+
+TEST(RadioLinkFaults, AnUnansweredEndIsStillASuccess)
+{
+    for (const auto& [fault, kind] :
+         {std::pair(Fault::Dropped, TransferKind::Read), std::pair(Fault::Unplugged, TransferKind::Write)}) {
+        ProgrammedRadio rig;
+        rig.radio.inject(fault, "END", SimulatedRadio::Always);
+        EXPECT_TRUE(rig.transfer(kind));
+        rig.expectTransferred(kind);
+    }
+}
+
+TEST(RadioLinkFaults, ALateAcknowledgementDoesNotVouchForALostBlock)
+{
+    ProgrammedRadio rig;
+    rig.radio.inject(Fault::Late, WriteChannel);
+    rig.radio.inject(Fault::Dropped, hex("57 00800010"));
+    EXPECT_TRUE(rig.link.writeConfiguration(rig.view));
+    EXPECT_EQ(rig.radio.frames(hex("57 00800010")).size(), 2);
+}
+
+TEST(RadioLinkFaults, AWrongRadioIsRefusedBeforeAnyBlock)
+{
+    using enum TransferKind;
+    const std::tuple<TransferKind, QByteArray, QByteArray, int, QStringList, QString> cases[] = {
+        {Read, hex("4445 00 56555232"), "V200", 0, texts({99107, 2006}), "V100"},
+        {Write, "../../x", "V100", 1, texts({99107, 99111, 2007}), "V100"},
+        {Write, "DE5VUR2", "V100", 1, texts({99111, 2007}), "V100"},
+        {ReadInformation, "DE5VUR2",
+         "V1\xff"
+         "0",
+         0, texts({99110, 2008}), "V10"},
+    };
+    for (const auto& [kind, model, version, band, messages, versionKept] : cases) {
+        ProgrammedRadio rig;
+        std::tie(rig.radio.model, rig.radio.version, rig.radio.band) = std::tie(model, version, band);
+        EXPECT_FALSE(rig.transfer(kind));
+        EXPECT_EQ(rig.view.told, messages);
+        EXPECT_EQ(rig.radio.frames(), (QList<QByteArray>{"PROGRAM", "\x02"}));
+        EXPECT_EQ(rig.workspace.RadioVersion, versionKept);
+        rig.expectDataAsBefore();
+    }
+}
+
+TEST(RadioLinkFaults, ThePasswordIsAskedOnceATransferAndRemembered)
+{
+    ProgrammedRadio rig;
+    rig.radio.setPassword(hex("6142 00 43")); // "aB"
+    for (const std::optional<QString>& typed : {std::optional<QString>("ab"), std::optional<QString>()}) {
+        rig.view.password = typed;
+        EXPECT_FALSE(rig.link.writeConfiguration(rig.view));
+        EXPECT_EQ(rig.radio.frames().last(), ReadPassword);
+    }
+    EXPECT_FALSE(rig.link.readConfiguration(rig.view));
+    EXPECT_EQ(rig.radio.frames().last(), ReadPassword);
+    EXPECT_EQ(rig.view.told, texts({2007, 2007, 2006}));
+    rig.expectDataAsBefore();
+
+    rig.view.password = "aB ";
+    EXPECT_TRUE(rig.link.readInformation(rig.view) && rig.link.writeConfiguration(rig.view));
+    EXPECT_EQ(rig.view.passwordsOffered, (QStringList{"", "ab", "ab", "ab"}));
+}
+
+TEST(RadioLinkFaults, DataThatCannotBeEncodedIsNotWritten)
+{
+    ProgrammedRadio rig;
+    rig.workspace.data().ChannelDadas.edit(0).RX_Fre = 1200;
+    EXPECT_FALSE(rig.link.writeConfiguration(rig.view));
+    EXPECT_EQ(rig.view.told, QStringList{"SetCommDataByChannelError"} + texts({2007, 99005}));
+    EXPECT_EQ(rig.radio.frames(), (QList<QByteArray>{"PROGRAM", "\x02", ReadPassword, "END"}));
+}
+
+TEST(RadioLinkFaults, ARadioThatCannotBeDecodedChangesNothing)
+{
+    for (const bool badBand : {true, false}) {
+        ProgrammedRadio rig;
+        rig.radio.band = badBand ? 14 : 2;
+        if (!badBand)
+            rig.radio.poke(0x2680000 + 35, "\xAB"); // the first contact's ID
+        EXPECT_FALSE(rig.link.readConfiguration(rig.view));
+        ASSERT_EQ(rig.view.told.size(), 2);
+        EXPECT_EQ(rig.view.told.last(), GetLangText(2006));
+        rig.expectDataAsBefore();
+    }
+}
+
+} // namespace
+} // namespace radio::test
