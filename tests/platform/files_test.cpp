@@ -1,12 +1,10 @@
 #include "platform/files.h"
 #include "platform/profile_file.h"
 #include "platform/quoted_items.h"
+#include "support/full_disk.h"
 #include "support/program_folders.h"
 
 #include <gmock/gmock.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace radio {
 namespace {
@@ -16,14 +14,11 @@ TEST(Files, AFailedWriteIsReportedAndLeavesTheOldFile)
     const test::TempProgramFolder folder;
     const QString path = folder.write("list", "old");
 
-    // A size limit fails the write as a full disk does, here only when the last bytes are flushed.
-    rlimit unlimited{};
-    getrlimit(RLIMIT_FSIZE, &unlimited);
-    const rlimit small{8, unlimited.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    const WriteResult result = replaceFile(path, "more than eight bytes");
-    setrlimit(RLIMIT_FSIZE, &unlimited);
+    // The write fails only when the last bytes are flushed.
+    const WriteResult result = [&] {
+        const test::FullDisk fullDisk;
+        return replaceFile(path, "more than eight bytes");
+    }();
 
     EXPECT_FALSE(result);
     EXPECT_FALSE(result.reason.isEmpty());

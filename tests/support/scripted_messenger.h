@@ -10,7 +10,11 @@ namespace radio::test {
 /// Keeps what it is told and asked, and gives the prepared answers; Cancel once they run out.
 class ScriptedMessenger : public Messenger {
 public:
-    void tell(const QString& text, Severity) override { told << text; }
+    void tell(const QString& text, Severity severity) override
+    {
+        told << text;
+        lastSeverity = severity;
+    }
 
     Answer ask(const QString& text, Question) override
     {
@@ -19,6 +23,7 @@ public:
     }
 
     QStringList told;
+    Severity lastSeverity = Severity::Information;
     QStringList asked;
     QList<Answer> answers;
 };

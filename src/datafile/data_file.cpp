@@ -1,0 +1,224 @@
+#include "datafile/data_file.h"
+
+#include "datafile/changes.h"
+#include "datafile/file_stream.h"
+#include "datafile/older_file.h"
+#include "model/list_checks.h"
+#include "model/packed_form.h"
+#include "model/text_ids.h"
+#include "platform/numbers.h"
+#include "sibling/file_models.h"
+
+#include <QFileInfo>
+#include <QIODevice>
+
+namespace radio {
+namespace {
+
+using namespace datafile;
+using Severity = Messenger::Severity;
+
+constexpr TextId ContactsLostCharacters = 102001;
+constexpr TextId ContactsLostCodes = 102002;
+constexpr TextId RadiiLimited = 102003;
+
+constexpr qsizetype VersionTextSize = 5;
+constexpr qsizetype StreamOffset = VersionTextSize + sizeof(std::int32_t);
+constexpr qsizetype FileHeadSize = 14;
+
+/// A versioned file: the version text, the stream's length, the stream and the version text again.
+struct Frame {
+    QByteArray file;
+    qsizetype streamSize = 0;
+
+    QString versionText() const { return QString::fromLatin1(file.first(VersionTextSize)); }
+    QByteArrayView stream() const { return QByteArrayView(file).sliced(StreamOffset, streamSize); }
+    bool isClosed() const { return file.sliced(StreamOffset + streamSize) == file.first(VersionTextSize); }
+};
+
+/// Nothing when the file cannot be read or ends inside its stream.
+std::optional<Frame> readFrame(const QString& path)
+{
+    const QByteArray start = readFile(path, StreamOffset).value_or(QByteArray());
+    if (start.size() < StreamOffset)
+        return std::nullopt;
+    const qsizetype size = qFromLittleEndian<std::int32_t>(start.data() + VersionTextSize);
+    if (size < 0)
+        return std::nullopt;
+    const std::optional<QByteArray> file = readFile(path, StreamOffset + size + VersionTextSize);
+    if (!file || file->size() < StreamOffset + size)
+        return std::nullopt;
+    return Frame{*file, size};
+}
+
+bool writeFrame(const QString& path, const QByteArray& stream)
+{
+    const QByteArray version = fileVersionText(CurrentFileVersion).toLatin1();
+    const QByteArray length = pack(static_cast<std::int32_t>(stream.size()));
+    const WriteResult result = replaceFileWith(path, [&](QIODevice& file) {
+        return std::ranges::all_of(
+            std::array{version, length, stream, version},
+            [&](const QByteArray& bytes) { return file.write(bytes) == bytes.size(); });
+    });
+    return result.written;
+}
+
+bool startsWithVersionText(const QByteArray& start)
+{
+    return start.size() >= VersionTextSize && start.startsWith('V') &&
+           isNumeric(QString::fromLatin1(start.sliced(1, VersionTextSize - 1)));
+}
+
+/// The model that the head at the start of `bytes` names.
+std::optional<FileModel> modelOf(QByteArrayView bytes)
+{
+    FileHead head;
+    PackedReader reader(bytes);
+    reader(head);
+    return reader.ok() ? CheckFileModel(head) : std::nullopt;
+}
+
+/// Turns files into data sets without touching the workspace, and says why when it cannot.
+class Loader {
+public:
+    Loader(const Workspace& workspace, Messenger& messenger)
+        : m_fileCopy(workspace.FileCopy()), m_messenger(messenger)
+    {
+    }
+
+    std::optional<DataSet> anyFile(const QString& path, Progress* progress)
+    {
+        const QByteArray start = readFile(path, FileHeadSize).value_or(QByteArray());
+        if (startsWithVersionText(start))
+            return versionedFile(path);
+        const std::optional<FileModel> model = modelOf(start);
+        if (model == FileModel::FirstSibling)
+            return refuse(otherModelRefusal(*model));
+        return model == FileModel::Own ? olderFile(path, progress) : refuse();
+    }
+
+    /// A template is parsed whatever model and version it names.
+    std::optional<DataSet> templateFile(const QString& path)
+    {
+        const std::optional<Frame> frame = readFrame(path);
+        return frame ? parse(*frame) : refuse();
+    }
+
+private:
+    std::optional<DataSet> versionedFile(const QString& path)
+    {
+        const std::optional<Frame> frame = readFrame(path);
+        if (!frame || !frame->isClosed())
+            return refuse();
+        const std::optional<FileModel> model = modelOf(frame->stream());
+        if (!model)
+            return refuse();
+        if (const std::optional<QString> refusal = versionRefusal(*model, frame->versionText()))
+            return refuse(*refusal);
+        return model == FileModel::Own ? parse(*frame) : refuse(otherModelRefusal(*model));
+    }
+
+    std::optional<DataSet> parse(const Frame& frame)
+    {
+        const std::optional<int> version = toWhole<int>(frame.versionText().sliced(1));
+        auto data = version ? Get_FileData_Ver(frame.stream(), *version, m_fileCopy) : std::nullopt;
+        return data ? data : refuse("Get_FileData_Ver_Error");
+    }
+
+    std::optional<DataSet> olderFile(const QString& path, Progress* progress)
+    {
+        const QByteArray bytes = readFile(path).value_or(QByteArray());
+        const ChannelLayout channels = isRdtPath(path) ? ChannelLayout::Current : ChannelLayout::Older;
+        const std::optional<OlderFile> file = LoadOldFile(bytes, channels, m_fileCopy, progress);
+        if (!file)
+            return refuse();
+        for (int block = 0; block < file->shortContactBlocks; ++block)
+            m_messenger.tell("Open file RX_Contact Error!", Severity::Warning);
+        return file->data;
+    }
+
+    std::optional<DataSet> refuse(const QString& message = GetLangText(Message::FileError))
+    {
+        m_messenger.tell(message, Severity::Error);
+        return std::nullopt;
+    }
+
+    const DataSet& m_fileCopy;
+    Messenger& m_messenger;
+};
+
+/// One paragraph for each way in which the file holds less than the data.
+QStringList lossWarnings(const WrittenStream& stream)
+{
+    QStringList warnings;
+    if (stream.contactLosses.characters > 0)
+        warnings << GetLangText(ContactsLostCharacters).arg(stream.contactLosses.characters);
+    if (stream.contactLosses.codes > 0)
+        warnings << GetLangText(ContactsLostCodes).arg(stream.contactLosses.codes).arg(AllCallId);
+    QStringList numbers;
+    for (const int row : stream.limitedRadiusRows)
+        numbers << QString::number(row + 1);
+    if (!numbers.isEmpty())
+        warnings << GetLangText(RadiiLimited).arg(numbers.join(", ")).arg(MaxStoredRadius);
+    return warnings;
+}
+
+} // namespace
+
+bool Load_File_Ver(Workspace& workspace, const QString& path, Messenger& messenger,
+                   const OpenOptions& options)
+{
+    const std::optional<DataSet> loaded = Loader(workspace, messenger).anyFile(path, options.progress);
+    if (!loaded)
+        return false;
+    workspace.SetCurAllData(*loaded);
+    workspace.setFileName(path);
+
+    // The file copy keeps what was read, so that these repairs count as changes to save.
+    DataSet& data = workspace.data();
+    Check_ListMembers(data);
+    data.Head.OptionData.MsgRing &= 1;
+    data.Head.OptionData.CallRing &= 1;
+    workspace.notifyChanged();
+
+    if (!options.quiet)
+        messenger.tell("Load File OK", Severity::Information);
+    return true;
+}
+
+bool SaveFile(Workspace& workspace, const QString& path, Messenger& messenger)
+{
+    const std::optional<WrittenStream> stream = Set_FileData_Ver(workspace.data());
+    if (!stream || !writeFrame(path, stream->bytes)) {
+        messenger.tell(GetLangText(Message::FileError), Severity::Error);
+        return false;
+    }
+    workspace.GetCurAllData();
+    workspace.setFileName(path);
+    const QStringList warnings = lossWarnings(*stream);
+    messenger.tell((QStringList("Save File OK") + warnings).join("\n\n"),
+                   warnings.isEmpty() ? Severity::Information : Severity::Warning);
+    return true;
+}
+
+void NewFile(Workspace& workspace, Messenger& messenger, std::optional<int> bandIndex)
+{
+    workspace.InitAllData(bandIndex);
+    const QString path = workspace.templatePath();
+    if (!QFileInfo(path).isFile())
+        return;
+    if (const std::optional<DataSet> data = Loader(workspace, messenger).templateFile(path))
+        workspace.SetCurAllData(*data);
+}
+
+bool CheckDataChanged(const Workspace& workspace)
+{
+    return !isSameData(workspace.data(), workspace.FileCopy());
+}
+
+bool isRdtPath(const QString& path)
+{
+    return path.endsWith(".rdt", Qt::CaseInsensitive);
+}
+
+} // namespace radio

@@ -1,0 +1,311 @@
+#include "datafile/older_file.h"
+
+#include "datafile/packed_contacts.h"
+#include "model/bands.h"
+#include "model/packed_form.h"
+#include "platform/language.h"
+
+#include <QScopeGuard>
+
+namespace radio::datafile {
+namespace {
+
+constexpr TextId LoadingFile = 30600;
+
+/// Only a file of this size has the head record with a second, unused set of counts.
+constexpr qsizetype LargeHeadFileSize = 33032348;
+constexpr qsizetype MaxContactBlockSize = 44500001;
+
+using TableCounts = std::array<std::int32_t, 100>;
+constexpr int CountedTables = 17;
+
+struct OldGCallData {
+    std::int16_t ID = 0;
+    std::int16_t Valid = 0;
+    FixedText<20> G_Name;
+    std::int16_t G_Count = 0;
+    std::array<std::int32_t, 14> ContactID{};
+};
+
+CHData ConvertOldChannelData(const OldCHData& old)
+{
+    // The two records are alike up to the older one's reserved bytes.
+    static const qsizetype size = pack(CHData{}).size();
+    const QByteArray bytes = pack(old).chopped(std::ssize(old.Reserve)).leftJustified(size, '\0');
+    CHData channel;
+    PackedReader{bytes}(channel);
+    return channel;
+}
+
+GCallData ConvertOldGCallData(const OldGCallData& old)
+{
+    GCallData list{.ID = old.ID, .Valid = old.Valid, .G_Count = old.G_Count};
+    list.G_Name = old.G_Name.view();
+    list.ContactID.fill(NoMember);
+    std::ranges::copy(firstSlots(old.ContactID, old.G_Count), list.ContactID.begin());
+    return list;
+}
+
+/// The tables that take memory only for their used rows.
+template <typename AnyTable>
+constexpr bool isSparse = AnyTable::size() > decltype(DataSet::Contacts)::size();
+
+void emptyAndNumber(auto& table)
+{
+    if constexpr (isSparse<std::remove_reference_t<decltype(table)>>) {
+        table.clear();
+    } else {
+        table.editAll([](int row, auto& record) {
+            record.ID = row + 1;
+            record.Valid = 0;
+        });
+    }
+}
+
+class OlderFileReader {
+public:
+    OlderFileReader(QByteArrayView file, OlderFile& result, Progress* progress)
+        : m_in(file), m_result(result), m_data(result.data), m_option(result.data.Head.OptionData),
+          m_progress(progress)
+    {
+    }
+
+    bool read(ChannelLayout channels)
+    {
+        readHead();
+        if (!require(isBandIndex(m_data.BandIndex())))
+            return false;
+        if (m_option.File_Optimization == 1)
+            readCountedLayout(channels);
+        else
+            readCompleteLayout();
+        return ok();
+    }
+
+private:
+    bool ok() const { return m_ok && m_in.ok(); }
+
+    /// Returns ok().
+    bool require(bool condition)
+    {
+        m_ok = m_ok && condition;
+        return ok();
+    }
+
+    template <typename Value>
+    Value next()
+    {
+        Value value{};
+        m_in(value);
+        return value;
+    }
+
+    GCallData nextOldGroupList()
+    {
+        OldGCallData old;
+        m_in(old.ID, old.Valid, old.G_Name, old.G_Count, old.ContactID);
+        require(old.G_Count <= std::ssize(old.ContactID));
+        return ConvertOldGCallData(old);
+    }
+
+    void readAudio(int row)
+    {
+        RecordAudioData audio{.Loaded = next<std::int16_t>()};
+        const auto dimensions = next<std::int16_t>();
+        if (dimensions != 0 && require(dimensions == 1)) {
+            const auto [size, lowerBound] = next<std::array<std::int32_t, 2>>();
+            audio.Audio = m_in.take(size).toByteArray();
+        }
+        if (audio != RecordAudioData{})
+            m_data.RecordAudioTable.edit(row) = audio;
+    }
+
+    void readHead()
+    {
+        const bool isLarge = m_in.bytesLeft() == LargeHeadFileSize;
+        HeadData& head = m_data.Head;
+        m_in(head.FileHead);
+        if (isLarge)
+            m_in.take(sizeof(TableCounts));
+        m_in(head.Tone5Data, head.DTMFData, head.Tone2Data, head.OptionData, head.AlertData, head.OneKeyData);
+    }
+
+    void readWhole(auto&... tables)
+    {
+        (tables.editAll([&](int, auto& record) { m_in(record); }), ...);
+    }
+
+    /// Passes over the empty rows, which are nearly all, without unpacking them.
+    template <typename Record, int Rows>
+    void readWholeSparse(Table<Record, Rows>& table)
+    {
+        const qsizetype recordSize = pack(Record{}).size();
+        table.clear();
+        for (int row = 0; row < Rows && ok(); ++row) {
+            const QByteArrayView bytes = m_in.take(recordSize);
+            decltype(Record::ID) number = 0;
+            decltype(Record::Valid) valid = 0;
+            PackedReader{bytes}(number, valid);
+            if (valid > 0)
+                PackedReader{bytes}(table.edit(row));
+        }
+    }
+
+    void readCompleteLayout()
+    {
+        DataSet& d = m_data;
+        readWhole(d.ChannelDadas, d.Person, d.Zones, d.Scans, d.CBs, d.Contacts);
+        readWholeSparse(d.RX_Contacts);
+        readWhole(d.AuxRecords1, d.AuxRecords2, d.AuxRecords3, d.MsgList9, d.MsgList10, d.MsgList11,
+                  d.PreSMSs, d.FMDadas);
+        readWholeSparse(d.RecordTable);
+        d.RecordAudioTable.clear();
+        for (int row = 0; row < d.RecordAudioTable.size() && ok(); ++row)
+            readAudio(row);
+        d.GCall_List.editAll([&](int, GCallData& list) { list = nextOldGroupList(); });
+        readCodeTables();
+        m_option.ContactOutSetEn = 1;
+    }
+
+    void readCodeTables()
+    {
+        readWhole(m_data.EMG_Codes);
+        m_in(m_data.AutoRepFreqs);
+        readWhole(m_data.Tone2_Decodes);
+    }
+
+    /// Reads the next counted table: `nextRecord()` gives its stored records, and nothing when they end
+    /// early. Each goes to the row that its number names, or without one to that of its position. Returns
+    /// those rows.
+    template <typename Record, int Rows>
+    std::vector<int> expandTable(Table<Record, Rows>& table, auto nextRecord)
+    {
+        const std::int32_t count = m_counts[m_nextTable++];
+        std::vector<int> rows;
+        std::vector<bool> isTaken(Rows);
+        emptyAndNumber(table);
+        require(count >= 0 && count <= Rows);
+        for (int position = 0; position < count && ok(); ++position) {
+            const std::optional<Record> record = nextRecord();
+            if (m_progress)
+                m_progress->nextItem();
+            if (!record)
+                continue;
+            const int row = record->ID > 0 ? record->ID - 1 : position;
+            if (!require(row < Rows && !isTaken[row]))
+                break;
+            isTaken[row] = true;
+            (table.edit(row) = *record).ID = row + 1;
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    template <typename Record, int Rows>
+    std::vector<int> expandTable(Table<Record, Rows>& table)
+    {
+        return expandTable(table, [&] { return next<Record>(); });
+    }
+
+    void expandContacts(auto& table, bool isPacked)
+    {
+        if (!isPacked) {
+            expandTable(table);
+            return;
+        }
+        const auto length = next<std::int32_t>();
+        require(length > 0 && length <= MaxContactBlockSize);
+        ContactUnpacker block(m_in.take(length));
+        bool isShort = false;
+        expandTable(table, [&] {
+            ContactData contact;
+            isShort = isShort || !block.next(contact);
+            return isShort ? std::nullopt : std::optional(contact);
+        });
+        m_result.shortContactBlocks += isShort;
+    }
+
+    ScanData nextScanList()
+    {
+        auto list = next<ScanData>();
+        // Without the choice "selected channel", the channels are numbered from one lower.
+        for (std::int16_t* priority : {&list.ScanSet.Scn_PriorityCH1, &list.ScanSet.Scn_PriorityCH2}) {
+            if (m_option.Scan_Pri_Current == 0 && *priority > 0)
+                ++*priority;
+        }
+        return list;
+    }
+
+    void ExpandFileTables(ChannelLayout channels)
+    {
+        DataSet& d = m_data;
+        expandTable(d.ChannelDadas, [&] {
+            return channels == ChannelLayout::Older ? ConvertOldChannelData(next<OldCHData>())
+                                                    : next<CHData>();
+        });
+        expandTable(d.Person);
+        expandTable(d.Zones);
+        expandTable(d.Scans, [&] { return nextScanList(); });
+        expandTable(d.CBs);
+        expandContacts(d.Contacts, m_option.Contact_Compression == 1);
+        expandContacts(d.RX_Contacts, m_option.RX_Contact_Compression == 1);
+        for (auto* records : {&d.AuxRecords1, &d.AuxRecords2, &d.AuxRecords3})
+            expandTable(*records);
+        for (auto* messages : {&d.MsgList9, &d.MsgList10, &d.MsgList11, &d.PreSMSs})
+            expandTable(*messages);
+        expandTable(d.FMDadas);
+        d.RecordAudioTable.clear();
+        for (const int row : expandTable(d.RecordTable))
+            readAudio(row);
+        expandTable(d.GCall_List,
+                    [&] { return m_option.GroupCallS_Ext == 1 ? next<GCallData>() : nextOldGroupList(); });
+    }
+
+    void readFriendMarks()
+    {
+        for (auto count = next<std::int32_t>(); count > 0 && ok(); --count) {
+            const auto row = next<std::int32_t>();
+            if (require(m_data.RX_Contacts.contains(row)) && m_data.RX_Contacts.used(row))
+                m_data.RX_Contacts.edit(row).MyFriend = 1;
+        }
+    }
+
+    void readCountedLayout(ChannelLayout channels)
+    {
+        m_in(m_counts);
+        if (m_progress)
+            m_progress->begin(GetLangText(LoadingFile), {m_counts.begin(), m_counts.begin() + CountedTables});
+        const QScopeGuard endProgress([&] {
+            if (m_progress)
+                m_progress->end();
+        });
+        ExpandFileTables(channels);
+        readCodeTables();
+        m_in(m_data.OptToneTipData, m_data.GpsExampleText);
+        readWhole(m_data.Tone5_Decodes, m_data.DTMF_Decodes);
+        readFriendMarks();
+        m_in(m_data.AutoRepFreq, m_data.OptionExData, m_data.M71APRSData);
+    }
+
+    PackedReader m_in;
+    OlderFile& m_result;
+    DataSet& m_data;
+    OptionData& m_option;
+    Progress* m_progress;
+    TableCounts m_counts{};
+    int m_nextTable = 0;
+    bool m_ok = true;
+};
+
+} // namespace
+
+std::optional<OlderFile> LoadOldFile(QByteArrayView file, ChannelLayout channels, DataSet data,
+                                     Progress* progress)
+{
+    OlderFile result{.data = std::move(data)};
+    if (!OlderFileReader(file, result, progress).read(channels))
+        return std::nullopt;
+    return result;
+}
+
+} // namespace radio::datafile

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/data_set.h"
+#include "model/progress.h"
+
+#include <optional>
+
+// The data files from before the versioned stream: a head record, then the tables as fixed records, either
+// complete or counted. They are read and never written.
+
+namespace radio::datafile {
+
+/// The channel record of a counted file. Nothing in the file says which it holds.
+enum class ChannelLayout { Current, Older };
+
+struct OlderFile {
+    DataSet data;
+    int shortContactBlocks = 0; // packed lists that ended before their count; the rest of the file is sound
+};
+
+/// The data set in a file of this model; nothing when the file is damaged. What the file lacks comes from
+/// `data`. `progress` may be null.
+std::optional<OlderFile> LoadOldFile(QByteArrayView file, ChannelLayout channels, DataSet data,
+                                     Progress* progress);
+
+} // namespace radio::datafile

@@ -1,0 +1,133 @@
+#include "datafile/packed_contacts.h"
+
+namespace radio::datafile {
+namespace {
+
+// The head and the texts are one run of bits, the least significant first.
+constexpr int CodeBits = 24;
+constexpr int NumberBits = 20;
+constexpr int CallTypeBits = 2;
+constexpr int RingBits = 2;
+constexpr int CharacterBits = 7;
+
+constexpr char16_t LastCharacter = 126;
+constexpr int MaxPackedSize = 88;
+
+void forEachText(auto& contact, auto visit)
+{
+    visit(contact.Name);
+    visit(contact.City);
+    visit(contact.CallSign);
+    visit(contact.Prov);
+    visit(contact.Country);
+    visit(contact.Remarks);
+}
+
+constexpr std::uint32_t lowBits(std::uint64_t value, int count)
+{
+    return value & ((1U << count) - 1);
+}
+
+class BitWriter {
+public:
+    void put(std::uint32_t value, int bits)
+    {
+        m_pending |= lowBits(value, bits) << m_pendingBits;
+        for (m_pendingBits += bits; m_pendingBits >= 8; m_pendingBits -= 8, m_pending >>= 8)
+            m_bytes[m_size++] = static_cast<std::uint8_t>(m_pending);
+    }
+
+    /// Pads to a whole byte.
+    void appendTo(QByteArray& block)
+    {
+        put(0, (8 - m_pendingBits) % 8);
+        block.append(QByteArrayView(m_bytes.data(), m_size));
+    }
+
+private:
+    Bytes<MaxPackedSize> m_bytes;
+    int m_size = 0;
+    std::uint32_t m_pending = 0;
+    int m_pendingBits = 0;
+};
+
+/// Past the end it reads zeros, which end every text.
+class BitReader {
+public:
+    explicit BitReader(QByteArrayView bytes) : m_bytes(bytes) {}
+
+    /// More than there are, once it has read past the end.
+    qsizetype bytesUsed() const { return m_used; }
+
+    std::int32_t get(int bits)
+    {
+        for (; m_pendingBits < bits; m_pendingBits += 8, ++m_used) {
+            if (m_used < m_bytes.size())
+                m_pending |= static_cast<std::uint8_t>(m_bytes[m_used]) << m_pendingBits;
+        }
+        const std::uint32_t value = lowBits(m_pending, bits);
+        m_pending >>= bits;
+        m_pendingBits -= bits;
+        return static_cast<std::int32_t>(value);
+    }
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_used = 0;
+    std::uint32_t m_pending = 0;
+    int m_pendingBits = 0;
+};
+
+template <int N>
+void unpackText(BitReader& bits, FixedText<N>& field)
+{
+    std::array<char16_t, N> characters{};
+    int size = 0;
+    while (const auto character = static_cast<char16_t>(bits.get(CharacterBits))) {
+        if (size < N)
+            characters[size++] = character;
+    }
+    field = QStringView(characters.data(), N);
+}
+
+} // namespace
+
+void packContact(const ContactData& contact, int number, QByteArray& block, ContactLosses& losses)
+{
+    BitWriter bits;
+    bits.put(contact.Code, CodeBits);
+    bits.put(number, NumberBits);
+    bits.put(contact.Call_Type, CallTypeBits);
+    bits.put(contact.Ring, RingBits);
+    bool lostCharacters = false;
+    forEachText(contact, [&](const auto& field) {
+        for (const QChar character : field.view()) {
+            const bool fits = character.unicode() <= LastCharacter;
+            lostCharacters |= !fits;
+            bits.put(fits ? character.unicode() : u'?', CharacterBits);
+        }
+        bits.put(0, CharacterBits);
+    });
+    bits.appendTo(block);
+    losses.characters += lostCharacters;
+    losses.codes += contact.Code > AllCallId;
+}
+
+ContactUnpacker::ContactUnpacker(QByteArrayView block) : m_rest(block.isEmpty() ? block : block.chopped(1)) {}
+
+bool ContactUnpacker::next(ContactData& contact)
+{
+    BitReader bits(m_rest);
+    contact = {.Valid = 1};
+    contact.Code = bits.get(CodeBits);
+    contact.ID = bits.get(NumberBits);
+    contact.Call_Type = static_cast<std::int16_t>(bits.get(CallTypeBits));
+    contact.Ring = static_cast<std::int16_t>(bits.get(RingBits));
+    forEachText(contact, [&](auto& field) { unpackText(bits, field); });
+    if (bits.bytesUsed() > m_rest.size())
+        return false;
+    m_rest = m_rest.sliced(bits.bytesUsed());
+    return true;
+}
+
+} // namespace radio::datafile

@@ -1,0 +1,71 @@
+#include "datafile/stream_writer.h"
+
+#include "model/list_checks.h"
+#include "platform/numbers.h"
+
+namespace radio::datafile {
+namespace {
+
+std::uint8_t Get_Byte_Value(std::int64_t value)
+{
+    return static_cast<std::uint8_t>(std::max<std::int64_t>(value, 0));
+}
+
+void putLowBytes(char* out, std::int64_t value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        out[i] = static_cast<char>(value >> 8 * i);
+}
+
+} // namespace
+
+void StreamWriter::whole(std::int64_t value, int width)
+{
+    if (width == 1)
+        value = Get_Byte_Value(value);
+    m_ok = m_ok && value >= 0 && value >> 8 * width == 0;
+    char bytes[sizeof value];
+    putLowBytes(bytes, value, width);
+    m_bytes.append(bytes, width);
+}
+
+void StreamWriter::scaled(double value, Scale scale)
+{
+    const std::optional<std::int32_t> units = roundTo<std::int32_t>(value * scale.unitsPerOne);
+    m_ok = m_ok && units;
+    whole(units.value_or(0), scale.width);
+}
+
+int StreamWriter::leadingByte(int value)
+{
+    whole(value, 1);
+    return Get_Byte_Value(value);
+}
+
+void StreamWriter::friends(const DataSet& data)
+{
+    std::vector<int> rows;
+    data.RX_Contacts.forEachUsed([&](int row, const ContactData& contact) {
+        if (isFriend(contact))
+            rows.push_back(row);
+    });
+    whole(std::ssize(rows), FriendCountWidth);
+    for (const int row : rows)
+        whole(row, FriendRowWidth);
+}
+
+void StreamWriter::putText(QStringView text, int maxBytes, int maxPadding)
+{
+    const CodePage& page = ansiCodePage();
+    const QByteArray bytes = page.encode(page.fitting(text, maxBytes));
+    m_bytes.append(bytes).append(std::min<qsizetype>(maxBytes - bytes.size(), maxPadding), '\0');
+}
+
+void StreamWriter::endBlock(qsizetype start)
+{
+    m_bytes.append('\0');
+    // A large database outgrows the length field; the reader makes up the rest from the stream's length.
+    putLowBytes(m_bytes.data() + start, m_bytes.size() - start - BlockLengthWidth, BlockLengthWidth);
+}
+
+} // namespace radio::datafile

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "datafile/packed_contacts.h"
+#include "datafile/stream.h"
+#include "sibling/file_models.h"
+
+#include <QByteArray>
+
+namespace radio::datafile {
+
+/// Builds a stream of the current version. After a value that its field cannot hold it is no longer ok().
+class StreamWriter : public StreamFields<StreamWriter> {
+public:
+    static constexpr int version() { return CurrentFileVersion; }
+
+    bool ok() const { return m_ok; }
+    QByteArray takeBytes() { return std::move(m_bytes); }
+    const ContactLosses& contactLosses() const { return m_contactLosses; }
+
+    /// A one-byte field never fails: a negative value is stored as 0, a large one modulo 256.
+    void whole(std::int64_t value, int width);
+    void scaled(double value, Scale scale);
+
+    /// The text and a 00h, or only its first `maxBytes`.
+    void text(const auto& field, int maxBytes) { putText(field.view(), maxBytes, 1); }
+
+    /// Exactly `width` bytes, padded with 00h.
+    void fixedText(const auto& field, int width) { putText(field.view(), width, width); }
+
+    /// A one-byte field on which later fields depend. Returns what a reader will find.
+    int leadingByte(int value);
+
+    /// The one-byte number of members of an array. Returns what a reader will find.
+    int memberCount(int count, const auto& members) { return leadingByte(firstSlots(members, count).size()); }
+
+    /// The value of a field that the stream lacks; this version lacks none.
+    void assume(const auto&, int) {}
+
+    /// The entries that pass `isStored(row, entry)`.
+    void sparseList(const auto& entries, ListForm form, auto isStored, auto fields)
+    {
+        std::vector<int> rows;
+        for (int row = 0; row < std::ssize(entries); ++row) {
+            if (isStored(row, entries[row]))
+                rows.push_back(row);
+        }
+        whole(std::ssize(rows), form.width);
+        for (const int row : rows) {
+            whole(row + form.firstIndex, form.width);
+            fields(entries[row]);
+        }
+    }
+
+    /// The used entries.
+    void list(const auto& entries, ListForm form, auto fields)
+    {
+        sparseList(
+            entries, form, [](int, const auto& entry) { return isUsed(entry); }, fields);
+    }
+
+    /// Every row, or every used one, without count or index.
+    void everyRow(const auto& table, auto fields)
+    {
+        for (int row = 0; row < table.size(); ++row)
+            fields(table[row]);
+    }
+    void usedRows(const auto& table, auto fields)
+    {
+        table.forEachUsed([&](int, const auto& record) { fields(record); });
+    }
+
+    void contacts(const DataSet& data) { contactBlock(data.Contacts); }
+    void contactDatabase(const DataSet& data) { contactBlock(data.RX_Contacts); }
+    void friends(const DataSet& data);
+
+private:
+    void putText(QStringView text, int maxBytes, int maxPadding);
+
+    void contactBlock(const auto& table)
+    {
+        const qsizetype start = m_bytes.size();
+        whole(0, BlockLengthWidth);
+        table.forEachUsed([&](int row, const ContactData& contact) {
+            m_ok = m_ok && contact.Code >= 0;
+            packContact(contact, row + 1, m_bytes, m_contactLosses);
+        });
+        endBlock(start);
+    }
+
+    /// Adds the filler byte and fills in the length at `start`.
+    void endBlock(qsizetype start);
+
+    QByteArray m_bytes;
+    ContactLosses m_contactLosses;
+    bool m_ok = true;
+};
+
+} // namespace radio::datafile

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "datafile/data_file.h"
+#include "model/text_ids.h"
+#include "support/program_folders.h"
+#include "support/scripted_messenger.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace radio::test {
+
+/// A workspace in a program folder of its own.
+class DataFileTest : public testing::Test {
+protected:
+    bool open(const QByteArray& content, const QString& name = "in.rdt", Progress* progress = nullptr)
+    {
+        return Load_File_Ver(workspace, folder.write(name, content), messenger,
+                             {.quiet = true, .progress = progress});
+    }
+
+    bool save() { return SaveFile(workspace, folder.file("out.rdt"), messenger); }
+
+    /// The file that the live data makes.
+    QByteArray saved()
+    {
+        EXPECT_TRUE(save());
+        messenger.told.clear();
+        return folder.read("out.rdt");
+    }
+
+    QStringList takeTold() { return std::exchange(messenger.told, {}); }
+
+    /// Expects the file to be refused with that message, and an unsaved edit to survive it.
+    void expectRefused(const QByteArray& content, const QString& message)
+    {
+        data.Head.OptionData.SQL1 = workspace.FileCopy().Head.OptionData.SQL1 + 1;
+        const DataSet before = data;
+        const QString name = workspace.CurFileName();
+        EXPECT_FALSE(open(content, "refused.rdt"));
+        EXPECT_EQ(takeTold(), QStringList{message});
+        EXPECT_TRUE(data == before);
+        EXPECT_EQ(workspace.CurFileName(), name);
+        EXPECT_TRUE(CheckDataChanged(workspace));
+    }
+
+    TempProgramFolder folder;
+    Workspace workspace{folder};
+    DataSet& data = workspace.data();
+    ScriptedMessenger messenger;
+    const QString fileError = GetLangText(Message::FileError);
+    const QString streamError = "Get_FileData_Ver_Error";
+};
+
+} // namespace radio::test

@@ -1,0 +1,185 @@
+#include "datafile/file_fixture.h"
+#include "datafile/hand_built.h"
+#include "model/packed_form.h"
+#include "support/data_builders.h"
+
+namespace radio::test {
+namespace {
+
+class OlderFiles : public DataFileTest {
+protected:
+    CountedFile file;
+};
+
+class ProgressLog : public Progress {
+public:
+    void begin(const QString&, const std::vector<int>& itemCounts) override
+    {
+        log += QString("begin %1:").arg(std::accumulate(itemCounts.begin(), itemCounts.end(), 0));
+    }
+    void nextItem() override { log += '+'; }
+    void end() override { log += "end"; }
+
+    QString log;
+};
+
+QByteArray channel(std::int16_t number)
+{
+    return pack(CHData{.ID = number, .Valid = 1, .RX_Fre = 400.0 + number});
+}
+
+QByteArray oldGroupList(int number, int memberCount)
+{
+    return littleEndian(number, 2) + hex("0100") + QByteArray("Old").leftJustified(20) +
+           littleEndian(memberCount, 2) + littleEndian(8, 4).repeated(14);
+}
+
+QByteArray packedBlock(std::initializer_list<int> numbers)
+{
+    QByteArray block;
+    for (const int number : numbers)
+        block += hex("630000") + littleEndian(number, 3) + QByteArray(6, '\0');
+    return littleEndian(block.size() + 1, 4) + block + '\0';
+}
+
+TEST_F(OlderFiles, CountedRecordsGoToTheirNumberedRows)
+{
+    data.AESKeys.edit(0).id = 7;
+    fillContactDatabase(data, 3);
+    workspace.GetCurAllData();
+    file.head.FileHead.Band = 2;
+    file.head.OptionData.RX_Contact_Compression = 1;
+    file.put(CountedFile::Channels, 4, channel(6) + channel(1) + channel(0) + channel(4002));
+    file.put(CountedFile::Contacts, 1, pack(ContactData{.ID = 10000, .Valid = 1}));
+    file.put(CountedFile::Database, 2, packedBlock({2, 500000}));
+    file.put(CountedFile::Recordings, 1,
+             pack(RecordData{.ID = 9, .Valid = 1}) + hex("0100 0100 03000000 00000000") + "wav");
+    file.put(CountedFile::GroupLists, 1, oldGroupList(250, 3));
+    file.friends = {499999};
+    ProgressLog progress;
+    ASSERT_TRUE(open(file.bytes(), "in.rdt", &progress));
+
+    EXPECT_EQ(progress.log, "begin 9:+++++++++end");
+    EXPECT_EQ(data.BandIndex(), 2);
+    EXPECT_EQ(data.ChannelDadas.usedCount(), 4);
+    for (const auto& [row, fre] : {std::pair{0, 401}, {2, 400}, {5, 406}, {4001, 4402}}) {
+        EXPECT_EQ(data.ChannelDadas[row].RX_Fre, fre);
+        EXPECT_EQ(data.ChannelDadas[row].ID, row + 1);
+    }
+    EXPECT_EQ(data.Person.usedCount(), 0);
+    EXPECT_EQ(data.Contacts.firstUsed(), 9999);
+    EXPECT_EQ(data.RX_Contacts.usedCount(), 2);
+    EXPECT_EQ(data.RX_Contacts[1].MyFriend, 0);
+    EXPECT_EQ(data.RX_Contacts[499999].MyFriend, 1);
+    EXPECT_EQ(data.RecordAudioTable[8].Audio, "wav");
+    EXPECT_EQ(data.GCall_List[249].G_Name.text(), "Old");
+    EXPECT_EQ(members(data.GCall_List[249].ContactID, 5), (std::vector{8, 8, 8, -1, -1}));
+    EXPECT_EQ(data.GpsExampleText.text(), "Here");
+    EXPECT_EQ(data.M71APRSData.DigiAprsSlot, 1);
+    EXPECT_EQ(data.AESKeys[0].id, 7);
+}
+
+TEST_F(OlderFiles, TheHeadSaysHowScanPrioritiesAndGroupListsAreStored)
+{
+    file.head.OptionData.GroupCallS_Ext = 1;
+    file.put(CountedFile::GroupLists, 1, pack(GCallData{.ID = 1, .Valid = 1, .G_Count = 64}));
+    file.put(CountedFile::Scans, 1, pack(ScanData{.ID = 1, .Valid = 1, .ScanSet = {.Scn_PriorityCH2 = 5}}));
+    for (const int hasSelectedChannel : {0, 1}) {
+        file.head.OptionData.Scan_Pri_Current = hasSelectedChannel;
+        ASSERT_TRUE(open(file.bytes()));
+        EXPECT_EQ(data.Scans[0].ScanSet.Scn_PriorityCH1, 0);
+        EXPECT_EQ(data.Scans[0].ScanSet.Scn_PriorityCH2, hasSelectedChannel ? 5 : 6);
+        EXPECT_EQ(data.GCall_List[0].G_Count, 64);
+    }
+}
+
+TEST_F(OlderFiles, AnotherExtensionMeansTheOlderChannelRecord)
+{
+    data.ChannelDadas.edit(0).ARC4 = 9;
+    workspace.GetCurAllData();
+    OldCHData old{.ID = 1, .Valid = 1, .RX_Fre = 145.5, .ScanList = {1, 2, 3, 4, 5, 6, 7, 8}, .aprs_rec = 1};
+    old.Name = u"Older";
+    old.Reserve.fill(0xEE);
+    file.put(CountedFile::Channels, 1, pack(old));
+    ASSERT_TRUE(open(file.bytes(), "in.dcf"));
+    EXPECT_TRUE(data.ChannelDadas[0] == (CHData{.ID = 1,
+                                                .Valid = 1,
+                                                .RX_Fre = 145.5,
+                                                .Name = old.Name,
+                                                .ScanList = old.ScanList,
+                                                .aprs_rec = 1}));
+    EXPECT_FALSE(open(file.bytes(), "in.RDT"));
+}
+
+TEST_F(OlderFiles, OneFileSizeMeansTheLargerHead)
+{
+    file.head.OptionData.SQL2 = 4;
+    file.afterFileHead = QByteArray(400, 'x');
+    ASSERT_TRUE(open(file.bytes().leftJustified(33032348, '\0')));
+    EXPECT_EQ(data.Head.OptionData.SQL2, 4);
+}
+
+TEST_F(OlderFiles, AShortContactBlockKeepsItsWholeContacts)
+{
+    file.head.OptionData.Contact_Compression = 1;
+    file.put(CountedFile::Contacts, 5, packedBlock({1, 2, 7}));
+    ASSERT_TRUE(open(file.bytes()));
+    EXPECT_EQ(takeTold(), QStringList{"Open file RX_Contact Error!"});
+    EXPECT_EQ(data.Contacts.usedCount(), 3);
+    EXPECT_EQ(data.Contacts[6].Code, 99);
+}
+
+TEST_F(OlderFiles, ACompleteFileHoldsEveryRow)
+{
+    const auto table = [](int rows, const QByteArray& last) {
+        return last.rightJustified(rows * last.size(), '\0');
+    };
+    file.head.OptionData.File_Optimization = 0;
+    QByteArray bytes = pack(file.head) + table(4002, channel(4002));
+    bytes.append(250 * (37 + 612 + 298) + 128 * 52 + 10000 * 109, '\0');
+    bytes += table(500000, pack(ContactData{.ID = 500000, .Valid = 1, .Code = 5, .MyFriend = 1}));
+    bytes.append(3 * 256 * 44 + 4 * 100 * 306 + 101 * 30 + 50000 * (46 + 4), '\0');
+    bytes += table(250, oldGroupList(250, 14));
+    bytes.append(32 * 8 + 250 * 8, '\0');
+    bytes += table(16, pack(Tone2DecodeData{.ID = 15, .Valid = 1}));
+    ASSERT_TRUE(open(bytes));
+
+    EXPECT_EQ(data.ChannelDadas.firstUsed(), VfoBRow);
+    EXPECT_EQ(data.RX_Contacts.firstUsed(), 499999);
+    EXPECT_EQ(data.RX_Contacts[499999].MyFriend, 1);
+    EXPECT_EQ(data.GCall_List[249].G_Count, 14);
+    EXPECT_EQ(data.Tone2_Decodes.firstUsed(), 15);
+    EXPECT_EQ(data.DTMF_Decodes.firstUsed(), 0);
+    EXPECT_EQ(data.Head.OptionData.ContactOutSetEn, 1);
+    expectRefused(bytes.chopped(1), fileError);
+}
+
+TEST_F(OlderFiles, NumbersOutOfRangeFailTheLoadAndEndItsProgress)
+{
+    using File = CountedFile;
+    void (*const damages[])(File&) = {
+        [](File& f) { f.head.FileHead.Version = u"V102"; },
+        [](File& f) { f.head.FileHead.Band = 14; },
+        [](File& f) { f.put(File::Channels, 1, channel(4003)); },
+        [](File& f) { f.put(File::Channels, 2, channel(5) + channel(5)); },
+        [](File& f) { f.put(File::Zones, 251, QByteArray(251 * 612, '\0')); },
+        [](File& f) { f.put(File::Database, 500000, {}); },
+        [](File& f) { f.put(File::GroupLists, 1, oldGroupList(1, 15)); },
+        [](File& f) { f.put(File::Recordings, 1, pack(RecordData{}) + hex("0100 0100 ffffff7f 00000000")); },
+        [](File& f) { f.head.OptionData.Contact_Compression = 1, f.put(File::Contacts, 0, hex("00000000")); },
+        [](File& f) { f.friends = {500000}; },
+    };
+    for (const auto damage : damages) {
+        File damaged;
+        damage(damaged);
+        expectRefused(damaged.bytes(), fileError);
+    }
+
+    file.put(File::Channels, 3, channel(1) + channel(1) + channel(2));
+    ProgressLog progress;
+    EXPECT_FALSE(open(file.bytes(), "in.rdt", &progress));
+    EXPECT_EQ(progress.log, "begin 3:++end");
+}
+
+} // namespace
+} // namespace radio::test

@@ -1,0 +1,175 @@
+#include "datafile/changes.h"
+#include "datafile/file_fixture.h"
+#include "datafile/hand_built.h"
+#include "support/data_builders.h"
+#include "support/full_disk.h"
+
+namespace radio::test {
+namespace {
+
+using OpenSave = DataFileTest;
+using Edit = void (*)(DataSet&);
+
+TEST_F(OpenSave, AFullDataSetComesBackUnderItsFileName)
+{
+    const DataSet full = fullDataSet();
+    data = full;
+    const QString path = folder.write("out.rdt", QByteArray(2000000, 'x'));
+    ASSERT_TRUE(save());
+    EXPECT_EQ(workspace.CurFileName(), path);
+    EXPECT_FALSE(CheckDataChanged(workspace));
+    EXPECT_TRUE(folder.read("out.rdt").endsWith("V1261"));
+
+    NewFile(workspace, messenger, 5);
+    ASSERT_TRUE(Load_File_Ver(workspace, path, messenger));
+    EXPECT_TRUE(datafile::isSameData(data, full));
+    EXPECT_EQ(data.BandIndex(), 0);
+    EXPECT_EQ(workspace.CurFileName(), path);
+    EXPECT_FALSE(workspace.IsNewFile());
+    EXPECT_FALSE(CheckDataChanged(workspace));
+    EXPECT_EQ(takeTold(), (QStringList{"Save File OK", "Load File OK"}));
+}
+
+TEST_F(OpenSave, TheWholeDatabaseComesBackThoughItOutgrowsItsLengthField)
+{
+    fillContactDatabase(data, 500000);
+    data.RX_Contacts.edit(499999).MyFriend = 1;
+    const auto database = data.RX_Contacts;
+    const QByteArray file = saved();
+    ASSERT_GT(file.size(), 1 << 24);
+    NewFile(workspace, messenger);
+    ASSERT_TRUE(open(file));
+    EXPECT_TRUE(data.RX_Contacts == database);
+}
+
+TEST_F(OpenSave, RepairsAfterALoadCountAsChanges)
+{
+    putZone(data, 0, "Twice", {0, 1, 0});
+    data.Head.OptionData.MsgRing = 2;
+    data.Head.OptionData.CallRing = 3;
+    ASSERT_TRUE(open(saved()));
+    EXPECT_EQ(members(data.Zones[0].CH_Index, data.Zones[0].CHs), (std::vector{0, 1}));
+    EXPECT_EQ(data.Head.OptionData.MsgRing, 0);
+    EXPECT_EQ(data.Head.OptionData.CallRing, 1);
+    EXPECT_TRUE(CheckDataChanged(workspace));
+    EXPECT_EQ(takeTold(), QStringList());
+}
+
+TEST_F(OpenSave, ContactsGoToTheRowsThatTheyName)
+{
+    // Numbers 7 and 3, then one that reaches into the filler.
+    const QByteArray block = hex("240000  090000 070000 000000000000  080000 030000 000000000000"
+                                 "070000 010000 0000000000 00");
+    ASSERT_TRUE(open(framed(handBuiltStream(1261, {.contacts = block}))));
+    EXPECT_EQ(data.Contacts.usedCount(), 2);
+    EXPECT_EQ(data.Contacts[6].Code, 9);
+    EXPECT_EQ(data.Contacts[2].Code, 8);
+}
+
+TEST_F(OpenSave, WhatTheFileCannotHoldIsNamedInAWarning)
+{
+    putContact(data, 1, "Jürgen Müller 16", 5);
+    data.RX_Contacts.edit(9) = data.Contacts[1];
+    putContact(data, 2, "Too large", AllCallId + 1);
+    data.ZoneBars.edit(0).Radius = 65535;
+    data.ZoneBars.edit(1).Radius = 65536;
+    data.ZoneBars.edit(31).Radius = 100000;
+    ASSERT_TRUE(save());
+    const QStringList paragraphs{"Save File OK", GetLangText(102001).arg(2),
+                                 GetLangText(102002).arg(1).arg(AllCallId),
+                                 GetLangText(102003).arg("2, 32", "65535")};
+    EXPECT_EQ(takeTold(), QStringList{paragraphs.join("\n\n")});
+    EXPECT_EQ(messenger.lastSeverity, Messenger::Severity::Warning);
+    EXPECT_EQ(data.ZoneBars[31].Radius, 100000);
+
+    ASSERT_TRUE(open(folder.read("out.rdt")));
+    EXPECT_EQ(data.RX_Contacts[9].Name.text(), "J?rgen M?ller 16");
+    EXPECT_EQ(data.ZoneBars[31].Radius, 65535);
+}
+
+class FailedSave : public DataFileTest {
+protected:
+    void expectFailure(const QString& name = "out.rdt")
+    {
+        EXPECT_FALSE(SaveFile(workspace, folder.file(name), messenger));
+        EXPECT_EQ(takeTold(), QStringList{fileError});
+        EXPECT_TRUE(folder.read("out.rdt") == oldFile);
+        EXPECT_EQ(workspace.CurFileName(), folder.file("out.rdt"));
+        EXPECT_TRUE(CheckDataChanged(workspace));
+    }
+
+    const QByteArray oldFile = saved();
+};
+
+TEST_F(FailedSave, AValueThatDoesNotFitLeavesTheFileAlone)
+{
+    const Edit edits[] = {
+        [](DataSet& d) { d.ChannelDadas.edit(0).Dec_DCS = -1; },
+        [](DataSet& d) { d.ChannelDadas.edit(0).Call_ID = 65536; },
+        [](DataSet& d) { d.ChannelDadas.edit(0).RX_Fre = 21474.83648; },
+        [](DataSet& d) { d.ChannelDadas.edit(0).RX_Fre = std::nan(""); },
+        [](DataSet& d) { d.Person.edit(0).Code = 1 << 24; },
+        [](DataSet& d) { d.Contacts.edit(0).Code = -1; },
+        [](DataSet& d) { d.AutoRepFreqs[0] = 167.77216; },
+        [](DataSet& d) {
+            for (int row = 0; row < 65536; ++row)
+                d.RX_Contacts.edit(row) = {.Valid = 1, .MyFriend = 1};
+        },
+    };
+    for (const Edit edit : edits) {
+        data = workspace.FileCopy();
+        edit(data);
+        expectFailure();
+    }
+}
+
+TEST_F(FailedSave, AFullDiskOrAMissingFolderLeavesTheFileAlone)
+{
+    putChannel(data, 9, "Unsaved");
+    expectFailure("missing/out.rdt");
+
+    const FullDisk fullDisk;
+    expectFailure();
+}
+
+TEST_F(OpenSave, TheChangeTestSeesWhatIsStoredAndIgnoresLeftovers)
+{
+    putZone(data, 0, "Zone", {0});
+    putMessage(data, 0, "Hello");
+    fillContactDatabase(data, 1);
+    workspace.GetCurAllData();
+    const std::pair<bool, Edit> cases[] = {
+        {true, [](DataSet& d) { d.Person.edit(0).Valid = 0; }},
+        {true, [](DataSet& d) { d.Person.edit(0).Name = u"radio 1"; }},
+        {true, [](DataSet& d) { d.Zones.edit(0).ZoneHide = 1; }},
+        {true, [](DataSet& d) { d.Zones.edit(0).CH_Index[0] = 1; }},
+        {true, [](DataSet& d) { d.ChannelDadas.edit(VfoBRow).ARC4 = 1; }},
+        {true, [](DataSet& d) { d.ZoneBars.edit(31).Radius = 1; }},
+        {true, [](DataSet& d) { d.M71APRSData.DigiAprsSlot = 1; }},
+        {true, [](DataSet& d) { d.OptionExData.LevelSel = 1; }},
+        {true, [](DataSet& d) { d.APRSData.RecvFilter[31].SSID = 1; }},
+        {true, [](DataSet& d) { d.Head.Tone5Data.Info[99].Valid = 1; }},
+        {true, [](DataSet& d) { d.Head.Tone2Data.Inf[23].Valid = 1; }},
+        {true, [](DataSet& d) { d.Head.Tone5Data.DefineTS[0] = 1; }},
+        {true, [](DataSet& d) { d.RX_Contacts.edit(0).MyFriend = 1; }},
+        {true, [](DataSet& d) { d.RX_Contacts.edit(499999).Valid = 1; }},
+        {true, [](DataSet& d) { d.GCall_List.edit(9).G_Name = u"Empty list"; }},
+        {false, [](DataSet& d) { d.Person.edit(9).Name = u"Empty row"; }},
+        {false, [](DataSet& d) { d.Person.edit(0).Name = QString("Radio 1") + QChar::Null; }},
+        {false, [](DataSet& d) { d.Zones.edit(0).CH_Index[1] = 1; }},
+        {false, [](DataSet& d) { d.ChannelDadas.edit(0).Call_ID_Index = 5; }},
+        {false, [](DataSet& d) { d.Contacts.edit(0).MyFriend = 1; }},
+        {false, [](DataSet& d) { d.PreSMSs.edit(0).NextIndex = d.PreSMSs.edit(0).Status = 1; }},
+        {false, [](DataSet& d) { d.Head.Tone2Data.DecodeType = 1; }},
+        {false, [](DataSet& d) { d.OptionExData.ExTxTalkAliasName = u"Alias"; }},
+    };
+    for (int number = 0; const auto& [isChange, edit] : cases) {
+        data = workspace.FileCopy();
+        edit(data);
+        EXPECT_EQ(CheckDataChanged(workspace), isChange) << "case " << number;
+        ++number;
+    }
+}
+
+} // namespace
+} // namespace radio::test

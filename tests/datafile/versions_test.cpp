@@ -1,0 +1,127 @@
+#include "datafile/file_fixture.h"
+#include "datafile/hand_built.h"
+#include "model/defaults.h"
+
+namespace radio::test {
+namespace {
+
+using Versions = DataFileTest;
+
+constexpr std::uint8_t Earlier = 77;
+
+/// A data set that leaves Earlier in whatever a file does not set.
+DataSet earlierData()
+{
+    DataSet data = newDataSet();
+    CHData& channel = data.ChannelDadas.edit(5);
+    channel.ScanList.fill(Earlier);
+    channel.simplex = channel.ARC4 = data.Zones.edit(4).ZoneHide = data.Head.OptionData.AutoRepeaterB =
+        Earlier;
+    data.OptionExData.WxAlarm = data.OptionExData.LevelSel = data.ZoneBars.edit(31).OnOff = Earlier;
+    APRSData& aprs = data.APRSData;
+    aprs.AprsBeep = aprs.FixPoinsion2 = aprs.AnaAprsTx = aprs.AprsVerify = aprs.ExLatiKind[6] = Earlier;
+    data.M71APRSData.LatiDegree = data.AESKeys.edit(254).id = data.ARC4Keys.edit(254).id = Earlier;
+    return data;
+}
+
+TEST_F(Versions, EachOpensWithItsOwnFields)
+{
+    for (int version = 1231; version <= 1261; ++version) {
+        SCOPED_TRACE(version);
+        const auto from = [&](int first, int absent = 0) { return version >= first ? 1 : absent; };
+        workspace.SetCurAllData(earlierData());
+        ASSERT_TRUE(open(framed(handBuiltStream(version), version)));
+
+        const CHData& channel = data.ChannelDadas[5];
+        const OptionData& option = data.Head.OptionData;
+        const APRSData& aprs = data.APRSData;
+        EXPECT_EQ(data.BandIndex(), 3);
+        EXPECT_EQ(data.ChannelDadas.usedCount(), 1);
+        EXPECT_EQ(channel.RX_Fre, 145.6125);
+        EXPECT_EQ(channel.ScanList[7], from(1233));
+        EXPECT_EQ(channel.simplex, from(1237));
+        EXPECT_EQ(channel.ARC4, from(1259));
+        EXPECT_EQ(data.Zones[4].ZoneHide, from(1258));
+        EXPECT_EQ(data.RX_Contacts[4].MyFriend, from(1234));
+        EXPECT_EQ(data.AutoRepFreq[3], version >= 1240 ? 168.43009 : 480); // the earlier band's limit
+        EXPECT_EQ(option.AutoRepeaterB, from(1241));
+        EXPECT_EQ(option.MeasurePeriod, from(1233, 5));
+        EXPECT_EQ(option.Opt_KeyLock, from(1238, version >= 1235 ? 9 : 0));
+        EXPECT_EQ(option.SimpRepterSlot, from(1236));
+        EXPECT_EQ(data.DTMF_Decodes.usedCount(), from(1233));
+        EXPECT_EQ(data.Tone5_Decodes[3].UncodeTones.text().size(), 6 * from(1233) + from(1235));
+        EXPECT_EQ(data.OptionExData.WxAlarm, from(1260));
+        EXPECT_EQ(data.OptionExData.LevelSel, from(1261, Earlier));
+        EXPECT_EQ(data.M71APRSData.LatiDegree, from(1243, 23));
+        EXPECT_EQ(aprs.AprsBeep, from(1247, Earlier));
+        EXPECT_EQ(aprs.FixPoinsion2, from(1254, Earlier));
+        EXPECT_EQ(aprs.AnaAprsTx, from(1256, version >= 1254 ? 0 : Earlier));
+        EXPECT_EQ(aprs.AprsVerify, from(1257, version >= 1254 ? 0 : Earlier));
+        EXPECT_EQ(aprs.ExLatiKind[6], from(1261, Earlier));
+        EXPECT_EQ(data.Wander_CHs.usedCount() + data.RomaZones.usedCount(), version >= 1247 ? 0 : 2);
+        EXPECT_EQ(data.AESKeys[254].id, from(1251));
+        EXPECT_EQ(data.ZoneBars[31].Zone, from(1258, 255));
+        EXPECT_EQ(data.ZoneBars[31].OnOff, from(1258, Earlier));
+        EXPECT_EQ(data.ARC4Keys[254].id, from(1259));
+    }
+}
+
+TEST_F(Versions, OnlyOneMayGoOnAfterItsLastSection)
+{
+    EXPECT_TRUE(open(framed(handBuiltStream(1245) + '\0', 1245)));
+    expectRefused(framed(handBuiltStream(1246) + '\0', 1246), streamError);
+}
+
+TEST_F(Versions, UnknownVersionsAndOtherModelsAreRefused)
+{
+    const auto unknown = [](const char* soft, const char* file) {
+        return QString("IsFileData_Ver_Error!\r\nSoft FileVersion:%1\r\nOpen FileVersion:%2").arg(soft, file);
+    };
+    const auto other = [](const char* model) { return GetLangText(102000).arg(model); };
+    const struct {
+        QByteArray head;
+        int version;
+        QString message;
+    } cases[] = {
+        {fileHead(), 1230, unknown("V1261", "V1230")},
+        {fileHead(), 1262, unknown("V1261", "V1262")},
+        {fileHead("DE5VUR2", "V102"), 1261, fileError},
+        {fileHead("        "), 1261, fileError},
+        {fileHead("MZ71RBE", "V102"), 1244, other("MZ71RBE")},
+        {fileHead("MZ71RBE"), 1245, unknown("V1244", "V1245")},
+        {fileHead("MZ71RBE", "V103"), 1244, fileError},
+        {fileHead("DO5RIR"), 1256, other("DO5RIR")},
+        {fileHead("DO5RIR"), 1257, unknown("V1261", "V1257")},
+        {fileHead("MZ73RB", "V101"), 1302, other("MZ73RB")},
+        {fileHead("MZ73RB"), 1303, unknown("V1302", "V1303")},
+    };
+    for (const auto& [head, version, message] : cases)
+        expectRefused(framed(handBuiltStream(version, {.head = head}), version), message);
+
+    expectRefused(fileHead("MZ71RBE"), other("MZ71RBE"));
+    expectRefused(fileHead("MZ73RB"), fileError);
+}
+
+TEST_F(Versions, ATemplateOfTheBandIsLoadedWhateverItsVersion)
+{
+    folder.write("Init/DE5VUR2_3.rdt", framed(handBuiltStream(1230), 1230));
+    NewFile(workspace, messenger, 3);
+    EXPECT_EQ(data.ChannelDadas.firstUsed(), 5);
+    EXPECT_EQ(data.Head.OptionData.RecordDelay, 1);
+    EXPECT_EQ(data.Head.OptionData.CallModeDisKind, 0);
+    EXPECT_EQ(workspace.CurFileName(), "new.rdt");
+    EXPECT_TRUE(workspace.IsNewFile());
+    EXPECT_FALSE(CheckDataChanged(workspace));
+
+    NewFile(workspace, messenger, 4);
+    EXPECT_EQ(data.ChannelDadas.usedCount(), 4);
+    EXPECT_EQ(takeTold(), QStringList());
+
+    folder.write("Init/DE5VUR2_4.rdt", framed(handBuiltStream(1261).chopped(1)));
+    NewFile(workspace, messenger);
+    EXPECT_EQ(data.ChannelDadas.usedCount(), 4);
+    EXPECT_EQ(takeTold(), QStringList{streamError});
+}
+
+} // namespace
+} // namespace radio::test
