@@ -148,8 +148,6 @@ auto withList(const DataSet& data, Target target, auto use)
     return use(data.Tone5_Decodes);
 }
 
-using radio::isUsed;
-
 bool isUsed(double autoRepeaterOffset)
 {
     return autoRepeaterOffset >= MinAutoRepOffset;

@@ -29,7 +29,9 @@ template <std::integral T>
 std::optional<T> roundTo(double value)
 {
     const double rounded = std::nearbyint(value);
-    constexpr double aboveMax = 2.0 * static_cast<double>(std::numeric_limits<T>::max() / 2 + 1);
+    // The maximum of a 64-bit type has no exact double; the power of two above it has.
+    constexpr T halfAboveMax = std::numeric_limits<T>::max() / 2 + 1;
+    constexpr double aboveMax = 2.0 * static_cast<double>(halfAboveMax);
     if (rounded >= static_cast<double>(std::numeric_limits<T>::min()) && rounded < aboveMax)
         return static_cast<T>(rounded);
     return std::nullopt;
