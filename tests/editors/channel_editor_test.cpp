@@ -143,6 +143,8 @@ TEST_F(ChannelEditor, DigitalEntriesReachTheirFieldsEvenWhereNamesRepeat)
 
     data.OptionExData.DigiEmgKind = 0;
     open().choose("Digital Encryption", "32");
+    driver->paste("Name", "A name that is far too long");
+    expected.Name = u"A name that is f";
     for (const char* field : {"Work Alone", "Ranging", "DataACK Disable", "CommandOK"})
         driver->click(field);
     expected.EMG_Key = 32;
