@@ -38,6 +38,7 @@ public:
 
     void begin(const QString& caption, const std::vector<int>& itemCounts) override;
     void nextItem() override { Next_Show_Progress_Item(); }
+    void endTable() override { Next_Show_Progress_Index(); }
     void end() override { EndShow_Progress(); }
 
     /// Escape does not close it.

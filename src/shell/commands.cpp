@@ -1,5 +1,6 @@
 #include "shell/commands.h"
 
+#include "editors/list_editors.h"
 #include "link/windows/port_dialog.h"
 #include "shell/file_commands.h"
 #include "shell/firmware_updater.h"
@@ -80,6 +81,11 @@ Command commandNamed(const QString& name)
         {"MnuHelpAbout", [](frmMain& window) { frmAbout(&window).exec(); }},
     };
     return commands.value(name);
+}
+
+void editCurrentRow(frmMain& window)
+{
+    openListEditor(window.workspace(), window.grid().kind(), &window);
 }
 
 } // namespace radio

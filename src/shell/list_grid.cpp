@@ -43,6 +43,7 @@ ListGrid::ListGrid(Workspace& workspace, ListClipboard& clipboard, ListKind kind
     verticalHeader()->setHighlightSections(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setModel(m_model);
+    setObjectName(m_model->description().helpKey);
     setHelpKey(this, m_model->description().helpKey);
 
     // The corner between the two headers has no text of its own.

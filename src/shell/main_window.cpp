@@ -154,6 +154,7 @@ ListGrid* frmMain::gridOf(ListKind kind)
     }
     auto* made = new ListGrid(m_workspace, m_clipboard, kind, m_grids);
     m_grids->addWidget(made);
+    connect(made, &ListGrid::editorRequested, this, [this] { editCurrentRow(*this); });
     return made;
 }
 

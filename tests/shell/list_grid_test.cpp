@@ -72,6 +72,25 @@ TEST_F(GridEditing, TheKeysEditTheCurrentRow)
     EXPECT_EQ(channelNames(4), "Channel 1,,Channel 2,");
 }
 
+TEST_F(GridEditing, EnterOrADoubleClickOpensTheEditorAndTheGridFollowsIt)
+{
+    goTo(RadioIDs, 1);
+    user->onDialog("Frm_X_Person", [](WindowDriver& editor) {
+        editor.type("RadioID", "1234");
+        editor.click("Command_Next");
+        editor.cancel();
+    });
+    user->press(Qt::Key_Return);
+    EXPECT_EQ(user->cell("ListRadioID", 1, 0), "1234");
+    EXPECT_EQ(window->grid().currentIndex().row(), 2);
+
+    user->onDialog("Frm_X_Person", [](WindowDriver& editor) {
+        EXPECT_EQ(editor.text("RadioID"), "1");
+        editor.cancel();
+    });
+    user->doubleClickCell("ListRadioID", 0);
+}
+
 TEST_F(GridEditing, TheContextMenuOffersWhatTheRowAllows)
 {
     putContact(data(), 1, "Ann", 7, PrivateCall);
