@@ -64,7 +64,7 @@ const Group link("link", [] {
     constexpr int Blocks = 1000;
     const double bare = secondsPerBareFrame() * Blocks;
     const double small = secondsPerBlockWritten(3000, 5) * Blocks;
-    const double large = secondsPerBlockWritten(300000, 1) * Blocks;
+    const double large = secondsPerBlockWritten(300000, 1) * Blocks; // a million blocks: takes minutes
     reportTime("write 1,000 blocks, of 3,000 contacts", small, "bare QSerialPort loop", bare, 1.5);
     reportTime("write 1,000 blocks, of 300,000 contacts", large, "bare QSerialPort loop", bare, 1.5);
     reportTime("write 1,000 blocks, of 300,000 contacts", large, "of 3,000 contacts", small, 1.2);

@@ -163,6 +163,9 @@ constexpr Address databaseAddress(Address offset)
 
 static_assert(databaseAddress(DigitalContactDBCapacity) == ImageSize);
 
+inline constexpr Region BootPicture{0x2AC0000, 40960};
+inline constexpr Region StandbyPicture{0x2B40000, 40960};
+
 /// The factory information, which is only ever read.
 inline constexpr Region InfoBlock{0x2FA0000, 256};
 inline constexpr Region PasswordBlock{0x2FA0020, 16};

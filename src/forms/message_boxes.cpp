@@ -25,11 +25,12 @@ constexpr Button Retry{Answer::Retry, QMessageBox::Retry, ButtonText::Retry};
 constexpr Button Cancel{Answer::Cancel, QMessageBox::Cancel, ButtonText::Cancel};
 
 /// The first button is the default and the last one answers Escape.
-Answer show(QWidget* parent, QMessageBox::Icon icon, const QString& text, const std::vector<Button>& buttons)
+Answer show(QWidget* parent, const QString& title, QMessageBox::Icon icon, const QString& text,
+            const std::vector<Button>& buttons)
 {
     QWidget* modal = QApplication::activeModalWidget();
-    QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
-                    modal ? modal : parent);
+    QMessageBox box(icon, title.isEmpty() ? QApplication::applicationDisplayName() : title, text,
+                    QMessageBox::NoButton, modal ? modal : parent);
     box.setTextFormat(Qt::PlainText); // a message may quote a name or a path
     for (const Button& button : buttons)
         box.addButton(button.standard)->setText(GetLangText(button.caption));
@@ -46,20 +47,20 @@ void MessageBoxes::tell(const QString& text, Severity severity)
     const QMessageBox::Icon icon = severity == Severity::Information ? QMessageBox::Information
                                    : severity == Severity::Warning   ? QMessageBox::Warning
                                                                      : QMessageBox::Critical;
-    show(m_parent, icon, text, {Ok});
+    show(m_parent, m_title, icon, text, {Ok});
 }
 
 Answer MessageBoxes::ask(const QString& text, Question question)
 {
     switch (question) {
     case Question::OkCancel:
-        return show(m_parent, QMessageBox::Question, text, {Ok, Cancel});
+        return show(m_parent, m_title, QMessageBox::Question, text, {Ok, Cancel});
     case Question::YesNo:
-        return show(m_parent, QMessageBox::Question, text, {Yes, No});
+        return show(m_parent, m_title, QMessageBox::Question, text, {Yes, No});
     case Question::YesNoCancel:
-        return show(m_parent, QMessageBox::Question, text, {Yes, No, Cancel});
+        return show(m_parent, m_title, QMessageBox::Question, text, {Yes, No, Cancel});
     case Question::RetryCancel:
-        return show(m_parent, QMessageBox::Warning, text, {Retry, Cancel});
+        return show(m_parent, m_title, QMessageBox::Warning, text, {Retry, Cancel});
     }
     return Answer::Cancel;
 }

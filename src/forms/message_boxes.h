@@ -10,8 +10,12 @@ namespace radio {
 /// Tells and asks with modal message boxes, whose buttons are in the language in use.
 class MessageBoxes : public Messenger {
 public:
-    /// The boxes belong to the modal window in front when there is one, else to `parent`.
-    explicit MessageBoxes(QWidget* parent = nullptr) : m_parent(parent) {}
+    /// The boxes belong to the modal window in front when there is one, else to `parent`. Without a title
+    /// they carry the program's name.
+    explicit MessageBoxes(QWidget* parent = nullptr, QString title = {})
+        : m_parent(parent), m_title(std::move(title))
+    {
+    }
 
     void tell(const QString& text, Severity severity) override;
 
@@ -20,6 +24,7 @@ public:
 
 private:
     QPointer<QWidget> m_parent;
+    QString m_title;
 };
 
 } // namespace radio

@@ -106,10 +106,15 @@ bool RadioLink::readInformation(TransferView& view)
     BlockSet blocks;
     blocks.add(memory::InfoBlock);
     MemoryImage image;
-    return transferBlocks(
-        TransferKind::ReadInformation, view,
-        [&](Session& session) { return session.readBlocks(blocks, image, Session::Progress::Hidden); },
-        [&] { GetEmbeddedInfo(image, m_workspace.EMGData); });
+    EMGData info = m_workspace.EMGData;
+    const auto read = [&](Session& session) {
+        info.Frequency = static_cast<std::int16_t>(session.identity().RadioBandIndex);
+        return session.readBlocks(blocks, image, Session::Progress::Hidden);
+    };
+    return transferBlocks(TransferKind::ReadInformation, view, read, [&] {
+        GetEmbeddedInfo(image, info);
+        m_workspace.EMGData = info;
+    });
 }
 
 bool RadioLink::transferBlocks(TransferKind kind, TransferView& view, const Steps& steps,

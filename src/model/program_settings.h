@@ -43,6 +43,9 @@ public:
     int CommPort() const { return m_commPort; }
     void setCommPort(int port);
 
+    /// For this run only: the settings file keeps the port that was chosen last.
+    void useNoPort() { m_commPort = 0; }
+
     /// Notes in the settings file whether a port is open; 0 says that none is.
     void setCommHandle(qint64 handle);
 

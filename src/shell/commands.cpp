@@ -2,10 +2,13 @@
 
 #include "editors/channel_editor.h"
 #include "editors/list_editors.h"
+#include "link/windows/port_dialog.h"
 #include "shell/file_commands.h"
 #include "shell/firmware_updater.h"
 #include "shell/main_window.h"
+#include "shell/radio_commands.h"
 #include "shell/small_dialogs.h"
+#include "tools/model_dialogs.h"
 
 namespace radio {
 namespace {
@@ -53,6 +56,12 @@ Command commandNamed(const QString& name)
         {"MnuSetInit", initialise},
 
         // The radio and its port
+        {"mnuProRead", readFromRadio},
+        {"MnuProWrite", writeToRadio},
+        {"MnuSetCom", showDialog<FrmComSet>},
+        {"MnuModelInfo", chooseModelAndBand},
+        {"N20", showDialog<Frm_Normal>},
+        {"N27", ReadRMGDataFromRadio},
 
         // CSV lists
 
@@ -68,6 +77,8 @@ Command commandNamed(const QString& name)
         // APRS
 
         // Tools
+        {"MnuToolBootImage", showBootPicture},
+        {"MnuToolChImage", showStandbyPicture},
         {"MnuToolUpdate", updateFirmware},
 
         // The program itself

@@ -118,8 +118,10 @@ void frmMain::showOptionalColumns()
 void frmMain::closeEvent(QCloseEvent* event)
 {
     event->setAccepted(mayDiscardData(*this));
-    if (event->isAccepted())
+    if (event->isAccepted()) {
+        m_link.CloseCommPort();
         storeWindowPosition(*this);
+    }
 }
 
 QWidget* frmMain::layOutLists()

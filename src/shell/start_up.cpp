@@ -3,6 +3,7 @@
 #include "datafile/data_file.h"
 #include "forms/load_progress.h"
 #include "forms/quick_help.h"
+#include "platform/port_list.h"
 #include "platform/system_locale.h"
 #include "shell/language_choice.h"
 #include "shell/small_dialogs.h"
@@ -42,7 +43,9 @@ std::unique_ptr<frmMain> startUp(Workspace& workspace, const QLocale& locale)
 
     // An earlier run may have ended with the port open.
     settings.setCommHandle(0);
-    settings.setCommPort(settings.CommPort());
+    const QList<PortEntry> ports = presentPorts(workspace.folder());
+    settings.setCommPort(IsComPortPresent(ports, settings.CommPort()) ? settings.CommPort()
+                                                                      : GetFirstComPort(ports));
 
     if (settings.IsFirstRun())
         completeFirstRun(workspace);

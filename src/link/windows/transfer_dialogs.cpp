@@ -1,0 +1,93 @@
+#include "link/windows/transfer_dialogs.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace radio {
+namespace {
+
+constexpr TextId ReadingTitle = 99100;
+constexpr TextId WritingTitle = 99101;
+constexpr TextId Completed = 99104;
+constexpr TextId PreparingContacts = 99020;
+constexpr TextId SortingContacts = 99021;
+constexpr TextId PasswordTitle = 3100;
+
+constexpr int BarWidth = 500;
+constexpr Qt::WindowFlags WithoutCloseBox = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+TextId labelOf(EncodeProgress::Phase phase)
+{
+    return phase == EncodeProgress::Phase::ReadDataToWrite ? PreparingContacts : SortingContacts;
+}
+
+} // namespace
+
+FrmProgress::FrmProgress(TransferKind kind, QWidget* parent)
+    : QDialog(parent, WithoutCloseBox), m_bar(new QProgressBar), m_phase(new QLabel), m_percent(new QLabel)
+{
+    setObjectName("FrmProgress");
+    setWindowTitle(GetLangText(kind == TransferKind::Write ? WritingTitle : ReadingTitle));
+    setModal(true);
+    m_bar->setObjectName("ProgressBar1");
+    m_bar->setAccessibleName(windowTitle());
+    m_bar->setMinimumWidth(BarWidth);
+    m_bar->setTextVisible(false);
+    m_phase->setObjectName("Phase");
+    m_percent->setObjectName("Percent");
+
+    auto* labels = new QHBoxLayout;
+    labels->addStretch();
+    labels->addWidget(m_phase);
+    labels->addWidget(m_percent);
+    labels->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_bar);
+    layout->addLayout(labels);
+    showPhase(std::nullopt);
+}
+
+void FrmProgress::SetProgressValue(int percent)
+{
+    m_bar->setValue(percent);
+    m_percent->setText(QString::number(percent) + '%');
+}
+
+void FrmProgress::showPhase(std::optional<EncodeProgress::Phase> phase)
+{
+    m_phase->setText(GetLangText(phase ? labelOf(*phase) : Completed));
+    SetProgressValue(0);
+}
+
+FrmPassWord::FrmPassWord(const QString& lastTyped, QWidget* parent)
+    : FormDialog("FrmPassWord", PasswordTitle, parent), m_box(new QLineEdit(lastTyped))
+{
+    m_box->setMaxLength(memory::ProgrammingPassword.size);
+    m_box->setEchoMode(QLineEdit::Password);
+    m_box->setStyleSheet("QLineEdit { lineedit-password-character: 42; }"); // "*"
+    m_box->setAlignment(Qt::AlignCenter);
+    m_box->selectAll();
+    body().custom(3101, "Password", m_box);
+    m_box->setFocus();
+}
+
+QString FrmPassWord::password() const
+{
+    return m_box->text();
+}
+
+Frm_Comm_Obj::Frm_Comm_Obj(CommObjFlags& flags, QWidget* parent)
+    : FormDialog("Frm_Comm_Obj", "Read or Write Objects", parent)
+{
+    setWindowFlags(WithoutCloseBox);
+    body().check("Digital Contact List", "ContactList", flags.contactList);
+    body().check("Other Data", "OtherData", flags.otherData);
+    okButton()->setText("&OK");
+    cancelButton()->hide();
+}
+
+} // namespace radio

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "forms/message_boxes.h"
+#include "link/windows/transfer_dialogs.h"
+
+#include <memory>
+
+namespace radio {
+
+/// Shows a transfer in front of a window, which gets a busy cursor. A read or a write of the configuration
+/// also gets the progress window.
+class TransferWindows : public TransferView {
+public:
+    explicit TransferWindows(QWidget& parent) : m_parent(parent), m_messenger(&parent) {}
+
+    Messenger& messenger() override { return m_messenger; }
+    void transferStarted(TransferKind kind) override;
+    void transferEnded() override;
+    std::optional<QString> askPassword(const QString& lastTyped) override;
+
+    void phaseStarted(Phase phase) override;
+    void SetProgressValue(int percent) override;
+    void phaseDone(Phase phase) override;
+
+private:
+    void showPhase(std::optional<Phase> phase);
+
+    QWidget& m_parent;
+    MessageBoxes m_messenger;
+    std::unique_ptr<FrmProgress> m_progress;
+    bool m_isEncoding = false;
+};
+
+} // namespace radio

@@ -1,0 +1,188 @@
+#include "main_window_fixture.h"
+
+#include "link/windows/transfer_dialogs.h"
+#include "support/cables.h"
+#include "support/data_builders.h"
+
+#include <QLabel>
+
+namespace radio::test {
+namespace {
+
+using Answer = Messenger::Answer;
+using Fault = SimulatedRadio::Fault;
+
+/// The program with a simulated radio on a pseudo-terminal, which start-up takes for want of the saved port.
+struct RadioCommands : MainWindowTest {
+    SimulatedRadio radio;
+    std::optional<PtyCable> cable{std::in_place, radio, folder};
+
+    RadioCommands()
+    {
+        folder.write("language/mysetup.ini", "[language]\nIsFirstRun=0\ncomPort=998\n");
+        prompts.letRun("FrmProgress");
+    }
+
+    ~RadioCommands() override { EXPECT_EQ(radio.violations(), QStringList()); }
+
+    /// Confirms the command, ticks the objects and returns the last message.
+    QString transfer(const QString& command, CommObjFlags objects = {})
+    {
+        prompts.answer(Answer::Ok);
+        prompts.onDialog("Frm_Comm_Obj", [objects](WindowDriver& dialog) {
+            dialog.setChecked("ContactList", objects.contactList);
+            dialog.setChecked("OtherData", objects.otherData);
+            dialog.ok();
+        });
+        user->trigger(command);
+        EXPECT_FALSE(window->findChild<FrmProgress*>());
+        return prompts.takeMessages().last();
+    }
+
+    void fillData()
+    {
+        for (int row = 0; row < 300; ++row) {
+            putChannel(data(), row * 13, QString("Channel %1").arg(row), 430 + row * 0.0125);
+            putContact(data(), row, QString("Group %1").arg(row), 1000 + row);
+        }
+        putRadioID(data(), 0, "N0CALL", 1234567);
+        putZone(data(), 249, "中继", {0, 13, 3887});
+        putScanList(data(), 17, "Scan", {13, 3887});
+        putGroupList(data(), 3, "Groups", {0, 299});
+        putMessage(data(), 0, "73");
+        fillContactDatabase(data(), 3100);
+        data().ChannelDadas.edit(VfoARow).ARC4 = 5;
+    }
+};
+
+TEST_F(RadioCommands, WhatWasWrittenIsReadBackIntoANewDataSet)
+{
+    start();
+    fillData();
+    ASSERT_EQ(transfer("MnuProWrite", {.contactList = true}), GetLangText(2005));
+    const DataSet written = data();
+    const auto same = [](auto... fields) {
+        return [=](const auto& a, const auto& b) {
+            return isUsed(a) == isUsed(b) && (!isUsed(a) || std::tie(a.*fields...) == std::tie(b.*fields...));
+        };
+    };
+    const auto sameContact =
+        same(&ContactData::Code, &ContactData::Name, &ContactData::City, &ContactData::Country);
+
+    for (const bool withDatabase : {false, true}) {
+        workspace->InitAllData();
+        ASSERT_EQ(transfer("mnuProRead", {.contactList = withDatabase}), GetLangText(2004));
+        EXPECT_TRUE(data().ChannelDadas.equals(written.ChannelDadas,
+                                               same(&CHData::Name, &CHData::RX_Fre, &CHData::ARC4)));
+        EXPECT_TRUE(data().Contacts.equals(written.Contacts, sameContact));
+        EXPECT_TRUE(data().Person.equals(written.Person, same(&PCData::Code, &PCData::Name)));
+        EXPECT_TRUE(data().Zones.equals(written.Zones, same(&ZoneData::ZoneName, &ZoneData::CHs)));
+        EXPECT_TRUE(data().Scans.used(17) && data().GCall_List.used(3) && data().PreSMSs.used(0));
+        EXPECT_EQ(data().RX_Contacts.usedCount(), withDatabase ? 3100 : 0);
+    }
+    EXPECT_TRUE(data().RX_Contacts.equals(written.RX_Contacts, sameContact));
+}
+
+TEST_F(RadioCommands, NothingIsSentUntilEveryQuestionIsSettled)
+{
+    start();
+    data().Person.edit(0).Valid = 0;
+    user->trigger("mnuProRead");
+    user->trigger("MnuProWrite");
+    EXPECT_EQ(prompts.takeMessages(),
+              (QStringList{GetLangText({9001, TextId::Msg}), GetLangText(99105), GetLangText(99106)}));
+
+    prompts.answer(Answer::Yes); // and the save dialog is cancelled
+    user->trigger("mnuProRead");
+    EXPECT_EQ(prompts.takeMessages().size(), 1);
+
+    EXPECT_EQ(transfer("MnuProWrite", {.otherData = false}), GetLangText(99022));
+    EXPECT_EQ(transfer("MnuProWrite"), GetLangText(12001) + ' ' + GetLangText(99125));
+    EXPECT_TRUE(radio.frames().isEmpty());
+
+    EXPECT_EQ(transfer("MnuProWrite", {.contactList = true, .otherData = false}), GetLangText(2005));
+    EXPECT_EQ(radio.peek(0x800000, 1), "\xFF");
+}
+
+TEST_F(RadioCommands, APulledCableFailsTheWriteAndTheNextOneWorks)
+{
+    startDomestic();
+    putZone(data(), 0, "Zone", {0});
+    radio.inject(Fault::Unplugged, "W", 1, 20);
+    prompts.answer(Answer::Ok);
+    user->trigger("MnuProWrite");
+    const QStringList messages = prompts.takeMessages();
+    ASSERT_THAT(messages, testing::SizeIs(3));
+    EXPECT_TRUE(messages[1].startsWith(GetLangText(2002) + '\n'));
+    EXPECT_EQ(messages[2], GetLangText(2007));
+    EXPECT_FALSE(window->findChild<FrmProgress*>());
+
+    cable.emplace(radio, folder);
+    radio.inject(Fault::Split, "R");
+    radio.inject(Fault::Damaged, "W");
+    prompts.answer(Answer::Ok);
+    user->trigger("MnuProWrite");
+    EXPECT_EQ(prompts.takeMessages().last(), GetLangText(2005));
+}
+
+TEST_F(RadioCommands, FactoryInformationIsReadAndShownWithoutThePassword)
+{
+    start();
+    radio.band = 2;
+    radio.setPassword("s3cr");
+    radio.poke(0x2FA002C, "EU");
+    radio.poke(0x2FA0030, "0123456789ABCDEF");
+    prompts.onDialog("FrmPassWord", [&](WindowDriver& prompt) {
+        // This read has no progress window in front of the commands.
+        for (const char* command : {"mnuProRead", "MnuProWrite", "MnuToolBootImage"})
+            entry(command).trigger();
+        prompt.type("Password", "s3cr");
+        prompt.ok();
+    });
+    prompts.onDialog("FrmEMG", [](WindowDriver& dialog) {
+        EXPECT_EQ(dialog.text("SerialNumber") + dialog.text("AreaCode") + dialog.text("Seller"),
+                  "0123456789ABCDEFEU");
+        EXPECT_TRUE(dialog.text("Frequency").startsWith("UHF{430 - 440 MHz}"));
+        for (const QLabel* label : dialog.window().findChildren<QLabel*>())
+            EXPECT_FALSE(label->text().contains("s3cr"));
+        dialog.click("CommandClose");
+    });
+    clickNode("N27");
+    EXPECT_EQ(prompts.takeMessages(), QStringList());
+    EXPECT_EQ(radio.frames().size(), 2 + 1 + 16 + 1);
+
+    prompts.onDialog("Frm_Normal", [](WindowDriver& dialog) {
+        EXPECT_EQ(dialog.text("Model") + ' ' + dialog.text("Version"), "DAD-O5ZOZ2 V1.00");
+        dialog.click("CommandClose");
+    });
+    clickNode("N20");
+}
+
+TEST_F(RadioCommands, AnotherBandStartsANewDataSetAfterBothQuestions)
+{
+    start();
+    putChannel(data(), 100, "Unsaved");
+    const auto choose = [&](int band, std::initializer_list<Answer> answers) {
+        prompts.onDialog("FrmModel", [band](WindowDriver& dialog) {
+            dialog.chooseAt("Band", band);
+            dialog.ok();
+        });
+        for (const Answer answer : answers)
+            prompts.answer(answer);
+        user->trigger("MnuModelInfo");
+        return prompts.takeMessages();
+    };
+    EXPECT_TRUE(choose(0, {}).isEmpty());
+    EXPECT_EQ(choose(13, {Answer::Yes}).size(), 1); // the save dialog is cancelled
+    EXPECT_EQ(choose(13, {Answer::No, Answer::Cancel}),
+              (QStringList{GetLangText({9001, TextId::Msg}), GetLangText(99117)}));
+    EXPECT_TRUE(data().ChannelDadas.used(100) && data().BandIndex() == 0);
+
+    choose(13, {Answer::No, Answer::Ok});
+    EXPECT_FALSE(data().ChannelDadas.used(100));
+    EXPECT_EQ(workspace->band().rx[MHF], (FreRange{220, 225}));
+    EXPECT_TRUE(user->title().contains(GetBandName(13)));
+}
+
+} // namespace
+} // namespace radio::test
