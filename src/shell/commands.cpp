@@ -1,5 +1,6 @@
 #include "shell/commands.h"
 
+#include "csv/windows/list_files_dialog.h"
 #include "editors/list_editors.h"
 #include "shell/file_commands.h"
 #include "shell/firmware_updater.h"
@@ -27,6 +28,12 @@ void chooseExtendedColumns(frmMain& window)
     window.showOptionalColumns();
 }
 
+template <ListFilesDialog::Purpose purpose>
+void showListFiles(frmMain& window)
+{
+    ListFilesDialog(window.workspace(), purpose, &window).exec();
+}
+
 void updateFirmware(frmMain& window)
 {
     MessageBoxes messenger(&window);
@@ -49,6 +56,8 @@ Command commandNamed(const QString& name)
         // The radio and its port
 
         // CSV lists
+        {"MnuToolIn", showListFiles<ListFilesDialog::Purpose::Import>},
+        {"MnuToolOut", showListFiles<ListFilesDialog::Purpose::Export>},
 
         // Lists
         {"T_Up", [](frmMain& window) { window.grid().MoveRecordUp(); }},
