@@ -169,6 +169,15 @@ TEST_F(CsvRelinking, WideGroupListsHaveAColumnForEachMember)
     EXPECT_FALSE(data.GCall_List.used(1));
 }
 
+TEST_F(CsvRelinking, ALanguageWithoutTheWideMarkReadsNormalGroupLists)
+{
+    folder.write("language/english.ini",
+                 folder.read("language/english.ini").replace("\n11515=", "\n;11515="));
+    loadLanguage(folder, Language::English);
+    load(GroupLists, {"{11503}", "World"});
+    EXPECT_THAT(groupList(0), ElementsAre(0));
+}
+
 TEST_F(CsvRelinking, RoamingZonesFindTheirChannels)
 {
     load(RoamingChannels, {"{11901},{11905}", "438,New", "439, Peak"});

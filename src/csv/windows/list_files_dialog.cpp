@@ -32,6 +32,7 @@ constexpr TextId AskShowConflicts = 99011;
 constexpr TextId AskReplace = 99120;
 
 constexpr int PathWidth = 280;
+constexpr int CaptionMargin = 12;
 
 constexpr std::array LeftColumn{Channels,      RadioIDs,        Zones,       ScanLists,  AddressBook,
                                 Contacts,      ContactDatabase, Messages,    FMChannels, GroupLists,
@@ -50,6 +51,16 @@ FileType csvFiles(CsvListKind kind)
     return {listCaption(kind).remove(u'&'), {"CSV"}};
 }
 
+void equaliseButtons(const QWidget& parent)
+{
+    const QList<QPushButton*> buttons = parent.findChildren<QPushButton*>();
+    int width = 0;
+    for (const QPushButton* button : buttons)
+        width = std::max(width, button->sizeHint().width());
+    for (QPushButton* button : buttons)
+        button->setFixedWidth(width + CaptionMargin);
+}
+
 } // namespace
 
 ListFilesDialog::ListFilesDialog(Workspace& workspace, Purpose purpose, QWidget* parent)
@@ -65,6 +76,7 @@ ListFilesDialog::ListFilesDialog(Workspace& workspace, Purpose purpose, QWidget*
         for (const CsvListKind kind : kinds)
             addList(table, kind);
     }
+    equaliseButtons(*columns.widget());
     okButton()->setObjectName(words.runName);
     okButton()->setText(GetLangText(words.run));
     cancelButton()->setObjectName("Command_Close");
