@@ -30,8 +30,6 @@ bool writeList(const Workspace& workspace, CsvListKind kind, QIODevice& file)
     return file.write(lines.take()) >= 0;
 }
 
-} // namespace
-
 bool ExportToFile(const Workspace& workspace, const ListFile& file, Messenger& messenger)
 {
     const auto write = [&](QIODevice& device) { return writeList(workspace, file.kind, device); };
@@ -41,17 +39,26 @@ bool ExportToFile(const Workspace& workspace, const ListFile& file, Messenger& m
     return false;
 }
 
+} // namespace
+
+bool ExportToFiles(const Workspace& workspace, const std::vector<ListFile>& files, Messenger& messenger)
+{
+    bool allWritten = true;
+    for (const ListFile& file : files)
+        allWritten &= ExportToFile(workspace, file, messenger);
+    return allWritten;
+}
+
 bool ExportToFileList(const Workspace& workspace, const QString& path, Messenger& messenger)
 {
-    const std::vector<ListFile> entries = BuildListSetEntries();
+    std::vector<ListFile> entries = BuildListSetEntries();
     if (!replaceFile(path, listSetContent(entries))) {
         messenger.tell("ExportToFileListError", Messenger::Severity::Error);
         return false;
     }
-    bool allWritten = true;
-    for (const ListFile& entry : entries)
-        allWritten &= ExportToFile(workspace, besideListSet(entry, path), messenger);
-    return allWritten;
+    for (ListFile& entry : entries)
+        entry = besideListSet(entry, path);
+    return ExportToFiles(workspace, entries, messenger);
 }
 
 } // namespace radio

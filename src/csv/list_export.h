@@ -9,7 +9,8 @@
 
 namespace radio {
 
-bool ExportToFile(const Workspace& workspace, const ListFile& file, Messenger& messenger);
+/// A file that fails does not hold up the others.
+bool ExportToFiles(const Workspace& workspace, const std::vector<ListFile>& files, Messenger& messenger);
 
 /// Writes a list-set file, and every list to a CSV file beside it.
 bool ExportToFileList(const Workspace& workspace, const QString& path, Messenger& messenger);

@@ -73,8 +73,8 @@ private:
         FileImport reading(
             file, {m_buffer.staged(), LayoutOptions::of(m_workspace.settings()), m_conflicts, m_messenger});
         const Outcome outcome = reading.run(nextRow);
-        while (rowsLeft > 0 && outcome != Outcome::Stopped)
-            nextRow();
+        if (rowsLeft > 0)
+            m_progress.endTable();
         if (outcome == Outcome::Staged)
             m_buffer.markImported(file.kind);
         else

@@ -1,5 +1,6 @@
 #include "shell/commands.h"
 
+#include "csv/windows/list_files_dialog.h"
 #include "editors/channel_editor.h"
 #include "editors/list_editors.h"
 #include "link/windows/port_dialog.h"
@@ -36,6 +37,12 @@ void editDefaultChannel(frmMain& window)
     Frm_X_CH(window.workspace(), &window, Frm_X_CH::Mode::DefaultChannel).exec();
 }
 
+template <ListFilesDialog::Purpose purpose>
+void showListFiles(frmMain& window)
+{
+    ListFilesDialog(window.workspace(), purpose, &window).exec();
+}
+
 void updateFirmware(frmMain& window)
 {
     MessageBoxes messenger(&window);
@@ -64,6 +71,8 @@ Command commandNamed(const QString& name)
         {"N27", ReadRMGDataFromRadio},
 
         // CSV lists
+        {"MnuToolIn", showListFiles<ListFilesDialog::Purpose::Import>},
+        {"MnuToolOut", showListFiles<ListFilesDialog::Purpose::Export>},
 
         // Lists
         {"MnuToolDefaultCH", editDefaultChannel},

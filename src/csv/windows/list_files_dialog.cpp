@@ -1,0 +1,192 @@
+#include "csv/windows/list_files_dialog.h"
+
+#include "csv/list_export.h"
+#include "csv/windows/conflict_report.h"
+#include "forms/file_dialogs.h"
+#include "forms/load_progress.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace radio {
+namespace {
+
+using enum CsvListKind;
+
+struct Wording {
+    const char* name;
+    const char* runName;
+    TextId title;
+    TextId listSet;
+    TextId run;
+    TextId hint;
+};
+
+constexpr Wording ImportWording{"Frm_Import", "Command_Import", 29100, 29101, 29102, 104000};
+constexpr Wording ExportWording{"Frm_Export", "Command_Export", 29130, 29131, 29132, 104001};
+
+constexpr TextId Close = 29103;
+constexpr TextId ListSetFiles = 29104;
+constexpr TextId AskShowConflicts = 99011;
+constexpr TextId AskReplace = 99120;
+
+constexpr int PathWidth = 280;
+constexpr int CaptionMargin = 12;
+
+constexpr std::array LeftColumn{Channels,      RadioIDs,        Zones,       ScanLists,  AddressBook,
+                                Contacts,      ContactDatabase, Messages,    FMChannels, GroupLists,
+                                FiveToneCodes, PositionZones,   TwoToneCodes};
+constexpr std::array RightColumn{
+    DtmfCodes, QuickCalls,   StatusTexts,     HotKeys, FiveToneDecodes, TwoToneDecodes,  DtmfDecodes,
+    Aprs,      RoamingZones, RoamingChannels, AESKeys, ARC4Keys,        OptionalSettings};
+
+const Wording& wording(bool imports)
+{
+    return imports ? ImportWording : ExportWording;
+}
+
+FileType csvFiles(CsvListKind kind)
+{
+    return {listCaption(kind).remove(u'&'), {"CSV"}};
+}
+
+void equaliseButtons(const QWidget& parent)
+{
+    const QList<QPushButton*> buttons = parent.findChildren<QPushButton*>();
+    int width = 0;
+    for (const QPushButton* button : buttons)
+        width = std::max(width, button->sizeHint().width());
+    for (QPushButton* button : buttons)
+        button->setFixedWidth(width + CaptionMargin);
+}
+
+} // namespace
+
+ListFilesDialog::ListFilesDialog(Workspace& workspace, Purpose purpose, QWidget* parent)
+    : FormDialog(wording(purpose == Purpose::Import).name, wording(purpose == Purpose::Import).title, parent),
+      m_workspace(workspace), m_imports(purpose == Purpose::Import)
+{
+    const Wording& words = wording(m_imports);
+    body().button(words.listSet, "Command_List", [this] { runListSet(); });
+    body().note(words.hint);
+    Section& columns = body().row();
+    for (const auto& kinds : {LeftColumn, RightColumn}) {
+        Section& table = columns.table(2);
+        for (const CsvListKind kind : kinds)
+            addList(table, kind);
+    }
+    equaliseButtons(*columns.widget());
+    okButton()->setObjectName(words.runName);
+    okButton()->setText(GetLangText(words.run));
+    cancelButton()->setObjectName("Command_Close");
+    cancelButton()->setText(GetLangText(Close));
+}
+
+void ListFilesDialog::reject()
+{
+    if (!m_running)
+        FormDialog::reject();
+}
+
+void ListFilesDialog::addList(Section& table, CsvListKind kind)
+{
+    const QString number = QString::number(static_cast<int>(kind));
+    table.button(listCaption(kind), "CommandIn" + number,
+                 [this, kind] { m_imports ? chooseImportFile(kind) : chooseExportFile(kind); });
+    auto* path = m_boxes[static_cast<int>(kind)] = new QLineEdit;
+    path->setReadOnly(true);
+    path->setAlignment(Qt::AlignCenter);
+    path->setFocusPolicy(Qt::ClickFocus);
+    path->setMinimumWidth(PathWidth);
+    table.custom(listCaption(kind), "Text_File" + number, path);
+}
+
+void ListFilesDialog::chooseImportFile(CsvListKind kind)
+{
+    FileRequest request{.types = {csvFiles(kind)}, .start = box(kind).text()};
+    if (kind == Contacts || kind == ContactDatabase)
+        request.types.push_back({"Down Contact List", {"cgi"}});
+    if (const std::optional<QString> path = askOpenPath(this, request))
+        setPath(kind, *path);
+}
+
+void ListFilesDialog::chooseExportFile(CsvListKind kind)
+{
+    const std::optional<QString> path =
+        askSavePath(this, {.types = {csvFiles(kind)}, .start = box(kind).text(), .asksToReplace = false});
+    if (!path)
+        return;
+    const bool mayWrite = !QFileInfo::exists(*path) || agrees(*path + "\r\n" + GetLangText(AskReplace));
+    setPath(kind, mayWrite ? *path : QString());
+}
+
+void ListFilesDialog::setPath(CsvListKind kind, const QString& path)
+{
+    box(kind).setText(path);
+    box(kind).setToolTip(path);
+}
+
+bool ListFilesDialog::store()
+{
+    std::vector<ListFile> files;
+    for (const CsvListKind kind : AllCsvListKinds) {
+        if (!box(kind).text().isEmpty())
+            files.push_back({kind, box(kind).text()});
+    }
+    if (m_imports)
+        return runImport(
+            [&](Progress& progress) { return ImportFromFiles(m_workspace, files, messenger(), progress); });
+    return runExport([&] { return ExportToFiles(m_workspace, files, messenger()); });
+}
+
+void ListFilesDialog::runListSet()
+{
+    const FileRequest request{.types = {{ListSetFiles, {"LST"}}}, .asksToReplace = false};
+    const std::optional<QString> path = m_imports ? askOpenPath(this, request) : askSavePath(this, request);
+    if (!path || !agrees(GetLangText(wording(m_imports).listSet)))
+        return;
+    const auto importSet = [&](Progress& progress) {
+        return ImportFromFileList(m_workspace, *path, messenger(), progress);
+    };
+    const auto exportSet = [&] { return ExportToFileList(m_workspace, *path, messenger()); };
+    if (m_imports ? runImport(importSet) : runExport(exportSet))
+        done(Accepted);
+}
+
+bool ListFilesDialog::runImport(const std::function<ImportResult(Progress&)>& run)
+{
+    setRunning(true);
+    Frm_ShowProgress progress(this);
+    const ImportResult result = run(progress);
+    setRunning(false);
+    if (result.complete)
+        messenger().tell("Import Complete!", Messenger::Severity::Information);
+    if (!result.ConflictLog.isEmpty() && agrees(GetLangText(AskShowConflicts)))
+        Frm_Conflict(result.ConflictLog, this).exec();
+    return result.complete;
+}
+
+bool ListFilesDialog::runExport(const std::function<bool()>& run)
+{
+    setRunning(true);
+    const bool complete = run();
+    setRunning(false);
+    if (complete)
+        messenger().tell("Export Complete!", Messenger::Severity::Information);
+    return complete;
+}
+
+void ListFilesDialog::setRunning(bool running)
+{
+    m_running = running;
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setEnabled(!running);
+}
+
+bool ListFilesDialog::agrees(const QString& question)
+{
+    return messenger().ask(question, Messenger::Question::YesNo) == Messenger::Answer::Yes;
+}
+
+} // namespace radio

@@ -1,0 +1,176 @@
+#include "csv/csv_fixture.h"
+
+namespace radio::test {
+namespace {
+
+using namespace testing;
+using enum CsvListKind;
+
+class CsvCells : public CsvTest {
+protected:
+    /// The channel that a file with a name and these further columns gives.
+    const CHData& channel(const QString& titles, const QString& cells)
+    {
+        load(Channels, {"{20001}," + titles, "Home," + cells});
+        return data.ChannelDadas[0];
+    }
+};
+
+TEST_F(CsvCells, SubTones)
+{
+    using Tone = std::array<int, 4>;
+    const std::vector<std::pair<QString, Tone>> cases{
+        {"88.5", {CtcssTone, 9, 0, 2511}},  {"100", {CtcssTone, 13, 0, 2511}},
+        {"88.6", {CtcssTone, 51, 0, 886}},  {"D023N", {DcsCode, 0, 19, 2511}},
+        {"D023I", {DcsCode, 0, 531, 2511}}, {"D089I", {DcsCode, 0, 0, 2511}},
+        {"D", {DcsCode, 0, 0, 2511}},       {"whatever", {NoSubTone, 0, 0, 2511}}};
+    for (const auto& [cell, tone] : cases) {
+        const CHData& read = channel("{20023}", cell);
+        EXPECT_EQ((Tone{read.Dec_Type, read.Dec_CTCSS, read.Dec_DCS, read.Define_CTCSS}), tone)
+            << qPrintable(cell);
+    }
+    EXPECT_EQ(channel("{20024},{20002}", "88.6,120.1").Define_CTCSS, 1201);
+}
+
+TEST_F(CsvCells, ChannelCellsAndTheirFallbacks)
+{
+    EXPECT_EQ(channel("{20010},{10002}", "145.6,145.6").Dup, NoOffset);
+    EXPECT_EQ(channel("{20010},{10002}", "145,145.5").Dup, PlusOffset);
+    EXPECT_EQ(data.ChannelDadas[0].Offset_Fre, 0.5);
+    EXPECT_EQ(channel("{20020},{20021}", "?,?").Type, DigitalChannel);
+    EXPECT_EQ(data.ChannelDadas[0].Power, 0);
+    EXPECT_EQ(channel("Busy Lock/{20081}", "{20067}").RepLock, 2);
+    EXPECT_EQ(data.ChannelDadas[0].Power, workspace.DefaultChannel().Power);
+    EXPECT_EQ(channel("{20134}", "2.5").DigiAprsUpNum, 2);
+    EXPECT_EQ(channel("{20134}", "9").DigiAprsUpNum, 0);
+    EXPECT_EQ(channel("{20034}", "2.5").CC, 2);
+    EXPECT_EQ(channel("{20034},{20034}", "3, 4 ").CC, 4);
+}
+
+TEST_F(CsvCells, ACellThatDoesNotFitFailsItsFile)
+{
+    const auto many = [](int count) { return QString("1|").repeated(count); };
+    const std::vector<std::tuple<CsvListKind, QString, QString>> cases{
+        {Channels, "{20001},{20121}", "A,0"},
+        {Channels, "{20001},{20138}", "A,256"},
+        {Channels, "{20001},{20120}", "A,"},
+        {Channels, "{20001},{20023}", "A,4000"},
+        {Channels, "{20001},{20139}", "A,2"},
+        {Channels, "{20001},{20140}", "A,2"},
+        {Channels, "{20001},ex_emg_kind", "A,2"},
+        {Channels, "{20001},DigiAprsUpDate1", "A,2"},
+        {Channels, "{20001},AprsUpDateKind", "A,3"},
+        {Channels, "{20001},AnaAprsUpDate", "A,3"},
+        {Channels, "{10000},{20001}", "0.4,A"},
+        {RadioIDs, "{10101}", "-1"},
+        {Contacts, "Radio ID", "100000000"},
+        {ContactDatabase, "Radio ID", "1e10"},
+        {Zones, "{20211},{20202}", "A," + many(251)},
+        {Zones, "{20211},{20202},{20202} {99014}", "A,B," + many(251)},
+        {ScanLists, "{20301},{20303}", "A," + many(51)},
+        {ScanLists, "{20301},{20303},{2407}", "A,B,30"},
+        {GroupLists, "{11503}", many(65)},
+        {GroupLists, "{11503},{11503} {20510}", "A,1e10"},
+        {RoamingZones, "{10602}", many(65)},
+        {RoamingChannels, "{11901},{11903}", "438,300"},
+        {Aprs, "LatiDegree,{29906}", ",A"},
+        {PositionZones, "{22005}", "N"},
+        {OptionalSettings, "WxAlarm", "255.5"},
+        {OptionalSettings, "VfoScanFreq0", "1e39"},
+        {DtmfDecodes, "{30711}", "1e10"},
+    };
+    for (const auto& [kind, titles, cells] : cases) {
+        SCOPED_TRACE(qPrintable(titles));
+        expectRefused(file(kind, {titles, cells}), Unreadable);
+    }
+    load(ScanLists, {"{20301},{20303}", "A," + many(50)});
+}
+
+TEST_F(CsvCells, AnIDMakesARowUsed)
+{
+    load(Contacts, {"{10501},{10503},{10509}", "0,Zero", "99999999,A name of twenty chars,Online Tips",
+                    "x,None", "1234.5,"});
+    EXPECT_TRUE(data.Contacts.used(0) && data.Contacts.used(1) && !data.Contacts.used(2) &&
+                data.Contacts.used(3));
+    EXPECT_EQ(data.Contacts[0].Call_Type, PrivateCall);
+    EXPECT_EQ(data.Contacts[0].City.text(), "");
+    EXPECT_EQ(data.Contacts[1].Name.text(), "A name of twenty");
+    EXPECT_EQ(data.Contacts[1].Ring, 2);
+    EXPECT_EQ(data.Contacts[3].Code, 1234);
+}
+
+TEST_F(CsvCells, ACodeCountsTheCharactersThatItKeeps)
+{
+    load(AddressBook, {"{10401}", QString(20, u'1')});
+    load(DtmfCodes, {"{1602}", QString(20, u'1'), "12*#"});
+    load(FiveToneCodes, {"{o60079}", QString(300, u'1')});
+    EXPECT_EQ(data.CBs[0].Num, 14);
+    EXPECT_EQ(data.Head.DTMFData.EncInfo[0].Length, 16);
+    EXPECT_EQ(data.Head.DTMFData.EncInfo[1].Code.text(), "12*#");
+    EXPECT_EQ(data.Head.Tone5Data.Info[0].ToneCount, 40);
+}
+
+TEST_F(CsvCells, SignallingValuesAreHeldToTheirRangesAndPadded)
+{
+    load(FiveToneCodes, {"{o60079},{o60061},{o60080}", "1,{3102},25", "2,eea,500", "3,EEA,"});
+    const auto& fiveTone = data.Head.Tone5Data.Info;
+    EXPECT_THAT((std::array{fiveTone[0].ToneSet, fiveTone[1].ToneSet, fiveTone[2].ToneSet}),
+                ElementsAre(15, 0, 9));
+    EXPECT_THAT((std::array{fiveTone[0].ToneLong, fiveTone[1].ToneLong, fiveTone[2].ToneLong}),
+                ElementsAre(30, 100, 70));
+
+    load(TwoToneCodes, {"{o60054},{o60055}", "5000,0", "x,400"});
+    const auto& twoTone = data.Head.Tone2Data.Inf;
+    EXPECT_THAT((std::array{twoTone[0].FirstTone, twoTone[0].SecondTone}), ElementsAre(3106, 288));
+    EXPECT_FALSE(isUsed(twoTone[1]));
+
+    load(FiveToneDecodes, {"{30821}", "7", "12345678", "A1"});
+    EXPECT_EQ(data.Tone5_Decodes[0].UncodeTones.text(), "007");
+    EXPECT_EQ(data.Tone5_Decodes[1].UncodeTones.text(), "1234567");
+    EXPECT_EQ(data.Tone5_Decodes.usedCount(), 2);
+}
+
+TEST_F(CsvCells, SettingsWithoutAColumnStay)
+{
+    data.APRSData.AprsAltitude = 900;
+    data.APRSData.GateAddEx = u"WIDE2-2";
+    data.Head.OptionData.DigiMoniSlot = 1;
+    data.OptionExData.FixPosSel = 3;
+    DataSet expected = data;
+    load(Aprs, {"LatiDegree,{29907}", "12,LONGCALL", "13,"});
+    load(OptionalSettings, {" PF4 ,beep,TOT,WxAlarm", "9,7,none,2.5"});
+    expected.APRSData.LatiDegree = 12;
+    expected.APRSData.SourceAdd = u"LONGCA";
+    expected.Head.OptionData.PF[3] = 9;
+    expected.OptionExData.WxAlarm = 2;
+    EXPECT_TRUE(data == expected);
+}
+
+TEST_F(CsvCells, NothingOfTheOldListOrOfAnEarlierImportRemains)
+{
+    data = sampleDataSet();
+    load(AESKeys, {"id,aeskey", "1,AA", "2,BB"});
+    load(AESKeys, {"id", "3"});
+    EXPECT_EQ(data.AESKeys.usedCount(), 1);
+    EXPECT_EQ(data.AESKeys[0].aeskey.text(), "0");
+
+    load(ScanLists, {"{20301},{20303}", "New,Home"});
+    EXPECT_EQ(data.Scans[0].ScanSet.Scn_LookBackTimeB, 30);
+    load(PositionZones, {"{22000},{22001}", "on,none"});
+    EXPECT_TRUE(data.ZoneBars[0] == ZoneBarsData{.Zone = 255});
+    load(RoamingChannels, {"{11901},{11905}", "438,  Blanks"});
+    EXPECT_EQ(data.Wander_CHs[0].WCName.text(), "  Blanks");
+    EXPECT_EQ(data.Wander_CHs[0].TX_Freq, 0);
+
+    for (const CsvListKind kind :
+         {RadioIDs, Contacts, FMChannels, DtmfDecodes, RoamingZones, RoamingChannels}) {
+        const QByteArray full = exported(kind);
+        const QByteArray header = full.first(full.indexOf('\n') + 1);
+        EXPECT_TRUE(import({rawFile(kind, header)}).complete);
+        EXPECT_EQ(exported(kind), header);
+    }
+    EXPECT_EQ(data.FMDadas[FMVfoRow].RxFre, 88);
+}
+
+} // namespace
+} // namespace radio::test

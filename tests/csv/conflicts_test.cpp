@@ -1,0 +1,83 @@
+#include "csv/csv_fixture.h"
+
+namespace radio::test {
+namespace {
+
+using namespace testing;
+using enum CsvListKind;
+using enum Messenger::Answer;
+
+class CsvConflicts : public CsvTest {
+protected:
+    /// The names that channels of these names get when they are to be made unique.
+    QStringList madeUnique(const QStringList& names)
+    {
+        messenger.answers = {Yes, Yes};
+        load(Channels, QStringList{"{20001}"} + names);
+        QStringList stored;
+        for (int row = 0; row < names.size(); ++row)
+            stored << data.ChannelDadas[row].Name.text();
+        return stored;
+    }
+};
+
+TEST_F(CsvConflicts, RepeatedNamesGetACounter)
+{
+    EXPECT_THAT(madeUnique({"Home", "Home2", "Home", "Home", "CH5", "CH5"}),
+                ElementsAre("Home", "Home2", "Home1", "Home3", "CH5", "CH1"));
+    EXPECT_THAT(messenger.asked, ElementsAre(worded("{99008}\r\n{99010}"), worded("{99008}\r\n{99009}")));
+    EXPECT_THAT(madeUnique(QStringList(12, "Home")).last(3), ElementsAre("Home9", "Home10", "Home11"));
+    EXPECT_THAT(madeUnique({"ABCDEFGHIJKLMNOP east", "ABCDEFGHIJKLMNOP west"}),
+                ElementsAre("ABCDEFGHIJKLMNOP", "BCDEFGHIJKLMNOP1"));
+}
+
+TEST_F(CsvConflicts, TheAnswerHoldsForTheWholeRunAndEveryRepeatIsLogged)
+{
+    messenger.answers = {Yes, No};
+    const ImportResult result = import(
+        {file(Channels, {"{10000},{20001}", "4,Home", "2,Home", "7,Home", "2,Club", "4,Hill", "8,Home"}),
+         file(Zones, {"{10200},{20211},{20202}", "1,A,Home", "1,A,Club"})});
+    EXPECT_TRUE(result.complete);
+    EXPECT_EQ(messenger.asked.size(), 2);
+    EXPECT_EQ(data.ChannelDadas[7].Name.text(), "Home");
+    EXPECT_THAT(result.ConflictLog, ElementsAre(worded("{99008},{29110}:Home({99012}2,{99012}4)"),
+                                                worded("{99008},{29110}:Home({99012}7,{99012}2)"),
+                                                worded("{99008},{29110}:Home({99012}8,{99012}7)"),
+                                                worded("{99008},{29112}:A({99012}1,{99012}1)")));
+}
+
+TEST_F(CsvConflicts, ARepeatedIDOrARefusalStopsTheWholeRun)
+{
+    const DataSet before = data;
+    const ListFile messages = file(Messages, {"{11204}", "Hi"});
+    ImportResult result =
+        import({messages, file(RadioIDs, {"{10101},{10103}", "0,A", "x,B", "7,C", "7.0,D"})});
+    EXPECT_THAT(messenger.told, ElementsAre(worded("{99007}")));
+    EXPECT_THAT(result.ConflictLog, ElementsAre(worded("{99007},{29111}:7.0({99012}4,{99012}3)")));
+    EXPECT_FALSE(result.complete || result.changedData);
+
+    messenger.answers = {No};
+    result = import({messages, file(Channels, {"{20001}", "A", "A"}), messages});
+    EXPECT_EQ(result.ConflictLog.size(), 1);
+    EXPECT_TRUE(data == before && progress.ended);
+}
+
+TEST_F(CsvConflicts, WhatMayRepeatDependsOnTheListAndOnSharedNames)
+{
+    const auto conflicts = [&](CsvListKind kind, const QStringList& lines) {
+        return !import({file(kind, lines)}).ConflictLog.isEmpty();
+    };
+    for (const bool sameName : {false, true}) {
+        setSameName(sameName);
+        EXPECT_EQ(conflicts(Channels, {"{20001}", "A", "A"}), !sameName);
+        EXPECT_EQ(conflicts(Contacts, {"Radio ID,Name", "1,A", "2,A"}), !sameName);
+        EXPECT_TRUE(conflicts(RadioIDs, {"{10101},{10103}", "1,A", "2,A"}));
+        EXPECT_TRUE(conflicts(ScanLists, {"{20301},{20303}", "A,", "A,"}));
+        EXPECT_TRUE(conflicts(Contacts, {"Radio ID", "1", "1"}));
+        EXPECT_FALSE(conflicts(Contacts, {"Radio ID,{10508}", "1,{20550}", "1,{20551}"}));
+        EXPECT_FALSE(conflicts(ContactDatabase, {"Radio ID,Name", "1,A", "1,A"}));
+    }
+}
+
+} // namespace
+} // namespace radio::test

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "csv/list_export.h"
+#include "csv/list_import.h"
+#include "platform/language.h"
+#include "support/data_builders.h"
+#include "support/printers.h"
+#include "support/program_folders.h"
+#include "support/scripted_messenger.h"
+
+#include <gmock/gmock.h>
+
+namespace radio::test {
+
+class CountingProgress : public Progress {
+public:
+    void begin(const QString&, const std::vector<int>& itemCounts) override { plan = itemCounts; }
+    void nextItem() override { ++items; }
+    void endTable() override { ++tablesEnded; }
+    void end() override { ended = true; }
+
+    std::vector<int> plan;
+    int items = 0;
+    int tablesEnded = 0;
+    bool ended = false;
+};
+
+/// In the lines of these tests "{20001}" stands for that language text and "{o60053}" for one of the section
+/// "OPTION", so that they hold whatever the wording.
+inline QString worded(QString text)
+{
+    for (qsizetype start = 0; (start = text.indexOf(u'{')) >= 0;) {
+        const QString id = text.sliced(start + 1).section(u'}', 0, 0);
+        const bool isOption = id.startsWith(u'o');
+        text.replace(start, id.size() + 2,
+                     GetLangText({id.sliced(isOption).toInt(), isOption ? TextId::Option : TextId::Other}));
+    }
+    return text;
+}
+
+class CsvTest : public testing::Test {
+protected:
+    void setSameName(bool allowed) { EXPECT_TRUE(workspace.settings().setSameName(allowed)); }
+
+    /// A file of the lines, which CR LF ends.
+    ListFile file(CsvListKind kind, const QStringList& lines)
+    {
+        return rawFile(kind, ansiCodePage().encode(worded(lines.join("\r\n") + "\r\n")));
+    }
+
+    ListFile rawFile(CsvListKind kind, const QByteArray& content, const QString& extension = ".CSV")
+    {
+        return {kind, folder.write(QString::number(++m_files) + extension, content)};
+    }
+
+    ImportResult import(const std::vector<ListFile>& files)
+    {
+        return ImportFromFiles(workspace, files, messenger, progress);
+    }
+
+    /// Imports one list that is expected to be sound.
+    void load(CsvListKind kind, const QStringList& lines)
+    {
+        EXPECT_TRUE(import({file(kind, lines)}).complete) << qPrintable(messenger.told.join("; "));
+    }
+
+    /// Expects the file to be refused with a message that starts with `error`, and nothing to change.
+    void expectRefused(const ListFile& file, const QString& error)
+    {
+        const DataSet before = data;
+        const ImportResult result = import({file});
+        EXPECT_FALSE(result.complete || result.changedData);
+        EXPECT_THAT(
+            std::exchange(messenger.told, {}),
+            testing::ElementsAre(QString("%1---%2--%3").arg(error).arg(int(file.kind)).arg(file.path)));
+        EXPECT_TRUE(data == before);
+    }
+
+    QByteArray exported(CsvListKind kind)
+    {
+        EXPECT_TRUE(ExportToFiles(workspace, {{kind, folder.file("out.CSV")}}, messenger));
+        return folder.read("out.CSV");
+    }
+
+    TempProgramFolder folder;
+    Workspace workspace{folder};
+    DataSet& data = workspace.data();
+    ScriptedMessenger messenger;
+    CountingProgress progress;
+
+private:
+    int m_files = 0;
+};
+
+inline const QString WrongFile = "ImportFromFileError";
+inline const QString Unreadable = "ImportFromFileErrorr";
+
+/// A data set with a few records in every list, which refer to each other and have few default values.
+DataSet sampleDataSet();
+
+} // namespace radio::test

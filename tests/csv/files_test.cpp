@@ -1,0 +1,235 @@
+#include "csv/csv_fixture.h"
+#include "csv/line_syntax.h"
+#include "csv/list_set.h"
+
+#include <QDir>
+
+#include <random>
+
+namespace radio::test {
+namespace {
+
+using namespace testing;
+using enum CsvListKind;
+
+class CsvFiles : public CsvTest {
+protected:
+    /// The used rows as "number:name".
+    static QStringList names(const auto& list)
+    {
+        QStringList found;
+        list.forEachUsed([&](int row, const auto& record) {
+            found << QString::number(row + 1) + u':' + record.Name.text();
+        });
+        return found;
+    }
+
+    ImportResult importSet(const QByteArray& content)
+    {
+        return ImportFromFileList(workspace, folder.write("set.LST", content), messenger, progress);
+    }
+
+    /// Enough LF-ended records for the file not to count as one line.
+    static QByteArray manyRecords() { return QByteArray("9,,,,,,\n").repeated(1300); }
+};
+
+TEST(CsvLines, SplitAtCommasOutsideQuotes)
+{
+    const std::vector<std::pair<QString, QStringList>> cases{
+        {R"("a,b","ab""c","")", {"a,b", "ab\"c", ""}},
+        {"1,Channel 1,", {"1", "Channel 1", ""}},
+        {R"( "x" ,a"b,c"d, y )", {" x ", "ab,cd", " y"}},
+    };
+    for (auto [line, expected] : cases) {
+        csv::Fields fields;
+        EXPECT_TRUE(csv::Split_LineStr(line, fields));
+        EXPECT_THAT(fields, ElementsAreArray(expected));
+    }
+}
+
+TEST_F(CsvFiles, AnyLineEndWillDo)
+{
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        QByteArray content = "Radio ID,Name$$1,A$,$3,\"B\nC\"";
+        EXPECT_TRUE(import({rawFile(Contacts, content.replace('$', end))}).complete);
+        EXPECT_THAT(names(data.Contacts), ElementsAre("1:A", "3:B\nC"));
+    }
+}
+
+TEST_F(CsvFiles, LinesSurviveTheChunksInWhichFilesAreWrittenAndRead)
+{
+    fillContactDatabase(data, 3000);
+    const DataSet original = data;
+    const ListFile written = rawFile(ContactDatabase, exported(ContactDatabase));
+    data.RX_Contacts.clear();
+    EXPECT_TRUE(import({written}).complete);
+    EXPECT_TRUE(data == original);
+    EXPECT_THAT(progress.plan, ElementsAre(500000));
+    EXPECT_EQ(progress.items, 3000);
+    EXPECT_TRUE(progress.tablesEnded == 1 && progress.ended);
+}
+
+TEST_F(CsvFiles, TheRowIsTheNumberCellOrElseThePosition)
+{
+    const CHData vfoA = data.ChannelDadas[VfoARow];
+    load(Channels, {"{10000},{20001}", "5,A", "x,B", "-3,C", "4003,D", "4002,E", "5,F", "7"});
+    EXPECT_THAT(names(data.ChannelDadas),
+                ElementsAre("2:B", "3:C", "4:D", "5:F", "4001:Channel VFO A", "4002:E"));
+    EXPECT_EQ(data.ChannelDadas[VfoARow].RX_Fre, vfoA.RX_Fre);
+
+    load(HotKeys, {"{30330},{30336}", "{30304}#,7", "9,8"});
+    EXPECT_EQ(data.Head.OneKeyData.OneKeys[17].Content_ID, 7);
+    EXPECT_EQ(data.Head.OneKeyData.OneKeys[1].Content_ID, 8);
+
+    load(QuickCalls, {"{30312}", "1", "2", "3", "4", "1e9"});
+    EXPECT_EQ(data.Head.OneKeyData.Q_Call[3].Call_ID, 4);
+}
+
+TEST_F(CsvFiles, ALineWithTooManyFieldsIsReportedAndRead)
+{
+    const QString tooLong = "2,B" + QString(200, u',');
+    load(Contacts, {"Radio ID,Name", "1,A" + QString(199, u','), tooLong, QString(201, u','), "4,D"});
+    EXPECT_THAT(messenger.told, ElementsAre("Data Error," + tooLong, _));
+    EXPECT_THAT(names(data.Contacts), ElementsAre("1:A", "2:B", "4:D"));
+}
+
+TEST_F(CsvFiles, AWrongOrDamagedFileLeavesItsList)
+{
+    data = sampleDataSet();
+    expectRefused(file(Channels, {"Nr.,Kanal,ARC4", "1,Home,0"}), WrongFile);
+    expectRefused(file(Zones, {"{10200},{20211}", "1,Local"}), WrongFile);
+    expectRefused(file(Zones, {"{10200},{20202}", "1,Home"}), WrongFile);
+    expectRefused(file(GroupLists, {"{11500},{11501}", "1,Wide"}), WrongFile);
+    expectRefused(file(QuickCalls, {"{30310}", "1"}), WrongFile);
+    expectRefused(file(ContactDatabase, {"ID,Callsign,Name,City,State,Country,Remarks", "1,,,,,,"}),
+                  WrongFile);
+    expectRefused(file(ContactDatabase, {"a,b,c,d,e,f,g", "h,i"}), WrongFile);
+    expectRefused(rawFile(ContactDatabase, QByteArray(20000, 'x')), WrongFile);
+    expectRefused(rawFile(Contacts, ""), WrongFile);
+    expectRefused(rawFile(Contacts, "Radio ID<br/>1<br/>" + QByteArray(210, ','), ".cgi"), WrongFile);
+    expectRefused({CsvListKind{26}, folder.file("any.CSV")}, WrongFile);
+    expectRefused({Contacts, folder.file("missing.CSV")}, Unreadable);
+    expectRefused({Contacts, folder.file("language")}, Unreadable);
+    expectRefused(rawFile(Contacts, "Radio ID,Name\n1,5\" mast\n2,B\n"), Unreadable);
+    expectRefused(file(ContactDatabase, {"Radio ID,Name", "1,A", "2," + QString(9999, u'x')}), Unreadable);
+}
+
+TEST_F(CsvFiles, ARunGoesOnAfterAFileThatFails)
+{
+    const ImportResult result =
+        import({file(Contacts, {"Radio ID", "5", "-1"}), file(Messages, {"{11204}", "Hi"})});
+    EXPECT_TRUE(result.changedData && !result.complete);
+    EXPECT_THAT(names(data.Contacts), ElementsAre("1:Contact 1"));
+    EXPECT_EQ(data.PreSMSs[0].Context.text(), "Hi");
+}
+
+TEST_F(CsvFiles, DownloadedListsEndTheirRecordsWithABreakTag)
+{
+    import({rawFile(Contacts, "Name,Radio ID<br/>A,1<br/>B,2<br/>C<br/>x,3<br/>D,4", ".cgi")});
+    EXPECT_THAT(names(data.Contacts), ElementsAre("1:A", "2:B", "3:C"));
+    import({rawFile(ContactDatabase, "1,K1A,Ann,,,,x<br/>\n2,K1B,Bob,,,,<br/>", ".cgi")});
+    EXPECT_THAT(names(data.RX_Contacts), ElementsAre("1:Ann", "2:Bob"));
+    expectRefused(rawFile(Contacts, "Name,Radio ID<br/>A,1<br/>", ".CGI"), WrongFile);
+}
+
+TEST_F(CsvFiles, AContactDatabaseNeedsNoHeader)
+{
+    load(ContactDatabase, {"1,K1A,Ann,Town,MA,USA,Note", "2,K1B,Bob"});
+    EXPECT_THAT(names(data.RX_Contacts), ElementsAre("1:Ann", "2:Bob"));
+    EXPECT_EQ(data.RX_Contacts[0].Remarks.text(), "Note");
+
+    const QByteArray items = "1,K1A,5\" Ann,,,,Note,extra\n,,,,,,\n\"3\",K1C,\"Cy, Jr\",,,,\"x\"\n";
+    EXPECT_TRUE(import({rawFile(ContactDatabase, items + manyRecords() + "4,K1D,Last,,,,")}).complete);
+    const QStringList read = names(data.RX_Contacts);
+    EXPECT_THAT(read.first(3), ElementsAre("1:5\" Ann", "3:Cy, Jr", "4:"));
+    EXPECT_EQ(read.last(), "1304:Last");
+    EXPECT_EQ(data.RX_Contacts[0].Remarks.text(), "Note");
+
+    EXPECT_TRUE(import({rawFile(ContactDatabase, "Name,Radio ID\nAnn,7\n" + manyRecords())}).complete);
+    EXPECT_THAT(names(data.RX_Contacts), ElementsAre("1:Ann"));
+}
+
+TEST_F(CsvFiles, TheItemModeStopsAtTheLastRow)
+{
+    EXPECT_TRUE(
+        import({rawFile(ContactDatabase, QByteArray(",\n").repeated(499999) + "1,,Last\n2,,Beyond\n")})
+            .complete);
+    EXPECT_THAT(names(data.RX_Contacts), ElementsAre("500000:Last"));
+}
+
+TEST_F(CsvFiles, AListSetNamesItsFilesFromItsOwnFolder)
+{
+    ASSERT_TRUE(QDir(folder.file("")).mkdir("lists"));
+    folder.write("lists/first.CSV", "Radio ID,Name\n1,First\n2,Only there");
+    folder.write("second.CSV", "Radio ID,Name\n1,Second");
+    const QByteArray radioIDs = file(RadioIDs, {"{10101}", "7"}).path.toUtf8();
+    const QByteArray messages = file(Messages, {"{11204}", "Hi"}).path.toUtf8();
+    EXPECT_TRUE(
+        importSet("4\n5,\"lists\\first.CSV\"\n1," + radioIDs + "\n5,second.CSV\r\n6," + messages).complete);
+    EXPECT_THAT(names(data.Contacts), ElementsAre("1:Second"));
+    EXPECT_EQ(data.Person[0].Code, 1);
+    EXPECT_EQ(data.PreSMSs.usedCount(), 1);
+    EXPECT_THAT(progress.plan, ElementsAre(10000, 10000, 100));
+}
+
+TEST_F(CsvFiles, ADamagedListSetImportsNothing)
+{
+    folder.write("a.CSV", "Radio ID\n7");
+    for (const char* content : {"2000000000\r\n5,a.CSV\r\n", "x", "", "1\r\nfive,a.CSV"}) {
+        EXPECT_FALSE(importSet(content).changedData);
+        EXPECT_THAT(std::exchange(messenger.told, {}), ElementsAre("ImportFromFileListError"));
+    }
+    EXPECT_FALSE(importSet("0\r\n5,a.CSV").complete);
+    EXPECT_THAT(messenger.told, IsEmpty());
+}
+
+TEST_F(CsvFiles, AListSetExportWritesWhatItCanAndReportsTheRest)
+{
+    const QString zones = folder.file(worded("{29112}.CSV").remove(u' '));
+    ASSERT_TRUE(QDir().mkdir(zones));
+    EXPECT_FALSE(ExportToFileList(workspace, folder.file("set.LST"), messenger));
+    EXPECT_THAT(std::exchange(messenger.told, {}), ElementsAre("ExportToFileError---2--" + zones));
+    EXPECT_EQ(QDir(folder.file("")).entryList({"*.CSV"}, QDir::Files).size(), 25);
+    EXPECT_TRUE(folder.read("set.LST").startsWith(
+        worded("26\r\n0,\"{29110}.CSV\"\r\n1,\"{29111}").remove(u' ').toUtf8()));
+
+    EXPECT_FALSE(ExportToFileList(workspace, folder.file("missing/set.LST"), messenger));
+    EXPECT_THAT(messenger.told, ElementsAre("ExportToFileListError"));
+}
+
+QByteArray mutated(QByteArray content, std::mt19937& random)
+{
+    const QByteArrayList pieces{"\"",    ",",   "|",     "\n",      "\r",   "-", "9",
+                                "99999", "e99", "<br/>", {1, '\0'}, "\xFF", ""};
+    // The first lines hold the titles and the interesting records.
+    content.truncate(3000);
+    for (int change = random() % 4; change >= 0; --change)
+        content.replace(random() % content.size(), random() % 3, pieces[random() % pieces.size()]);
+    return content;
+}
+
+TEST_F(CsvFiles, MutatedFilesAreImportedOrRefused)
+{
+    setSameName(true);
+    const DataSet sample = sampleDataSet();
+    std::mt19937 random(11);
+    for (const CsvListKind kind : AllCsvListKinds) {
+        data = sample;
+        const QByteArray original = exported(kind);
+        for (int round = 0; round < 12; ++round) {
+            data = sample;
+            messenger.told.clear();
+            messenger.asked.clear();
+            const ListFile damaged = rawFile(kind, mutated(original, random), round == 0 ? ".cgi" : ".CSV");
+            if (import({damaged}).complete) {
+                EXPECT_FALSE(kind != ContactDatabase && exported(kind).isEmpty());
+            } else {
+                EXPECT_TRUE(data == sample);
+                EXPECT_FALSE(messenger.told.isEmpty() && messenger.asked.isEmpty());
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace radio::test

@@ -1,0 +1,218 @@
+#include "csv/csv_fixture.h"
+
+namespace radio::test {
+namespace {
+
+using namespace testing;
+using enum CsvListKind;
+
+/// In the sample the channels are Home (0), Club (1) and Hill (6), and Hill refers to a record of every list.
+class CsvRelinking : public CsvTest {
+protected:
+    CsvRelinking() { data = sampleDataSet(); }
+
+    const CHData& hill() const { return data.ChannelDadas[6]; }
+    std::vector<int> zone(int row) const { return members(data.Zones[row].CH_Index, data.Zones[row].CHs); }
+    std::vector<int> scanList(int row) const
+    {
+        return members(data.Scans[row].CH_Index, data.Scans[row].CHs);
+    }
+    std::vector<int> groupList(int row) const
+    {
+        return members(data.GCall_List[row].ContactID, data.GCall_List[row].G_Count);
+    }
+};
+
+TEST_F(CsvRelinking, ListsThatStayFollowTheImportedChannels)
+{
+    data.Head.AlertData.AnaChan = 0;
+    data.Head.AlertData.DigiChan = 1;
+    data.ChannelDadas.edit(VfoARow).Call_ID = 4;
+    load(Channels, {"{20001},{20020}", "New,{20053}", "Hill,{20054}", "Home,{20053}"});
+    EXPECT_THAT(zone(0), ElementsAre(2));
+    EXPECT_EQ(data.Zones[0].CH_Index[1], NoMember);
+    EXPECT_EQ(data.Zones[0].CurWorkCH, 2);
+    EXPECT_EQ(data.Zones[0].CurWorkCH_Sub, 0);
+    EXPECT_THAT(zone(2), ElementsAre(1, 2));
+    EXPECT_THAT(scanList(3), ElementsAre(1));
+    EXPECT_THAT(members(data.Scans[3].Zone_Index, 2), ElementsAre(2, NoMember));
+    EXPECT_EQ(data.Scans[3].ScanSet.Scn_PriorityCH1, SelectedPriorityChannel);
+    EXPECT_EQ(data.Scans[3].ScanSet.Scn_PriorityCH2, FirstPriorityChannel + 1);
+    EXPECT_EQ(data.Head.AlertData.AnaChan, 2);
+    EXPECT_EQ(data.Head.AlertData.DigiChan, 1);
+    EXPECT_EQ(data.ChannelDadas[VfoARow].Call_ID, 4);
+}
+
+TEST_F(CsvRelinking, AChannelsNamesAndNumbersFallBack)
+{
+    load(Channels,
+         {"{20001},{20025},{20026},{20037},{20123},{20124},{20125},{20030},{20120},{20121}",
+          "Home,Fire,Portable,Wide,All,Gone,All,3,3,6", "Club,Gone,Gone,Gone,,,,9,17,9", "Hill,,,,,,,,-2,"});
+    const auto references = [&](int row) {
+        const CHData& channel = data.ChannelDadas[row];
+        return std::array<int, 6>{channel.Call_ID,  channel.Own_ID,         channel.GroupID,
+                                  channel.DTMFCode, channel.R2ToneDecGroup, channel.DtmfOwnId};
+    };
+    EXPECT_THAT(references(0), ElementsAre(1, 2, 2, 2, 3, 5));
+    EXPECT_THAT(references(1), ElementsAre(0, 0, 0, 2, 3, 0));
+    EXPECT_THAT(references(2), ElementsAre(0, 0, 0, 2, 0, 0));
+    EXPECT_THAT(data.ChannelDadas[0].ScanList, ElementsAre(3, 3, 255, 255, 255, 255, 255, 255));
+}
+
+TEST_F(CsvRelinking, ImportedContactsAreFoundByNameTypeAndID)
+{
+    setSameName(true);
+    data.ChannelDadas.edit(6).Call_ID = 0;
+    load(Contacts, {"Radio ID,Name,{10508}", "5,Other", "91,World", "92,World,{20551}", "91,World,{20551}",
+                    "112,Fire"});
+    EXPECT_EQ(hill().Call_ID, 3);
+    EXPECT_THAT(groupList(1), ElementsAre(3));
+    EXPECT_EQ(data.GCall_List[1].ContactID[1], NoMember);
+    EXPECT_EQ(data.Head.OneKeyData.OneKeys[0].CallList, 5);
+
+    load(Contacts, {"Radio ID,Name", "x,", "5,Other"});
+    EXPECT_EQ(hill().Call_ID, 1);
+    EXPECT_TRUE(data.GCall_List.used(1));
+    EXPECT_EQ(data.Head.OneKeyData.OneKeys[0].CallList, 0);
+}
+
+TEST_F(CsvRelinking, ReferencesBetweenListsThatStayAreLeftAlone)
+{
+    data.Person.edit(0).Name = u"Portable";
+    data.ChannelDadas.edit(1).Name = u"Home";
+    data.ChannelDadas.edit(0).Call_ID = 77;
+    data.ChannelDadas.edit(0).DTMFCode = 9;
+    data.Zones.edit(2).Valid = 0;
+    DataSet expected = data;
+    load(Messages, {"{11204}", "Hi"});
+    expected.PreSMSs = data.PreSMSs;
+    EXPECT_TRUE(data == expected);
+}
+
+TEST_F(CsvRelinking, ImportedZonesCarryTheWorkZonesAndTheScanLists)
+{
+    load(Zones, {"{20211},{20202}", "Empty,Gone", "Away,Hill| Home ||Hill"});
+    EXPECT_FALSE(data.Zones.used(0));
+    EXPECT_THAT(zone(1), ElementsAre(6, 0));
+    EXPECT_EQ(data.Head.OptionData.Work_Zone2, 1);
+    EXPECT_THAT(scanList(3), ElementsAre(6));
+
+    import({file(Zones, {"{20211},{20202}", "Away,Home", "Other,Home"}),
+            file(OptionalSettings, {"Work_Zone2", "1"})});
+    EXPECT_EQ(data.Head.OptionData.Work_Zone2, 1);
+    EXPECT_FALSE(data.Scans.used(3));
+    EXPECT_EQ(hill().ScanList[0], NoScanList);
+}
+
+TEST_F(CsvRelinking, StaleMemberSlotsDoNotComeBack)
+{
+    data.Zones.edit(0).CHs = 1;
+    data.Zones.edit(2).CH_Index[0] = 9999;
+    load(Channels, {"{20001}", "Home", "Club", "Hill"});
+    EXPECT_THAT(zone(0), ElementsAre(0));
+    EXPECT_THAT(zone(2), ElementsAre(0));
+}
+
+TEST_F(CsvRelinking, SharedNamesArePairedWithTheirFrequenciesAndIDs)
+{
+    setSameName(true);
+    data.ChannelDadas.edit(1).Name = u"Home";
+    load(Zones, {"{20211},{20202},{20202} {99014},{20202} {99015}",
+                 "By position,Home||Home,433.5|1|145.5,433.5||145.5",
+                 "In turn,Home||Home,145.5|433.500004,|145.5|x|433.5", "Wrong,Home|Hill,1|,1|"});
+    EXPECT_THAT(zone(0), ElementsAre(1, 0));
+    EXPECT_THAT(zone(1), ElementsAre(0, 1));
+    EXPECT_FALSE(data.Zones.used(2));
+
+    load(GroupLists,
+         {"{11503},{11503} {20510}", "World||\"Say \"\"hi\"\", all\"|World,91|-1|112|91", "World,92"});
+    EXPECT_THAT(groupList(0), ElementsAre(0, 4));
+    EXPECT_FALSE(data.GCall_List.used(1));
+}
+
+TEST_F(CsvRelinking, FilesReadBackUnderTheOtherSettingOfSharedNames)
+{
+    for (const bool writtenWith : {false, true}) {
+        setSameName(writtenWith);
+        std::vector<ListFile> files;
+        QByteArrayList written;
+        for (const CsvListKind kind : {Channels, Zones, ScanLists, GroupLists, HotKeys})
+            files.push_back(rawFile(kind, written.emplaceBack(exported(kind))));
+        setSameName(!writtenWith);
+        EXPECT_TRUE(import(files).complete);
+        setSameName(writtenWith);
+        for (const ListFile& imported : files)
+            EXPECT_EQ(exported(imported.kind), written.takeFirst());
+    }
+}
+
+TEST_F(CsvRelinking, AnUnknownPriorityChannelIsTheFirstOrNone)
+{
+    const QStringList lines{"{20301},{20303},{2404},{2404} {99014},{2404} {99015}", "A,Club,Gone,1,1"};
+    load(ScanLists, lines);
+    EXPECT_EQ(data.Scans[0].ScanSet.Scn_PriorityCH1, FirstPriorityChannel);
+    setSameName(true);
+    load(ScanLists, lines);
+    EXPECT_EQ(data.Scans[0].ScanSet.Scn_PriorityCH1, NoPriorityChannel);
+}
+
+TEST_F(CsvRelinking, WideGroupListsHaveAColumnForEachMember)
+{
+    const QStringList lines{"{11501},{11516} 1,{11516}1 {20510},{11516}2,{11516} 2 {20510},{11516}14",
+                            "A,Fire,112,World,91,", "B,,,World,92,"};
+    load(GroupLists, lines);
+    EXPECT_THAT(groupList(0), ElementsAre(0));
+    EXPECT_THAT(groupList(1), ElementsAre(0));
+    setSameName(true);
+    load(GroupLists, lines);
+    EXPECT_THAT(groupList(0), ElementsAre(0));
+    EXPECT_FALSE(data.GCall_List.used(1));
+}
+
+TEST_F(CsvRelinking, ALanguageWithoutTheWideMarkReadsNormalGroupLists)
+{
+    folder.write("language/english.ini",
+                 folder.read("language/english.ini").replace("\n11515=", "\n;11515="));
+    loadLanguage(folder, Language::English);
+    load(GroupLists, {"{11503}", "World"});
+    EXPECT_THAT(groupList(0), ElementsAre(0));
+}
+
+TEST_F(CsvRelinking, RoamingZonesFindTheirChannels)
+{
+    load(RoamingChannels, {"{11901},{11905}", "438,New", "439, Peak"});
+    EXPECT_FALSE(data.RomaZones.used(0));
+    EXPECT_THAT(members(data.RomaZones[1].RomaCH_Index, 2), ElementsAre(1, NoMember));
+
+    load(RoamingZones, {"{10601},{10602}", "A,Peak|Gone|New", "B,Gone"});
+    EXPECT_THAT(members(data.RomaZones[0].RomaCH_Index, data.RomaZones[0].RomaCH_Count), ElementsAre(1, 0));
+    EXPECT_EQ(data.RomaZones.usedCount(), 1);
+    EXPECT_EQ(data.RomaZones[63].ID, 64);
+}
+
+TEST_F(CsvRelinking, QuickCallsAndTheirHotKeys)
+{
+    const OneKeyData& oneKey = data.Head.OneKeyData;
+    load(DtmfCodes, {"{1602}", "123"});
+    EXPECT_EQ(oneKey.Q_Call[3].Call_ID, 0);
+    EXPECT_EQ(hill().DTMFCode, 0);
+
+    load(HotKeys, {"{30334}", "QuickCall 4", "QuickCall 5", "QuickCall -1", "QuickCall", "QuickCall#2"});
+    std::vector<int> targets;
+    for (const OneKeysData& key : firstSlots(oneKey.OneKeys, 5))
+        targets.push_back(key.CallList);
+    EXPECT_THAT(targets, ElementsAre(4, 0, 0, 0, 2));
+}
+
+TEST_F(CsvRelinking, FriendsStayFriends)
+{
+    data.RX_Contacts.edit(299).MyFriend = 1;
+    load(ContactDatabase, {"Radio ID,Callsign,Name,{10508},{10509}", "3101234,K1ABC,Anne,,{20558}",
+                           "3101234,K1ABC,Ann,{20551}", "3101234,K1ABC,Ann"});
+    EXPECT_THAT((std::array{data.RX_Contacts[0].MyFriend, data.RX_Contacts[1].MyFriend,
+                            data.RX_Contacts[2].MyFriend}),
+                ElementsAre(0, 0, 1));
+}
+
+} // namespace
+} // namespace radio::test

@@ -1,0 +1,134 @@
+#include "csv/windows/list_files_dialog.h"
+
+#include "csv/windows/conflict_report.h"
+#include "support/printers.h"
+#include "support/program_folders.h"
+#include "support/window_checks.h"
+#include "support/window_driver.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gmock/gmock.h>
+
+namespace radio::test {
+namespace {
+
+using namespace testing;
+using enum Messenger::Answer;
+using enum ListFilesDialog::Purpose;
+
+class ListFilesDialogs : public Test {
+protected:
+    void choose(WindowDriver& window, const QString& button, const QString& path)
+    {
+        window.chooseFile(path);
+        window.click(button);
+    }
+
+    TempProgramFolder folder;
+    Workspace workspace{folder};
+};
+
+TEST_F(ListFilesDialogs, ImportsTheChosenFilesAndOffersTheConflictReport)
+{
+    ListFilesDialog dialog(workspace, Import);
+    WindowDriver window(dialog);
+    window.letRun("Frm_ShowProgress");
+    const QString contacts = folder.write("contacts.CSV", "Radio ID,Name\r\n1,A\r\n2,A\r\n");
+    choose(window, "CommandIn5", contacts);
+    window.click("CommandIn5"); // cancelled
+    EXPECT_EQ(window.text("Text_File5"), contacts);
+    EXPECT_TRUE(window.takeFileDialogs()[0].contains("Down Contact List"));
+
+    bool repainted = false;
+    QObject::connect(&workspace, &Workspace::dataChanged, &dialog, [&] {
+        repainted = true;
+        EXPECT_FALSE(window.isEnabled("Command_Import") || window.isEnabled("Command_List") ||
+                     dialog.close());
+    });
+    for (const auto answer : {Yes, Yes, Yes})
+        window.answer(answer);
+    window.onDialog("Frm_Conflict", [](WindowDriver& report) {
+        EXPECT_EQ(report.column("Conflicts", 0).size(), 1);
+        report.click("CommandClose");
+    });
+    window.click("Command_Import");
+    EXPECT_THAT(window.takeMessages(), ElementsAre(_, _, "Import Complete!", GetLangText(99011)));
+    EXPECT_EQ(workspace.data().Contacts[1].Name.text(), "A1");
+    EXPECT_TRUE(repainted);
+    EXPECT_FALSE(window.isOpen());
+}
+
+TEST_F(ListFilesDialogs, AFailedImportKeepsTheDialogOpen)
+{
+    ListFilesDialog dialog(workspace, Import);
+    WindowDriver window(dialog);
+    window.letRun("Frm_ShowProgress");
+    const QString contacts = folder.write("contacts.CSV", "Radio ID\r\n7\r\n");
+    choose(window, "CommandIn0", contacts);
+    choose(window, "CommandIn5", contacts);
+    window.click("Command_Import");
+    EXPECT_THAT(window.takeMessages(), ElementsAre("ImportFromFileError---0--" + contacts));
+    EXPECT_EQ(workspace.data().Contacts[0].Code, 7);
+    window.click("Command_Close");
+    EXPECT_FALSE(window.isOpen());
+}
+
+TEST_F(ListFilesDialogs, ExportReplacesAFileOnlyWhenTheUserAgrees)
+{
+    ListFilesDialog dialog(workspace, Export);
+    WindowDriver window(dialog);
+    const QString old = folder.write("old.CSV", "old");
+    window.answer(Yes);
+    choose(window, "CommandIn0", old);
+    EXPECT_EQ(window.text("Text_File0"), old);
+    window.answer(No);
+    choose(window, "CommandIn0", old);
+    EXPECT_THAT(window.takeMessages(), Each(Property(&QString::simplified, old + u' ' + GetLangText(99120))));
+
+    choose(window, "CommandIn24", folder.file("keys"));
+    ASSERT_TRUE(QDir().mkdir(folder.file("keys.CSV")));
+    window.click("Command_Export");
+    EXPECT_THAT(window.takeMessages(), ElementsAre("ExportToFileError---24--" + folder.file("keys.CSV")));
+
+    ASSERT_TRUE(QDir().rmdir(folder.file("keys.CSV")));
+    window.click("Command_Export");
+    EXPECT_THAT(window.takeMessages(), ElementsAre("Export Complete!"));
+    EXPECT_TRUE(folder.read("keys.CSV").startsWith("\"id\",\"arc4key\"\r\n"));
+    EXPECT_EQ(folder.read("old.CSV"), "old");
+    EXPECT_FALSE(window.isOpen());
+}
+
+TEST_F(ListFilesDialogs, AListSetGoesOutAndComesBackAfterOneQuestion)
+{
+    const auto runListSet = [&](ListFilesDialog::Purpose purpose, Messenger::Answer answer) {
+        ListFilesDialog dialog(workspace, purpose);
+        WindowDriver window(dialog);
+        window.letRun("Frm_ShowProgress");
+        window.click("Command_List"); // cancelled
+        window.answer(answer);
+        choose(window, "Command_List", folder.file("set.LST"));
+        EXPECT_EQ(window.isOpen(), answer == No);
+        return window.takeMessages();
+    };
+    EXPECT_THAT(runListSet(Export, No), ElementsAre(GetLangText(29131)));
+    EXPECT_FALSE(QFile::exists(folder.file("set.LST")));
+    EXPECT_THAT(runListSet(Export, Yes), ElementsAre(_, "Export Complete!"));
+
+    workspace.data().ChannelDadas.edit(0).Name = u"Changed";
+    EXPECT_THAT(runListSet(Import, No), ElementsAre(GetLangText(29101)));
+    EXPECT_EQ(workspace.data().ChannelDadas[0].Name.text(), "Changed");
+    EXPECT_THAT(runListSet(Import, Yes), ElementsAre(_, "Import Complete!"));
+    EXPECT_EQ(workspace.data().ChannelDadas[0].Name.text(), "Channel 1");
+}
+
+TEST_F(ListFilesDialogs, FitInEveryLanguage)
+{
+    checkInEveryLanguage<ListFilesDialog>(workspace, Import);
+    checkInEveryLanguage<ListFilesDialog>(workspace, Export);
+    checkInEveryLanguage<Frm_Conflict>(QStringList{"Repeated name,Channels:Home(row 2,row 1)"});
+}
+
+} // namespace
+} // namespace radio::test
