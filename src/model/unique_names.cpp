@@ -117,6 +117,10 @@ QStringView firstDefaultName(ListKind kind)
     case ListKind::Contacts:
     case ListKind::ContactDatabase:
         return u"Contact 1";
+    case ListKind::RoamingChannels:
+        return u"Roam Channel 1";
+    case ListKind::RoamingZones:
+        return u"Roam Zone 1";
     default:
         return {};
     }
