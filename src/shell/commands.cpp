@@ -1,6 +1,8 @@
 #include "shell/commands.h"
 
+#include "editors/friends_dialog.h"
 #include "editors/list_editors.h"
+#include "editors/zone_hiding.h"
 #include "shell/file_commands.h"
 #include "shell/firmware_updater.h"
 #include "shell/main_window.h"
@@ -53,6 +55,8 @@ Command commandNamed(const QString& name)
         // Lists
         {"T_Up", [](frmMain& window) { window.grid().MoveRecordUp(); }},
         {"T_Down", [](frmMain& window) { window.grid().MoveRecordDown(); }},
+        {"N29", showDialog<Frm_Friend>},
+        {"MnuToolZoneHide", showDialog<Frm_ZoneHide>},
 
         // Radio-wide settings
 
