@@ -1,6 +1,7 @@
 #include "editors/list_editors.h"
 
 #include "editors/address_book_editor.h"
+#include "editors/channel_editor.h"
 #include "editors/contact_editor.h"
 #include "editors/fm_channel_editor.h"
 #include "editors/group_list_editor.h"
@@ -19,6 +20,8 @@ namespace radio {
 std::unique_ptr<QDialog> makeListEditor(Workspace& workspace, ListKind kind, QWidget* parent)
 {
     switch (kind) {
+    case ListKind::Channels:
+        return std::make_unique<Frm_X_CH>(workspace, parent);
     case ListKind::RadioIDs:
         return std::make_unique<Frm_X_Person>(workspace, parent);
     case ListKind::Zones:

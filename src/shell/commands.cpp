@@ -1,5 +1,6 @@
 #include "shell/commands.h"
 
+#include "editors/channel_editor.h"
 #include "editors/friends_dialog.h"
 #include "editors/list_editors.h"
 #include "editors/zone_hiding.h"
@@ -29,6 +30,11 @@ void chooseExtendedColumns(frmMain& window)
     window.showOptionalColumns();
 }
 
+void editDefaultChannel(frmMain& window)
+{
+    Frm_X_CH(window.workspace(), &window, Frm_X_CH::Mode::DefaultChannel).exec();
+}
+
 void updateFirmware(frmMain& window)
 {
     MessageBoxes messenger(&window);
@@ -53,6 +59,7 @@ Command commandNamed(const QString& name)
         // CSV lists
 
         // Lists
+        {"MnuToolDefaultCH", editDefaultChannel},
         {"T_Up", [](frmMain& window) { window.grid().MoveRecordUp(); }},
         {"T_Down", [](frmMain& window) { window.grid().MoveRecordDown(); }},
         {"N29", showDialog<Frm_Friend>},
