@@ -17,7 +17,7 @@ Frm_X_Zone::Frm_X_Zone(Workspace& workspace, QWidget* parent)
 {
     setHelpPage("FrmZone");
     Section& head = body().row();
-    m_nameField = &nameField(head, 20211, "ZoneName", asTyped(m_zone.name),
+    m_nameField = &nameField(head.column(), 20211, "ZoneName", asTyped(m_zone.name),
                              TextRule::anyText(ZoneData().ZoneName.capacity));
     head.check(20230, "Zone Hide", m_zone.hidden);
 
