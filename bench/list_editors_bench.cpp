@@ -17,7 +17,8 @@ void measureEditor(Workspace& workspace, ListKind kind, const QString& name)
     const int firstRow = workspace.CurListRow(kind);
     const std::unique_ptr<QDialog> editor = makeListEditor(workspace, kind);
     test::WindowDriver window(*editor);
-    reportAgainstChannelEditor("Next in it", seconds([&] { window.click("Command_Next"); }));
+    reportAgainstChannelEditor("Next in the editor of " + name,
+                               seconds([&] { window.click("Command_Next"); }));
     if (workspace.CurListRow(kind) == firstRow)
         qFatal("The editor refused to step");
 }

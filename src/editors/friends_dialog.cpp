@@ -70,7 +70,8 @@ void Frm_Friend::addList(Section& section)
     m_view->header()->setStretchLastSection(false);
     m_view->header()->setDefaultSectionSize(fontMetrics().horizontalAdvance("000000000000"));
     m_view->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
-    m_view->resizeColumnToContents(CallSignColumn);
+    m_view->setColumnWidth(CallSignColumn, std::max(m_view->header()->defaultSectionSize(),
+                                                    m_view->header()->sectionSizeHint(CallSignColumn)));
     m_view->setRootIsDecorated(false);
     m_view->setUniformRowHeights(true);
     m_view->setMinimumSize(SmallestList);
