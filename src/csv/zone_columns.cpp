@@ -1,5 +1,6 @@
 #include "csv/list_columns.h"
 #include "csv/reference_cells.h"
+#include "model/scan_texts.h"
 #include "model/text_ids.h"
 
 // Zones and scan lists. When channels may share a name, every channel is followed by its two frequencies.
@@ -8,9 +9,6 @@ namespace radio::csv {
 namespace {
 
 using enum Column::Role;
-
-constexpr TextId PriorityTitle = 2403;
-constexpr TextId FirstRevertWord = 2432;
 
 void addMembers(ListLayout& list, TextId title, ChannelMembers& members, int limit, bool sameName)
 {
@@ -24,23 +22,6 @@ void addChannel(ListLayout& list, TextId title, ChannelRef& channel, bool sameNa
     list.add(title, text(channel.name));
     list.add(joined(title, RxFrequencyTitle), referredFrequency(channel.rx)).writtenIf(sameName);
     list.add(joined(title, TxFrequencyTitle), referredFrequency(channel.tx)).writtenIf(sameName);
-}
-
-QStringList priorityChoices()
-{
-    const QString priority = GetLangText(PriorityTitle);
-    return {GetLangText(Text::NoPriorityChannel), priority + "1", priority + "2",
-            priority + "1 + " + priority + "2"};
-}
-
-QStringList revertChoices()
-{
-    const QStringList words = textRun(FirstRevertWord, 4);
-    const QString first = GetLangText(PriorityTitle) + "1";
-    const QString second = GetLangText(PriorityTitle) + "2";
-    const QString addition = " + " + words[1];
-    return {words[0],         words[0] + addition, first, second, words[2], words[3],
-            first + addition, second + addition};
 }
 
 } // namespace
@@ -66,10 +47,10 @@ void describeScanLists(ListLayout& list, ListData& lists, const LayoutOptions& o
     list.add(20301, text(scan.Name).usedUnlessEmpty(scan.Valid)).is(Key).uniqueName(scan.Name);
     addMembers(list, 20303, names.members, scan.CH_Index.size(), options.SameName);
     list.add(2402, choice(settings.Scn_Mode, textRun(2430, 2)));
-    list.add(PriorityTitle, choice(settings.Scn_PriorityCh, priorityChoices()));
+    list.add(Text::ScanPriority, choice(settings.Scn_PriorityCh, scanPriorityTexts()));
     addChannel(list, 2404, names.PriorityCH1, options.SameName);
     addChannel(list, 2405, names.PriorityCH2, options.SameName);
-    list.add(2406, choice(settings.Scn_RevertCh, revertChoices()));
+    list.add(2406, choice(settings.Scn_RevertCh, scanRevertTexts()));
     list.add(2407, tenths(settings.Scn_LookBackTimeA));
     list.add(2408, tenths(settings.Scn_LookBackTimeB));
     list.add(2409, tenths(settings.Scn_DropoutDelay));

@@ -75,6 +75,11 @@ void RecordEditor::step(int rows)
     }
 }
 
+TextValue asTyped(QString& text)
+{
+    return {[&text] { return text; }, [&text](const QString& typed) { text = typed; }};
+}
+
 QString titleWithRow(TextId title, ListKind kind, int row)
 {
     return GetLangText(title) + "---" + GetRowName(kind, row);

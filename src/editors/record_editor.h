@@ -54,6 +54,9 @@ private:
     bool m_detached = false;
 };
 
+/// Binds a text together with the blanks at its end, for a name of which blanks alone count as given.
+TextValue asTyped(QString& text);
+
 /// The title of a dialog about one row, such as "Channel---12".
 QString titleWithRow(TextId title, ListKind kind, int row);
 

@@ -115,6 +115,8 @@ void TextField::prepareStore()
 
 void TextField::enter()
 {
+    if (m_emptiedOnEntering)
+        m_box->showText({});
     if (m_suggestion && RTrimToNull(text()).isEmpty()) {
         m_box->showText(m_suggestion());
         edit();

@@ -56,6 +56,9 @@ public:
     /// What a blank box is filled with when the user comes to it.
     TextField& suggest(std::function<QString()> source) { return with(m_suggestion, std::move(source)); }
 
+    /// For a box that shows a stand-in for its value: it is emptied when the user comes to it.
+    TextField& emptiedOnEntering() { return with(m_emptiedOnEntering, true); }
+
     /// Masks the text except while the box has the focus.
     TextField& secret();
     TextField& readOnly();
@@ -80,6 +83,7 @@ private:
     Action m_onEdit;
     std::function<QString()> m_suggestion;
     QString m_stored; // the value as the box last knew it
+    bool m_emptiedOnEntering = false;
     bool m_pending = false;
     bool m_leaving = false;
 };

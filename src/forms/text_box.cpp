@@ -80,7 +80,7 @@ void TextBox::showText(const QString& text)
     if (text == this->text())
         return;
     setText(text);
-    if (hasFocus())
+    if (hasFocus() && m_rule.selects)
         selectAll();
     else
         setCursorPosition(0);
@@ -124,9 +124,12 @@ void TextBox::focusInEvent(QFocusEvent* event)
         setEchoMode(Normal);
     QLineEdit::focusInEvent(event);
     if (isUsersMove(*event)) {
-        m_enteredByClick = event->reason() == Qt::MouseFocusReason;
+        m_enteredByClick = m_rule.selects && event->reason() == Qt::MouseFocusReason;
         emit entered();
-        selectAll();
+        if (m_rule.selects)
+            selectAll();
+        else
+            deselect();
     }
 }
 

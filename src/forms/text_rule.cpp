@@ -33,12 +33,12 @@ Insertion findInsertion(const QString& before, const TextRule::Edit& edit)
     return {after.first(head), after.sliced(head, after.size() - head - tail), after.last(tail)};
 }
 
-void shorten(Insertion& insertion, int maxLength)
+void shorten(Insertion& insertion, int maxLength, bool inBytes)
 {
     QString& inserted = insertion.inserted;
     inserted.truncate(maxLength - insertion.head.size() - insertion.tail.size());
-    while (!inserted.isEmpty() &&
-           (inserted.back().isHighSurrogate() || IsStrTooLong(TrimToNull(insertion.whole()), maxLength)))
+    while (!inserted.isEmpty() && (inserted.back().isHighSurrogate() ||
+                                   (inBytes && IsStrTooLong(TrimToNull(insertion.whole()), maxLength))))
         inserted.chop(1);
 }
 
@@ -105,6 +105,20 @@ TextRule TextRule::withEnterMovingOn(bool on) const
     return rule;
 }
 
+TextRule TextRule::withoutByteLimit() const
+{
+    TextRule rule = *this;
+    rule.byteLimit = false;
+    return rule;
+}
+
+TextRule TextRule::withoutSelecting() const
+{
+    TextRule rule = *this;
+    rule.selects = false;
+    return rule;
+}
+
 std::optional<TextRule::Edit> TextRule::apply(const QString& before, const Edit& edit) const
 {
     Insertion insertion = findInsertion(before, edit);
@@ -117,7 +131,7 @@ std::optional<TextRule::Edit> TextRule::apply(const QString& before, const Edit&
             return std::nullopt;
     }
     if (maxLength > 0)
-        shorten(insertion, maxLength);
+        shorten(insertion, maxLength, byteLimit);
     if (insertion.inserted.isEmpty())
         return std::nullopt;
     return Edit{insertion.whole(), static_cast<int>(insertion.head.size() + insertion.inserted.size())};

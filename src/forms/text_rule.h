@@ -25,6 +25,10 @@ struct TextRule {
     TextRule inCapitals() const;
     TextRule withClipboardKeys(bool on = true) const;
     TextRule withEnterMovingOn(bool on = true) const;
+    /// The limit counts characters only.
+    TextRule withoutByteLimit() const;
+    /// The text is not selected when the user comes to the box, so that a stray key cannot replace it.
+    TextRule withoutSelecting() const;
 
     struct Edit {
         QString text;
@@ -41,6 +45,8 @@ struct TextRule {
     bool capitals = false;
     bool enterMovesOn = false;
     bool clipboardKeys = true;
+    bool byteLimit = true;
+    bool selects = true;
 };
 
 } // namespace radio

@@ -39,6 +39,13 @@ bool anyName(const DataSet& data, ListKind kind, int exceptRow, auto test)
     }
 }
 
+QStringView withoutCounter(QStringView name)
+{
+    while (!name.isEmpty() && name.back().isDigit())
+        name.chop(1);
+    return name;
+}
+
 } // namespace
 
 int maxNameBytes(ListKind kind)
@@ -90,11 +97,11 @@ bool CheckNameRepeat(const DataSet& data, int exceptRow, ListKind kind, QStringV
 
 QString MakeNameUnique(const DataSet& data, ListKind kind, QStringView name, int row)
 {
-    // Every form but the name itself ends in a digit, which spares the set most of a large list.
+    // Every form is a piece of the name followed by digits, which spares the set most of a large list.
     name = RTrimToNull(name);
     NameSet taken(kind);
     anyName(data, kind, row, [&](QStringView other) {
-        if (other == name || (!other.isEmpty() && other.back().isDigit()))
+        if (name.contains(withoutCounter(other)))
             taken.insert(other);
         return false;
     });
@@ -117,6 +124,10 @@ QStringView firstDefaultName(ListKind kind)
     case ListKind::Contacts:
     case ListKind::ContactDatabase:
         return u"Contact 1";
+    case ListKind::RoamingChannels:
+        return u"Roam Channel 1";
+    case ListKind::RoamingZones:
+        return u"Roam Zone 1";
     default:
         return {};
     }

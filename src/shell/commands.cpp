@@ -2,7 +2,9 @@
 
 #include "csv/windows/list_files_dialog.h"
 #include "editors/channel_editor.h"
+#include "editors/friends_dialog.h"
 #include "editors/list_editors.h"
+#include "editors/zone_hiding.h"
 #include "link/windows/port_dialog.h"
 #include "shell/file_commands.h"
 #include "shell/firmware_updater.h"
@@ -78,6 +80,8 @@ Command commandNamed(const QString& name)
         {"MnuToolDefaultCH", editDefaultChannel},
         {"T_Up", [](frmMain& window) { window.grid().MoveRecordUp(); }},
         {"T_Down", [](frmMain& window) { window.grid().MoveRecordDown(); }},
+        {"N29", showDialog<Frm_Friend>},
+        {"MnuToolZoneHide", showDialog<Frm_ZoneHide>},
 
         // Radio-wide settings
 

@@ -1,0 +1,49 @@
+#include "editors/address_book_editor.h"
+
+#include "model/lookups.h"
+#include "model/text_ids.h"
+#include "platform/numbers.h"
+
+namespace radio {
+
+namespace {
+
+constexpr TextId Title = 20400;
+
+} // namespace
+
+Frm_X_CB::Frm_X_CB(Workspace& workspace, QWidget* parent)
+    : RecordEditor("Frm_X_CB", Title, ListKind::AddressBook, workspace, parent)
+{
+    setHelpPage("Frm_Analog Address Book");
+    m_numberField = &body().text(20410, "Number", m_number, TextRule::digits(CBData().CallID.capacity));
+    m_numberField->onLeave([](const QString& text) { return isDigits(text) ? text : QString(); });
+    m_nameField =
+        &body().text(20411, "Name", m_name, TextRule::anyText(CBData().CBName.capacity).withoutByteLimit());
+}
+
+void Frm_X_CB::loadRecord()
+{
+    const CBData* entry = data().CBs.used(row());
+    m_number = entry ? entry->CallID.text().left(std::max<int>(entry->Num, 0)) : QString();
+    m_name = entry ? entry->CBName.text() : QString();
+}
+
+bool Frm_X_CB::storeRecord()
+{
+    CBData entry = data().CBs[row()];
+    entry.Valid = !m_number.isEmpty();
+    if (isUsed(entry)) {
+        if (!CheckIDRepeat(data(), row(), kind(), m_number))
+            return refuse(Message::IDRepeated, m_numberField);
+        if (!checkName(m_name, m_nameField))
+            return false;
+        entry.CallID = m_number;
+        entry.Num = static_cast<std::int16_t>(m_number.size());
+        entry.CBName = m_name;
+    }
+    data().CBs.edit(row()) = entry;
+    return true;
+}
+
+} // namespace radio

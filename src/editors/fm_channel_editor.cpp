@@ -1,0 +1,51 @@
+#include "editors/fm_channel_editor.h"
+
+#include "model/frequencies.h"
+#include "model/reference_upkeep.h"
+#include "model/text_ids.h"
+
+namespace radio {
+
+namespace {
+
+constexpr TextId Title = 21300;
+constexpr int FrequencyLength = 6;
+
+} // namespace
+
+Frm_X_FM::Frm_X_FM(Workspace& workspace, QWidget* parent)
+    : RecordEditor("Frm_X_FM", Title, ListKind::FMChannels, workspace, parent)
+{
+    setHelpPage("Frm_X_FM");
+    const auto heldToBand = [this](const QString& typed) {
+        const Checked<QString> frequency = FormatFMFre(typed);
+        if (frequency.outOfRange)
+            warn(Message::FreOutOfRange);
+        return frequency.value;
+    };
+    body().text(21310, "Frequency", m_frequency, TextRule::decimal(FrequencyLength)).onLeave(heldToBand);
+    body().choice(21320, "Scan", m_scan, {21350, 21351}).enabledWhen([this] { return row() != FMVfoRow; });
+}
+
+void Frm_X_FM::loadRecord()
+{
+    const FMData* channel = data().FMDadas.used(row());
+    m_frequency = channel ? FmFreToStr(channel->RxFre) : QString();
+    m_scan = channel ? channel->Scan : row() != FMVfoRow;
+}
+
+bool Frm_X_FM::storeRecord()
+{
+    FMData& channel = data().FMDadas.edit(row());
+    if (!m_frequency.isEmpty()) {
+        channel.RxFre = m_frequency.toDouble();
+        channel.Scan = m_scan;
+        channel.Valid = 1;
+    } else if (row() != FMVfoRow) {
+        channel.Valid = 0;
+    }
+    UpdateFMRef(data());
+    return true;
+}
+
+} // namespace radio

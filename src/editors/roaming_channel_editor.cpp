@@ -1,0 +1,63 @@
+#include "editors/roaming_channel_editor.h"
+
+#include "model/formatters.h"
+#include "model/text_ids.h"
+
+namespace radio {
+
+namespace {
+
+constexpr TextId Title = 21900;
+constexpr TextId RxFrequencyMissing = 99122;
+constexpr TextId TxFrequencyMissing = 99123;
+constexpr TextId FrequenciesEqual = 99124;
+constexpr int FrequencyLength = 9;
+constexpr int NoSource = -1;
+
+} // namespace
+
+Frm_X_WanderCH::Frm_X_WanderCH(Workspace& workspace, QWidget* parent)
+    : RecordEditor("Frm_X_WanderCH", Title, ListKind::RoamingChannels, workspace, parent)
+{
+    setHelpPage("Frmxwanderch");
+    const TextRule frequency = TextRule::decimal(FrequencyLength).withClipboardKeys();
+    m_rxField = &body().text(21901, "ReceiveFrequency", m_channel.rx, frequency);
+    m_txField = &body().text(21902, "TransmitFrequency", m_channel.tx, frequency);
+    m_nameField = &body().text(21906, "RoamingChannelName", m_channel.name,
+                               TextRule::ascii(WanderCHData().WCName.capacity).withClipboardKeys());
+    body().choice(21903, "ColorCode", m_channel.colourCode, choicesOf(0, UnusedColourCode, GetColorCodeStr));
+    body().choice(21904, "Slot", m_channel.slot, choicesOf(0, UnusedSlot, GetSlotStr));
+    body()
+        .choice(21905, "QuickFill", m_source, Choices{{{}, NoSource}} + duplexChannels(data()))
+        .onChange([this] {
+            if (m_source != NoSource)
+                m_channel.fillFrom(data().ChannelDadas[m_source]);
+        });
+}
+
+void Frm_X_WanderCH::loadRecord()
+{
+    m_channel = RoamingChannelDraft::of(data(), row());
+    m_source = NoSource;
+}
+
+bool Frm_X_WanderCH::storeRecord()
+{
+    using enum RoamingChannelDraft::Fault;
+    switch (m_channel.store(data(), row(), messenger())) {
+    case NoRxFrequency:
+        return refuse(RxFrequencyMissing, m_rxField);
+    case NoTxFrequency:
+        return refuse(TxFrequencyMissing, m_txField);
+    case NameRepeated:
+        return refuse(Message::NameRepeated, m_nameField);
+    case SameFrequencies:
+        form().refresh(); // they may be equal only since they were corrected
+        return refuse(FrequenciesEqual);
+    case None:
+        break;
+    }
+    return true;
+}
+
+} // namespace radio

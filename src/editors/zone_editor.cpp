@@ -1,0 +1,58 @@
+#include "editors/zone_editor.h"
+
+#include "editors/member_picker.h"
+#include "model/list_checks.h"
+#include "model/lookups.h"
+
+namespace radio {
+
+namespace {
+
+constexpr TextId Title = 20200;
+
+} // namespace
+
+Frm_X_Zone::Frm_X_Zone(Workspace& workspace, QWidget* parent)
+    : RecordEditor("Frm_X_Zone", Title, ListKind::Zones, workspace, parent)
+{
+    setHelpPage("FrmZone");
+    Section& head = body().row();
+    m_nameField = &nameField(head.column(), 20211, "ZoneName", asTyped(m_zone.name),
+                             TextRule::anyText(ZoneData().ZoneName.capacity));
+    head.check(20230, "Zone Hide", m_zone.hidden);
+
+    MemberPicker::add(body(), {.available = {m_zone.channels.available, 20201, "AvailableChannels"},
+                               .members = {m_zone.channels.members, 20202, "ZoneChannelMember"},
+                               .capacity = ZoneData().CH_Index.size(),
+                               .name = [this](int channel) { return GetChannelName(data(), channel); }})
+        .onChange([this] { m_zone.followMembers(data()); });
+
+    const auto members = [this] { return channelChoices(data(), m_zone.channels.members); };
+    Section& sides = body().row();
+    sides.column().choice(20221, "AChannel", m_zone.channelA, members);
+    sides.column().choice(20222, "BChannel", m_zone.channelB, members);
+}
+
+void Frm_X_Zone::loadRecord()
+{
+    // Repeated members leave the record itself, whatever the user does next.
+    if (const ZoneData* stored = data().Zones.used(row())) {
+        ZoneData zone = *stored;
+        Check_ZoneMembers(zone);
+        if (zone != *stored) {
+            data().Zones.edit(row()) = zone;
+            workspace().notifyChanged();
+        }
+    }
+    m_zone = ZoneDraft::of(data(), row());
+}
+
+bool Frm_X_Zone::storeRecord()
+{
+    if (!m_zone.isEmpty() && !checkName(m_zone.name, m_nameField))
+        return false;
+    m_zone.store(data(), row());
+    return true;
+}
+
+} // namespace radio

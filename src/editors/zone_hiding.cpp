@@ -1,0 +1,39 @@
+#include "editors/zone_hiding.h"
+
+#include "editors/zone_rules.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace radio {
+
+namespace {
+
+constexpr TextId Title = 108000;
+constexpr TextId HideAllText = 108001;
+constexpr TextId ShowAllText = 108002;
+
+} // namespace
+
+Frm_ZoneHide::Frm_ZoneHide(Workspace& workspace, QWidget* parent)
+    : FormDialog("Frm_ZoneHide", Title, parent), m_workspace(workspace),
+      m_hideAll(new QRadioButton(GetLangText(HideAllText)))
+{
+    setHelpPage("Frm_ZoneHide");
+    cancelButton()->hide();
+    auto* showAll = new QRadioButton(GetLangText(ShowAllText));
+    Section& options = body().group(Title);
+    options.custom({}, "OptAllChecked", m_hideAll);
+    options.custom({}, "OptAllUNChecked", showAll);
+    showAll->setChecked(true);
+    showAll->setFocus();
+}
+
+bool Frm_ZoneHide::store()
+{
+    hideAllZones(m_workspace.data(), m_hideAll->isChecked());
+    m_workspace.notifyChanged();
+    return true;
+}
+
+} // namespace radio
