@@ -1,6 +1,10 @@
 #include "shell/commands.h"
 
 #include "editors/list_editors.h"
+#include "settings/alarm_dialog.h"
+#include "settings/one_key_dialog.h"
+#include "settings/option_dialog.h"
+#include "settings/talker_alias_dialog.h"
 #include "shell/file_commands.h"
 #include "shell/firmware_updater.h"
 #include "shell/main_window.h"
@@ -55,6 +59,10 @@ Command commandNamed(const QString& name)
         {"T_Down", [](frmMain& window) { window.grid().MoveRecordDown(); }},
 
         // Radio-wide settings
+        {"N21", showDialog<Frm_Opt>},
+        {"N26", showDialog<FrmAlert>},
+        {"N28", showDialog<Frm_OneKey>},
+        {"N31", showDialog<Frm_TxAlias>},
 
         // Signalling
 
