@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/language.h"
 #include "support/program_folders.h"
+#include "support/quiet_platform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -156,6 +157,7 @@ int main(int argc, char** argv)
     const QTemporaryDir userSettings;
     qputenv("XDG_CONFIG_HOME", userSettings.path().toUtf8());
     qputenv("XDG_RUNTIME_DIR", userSettings.path().toUtf8());
+    radio::test::mutePlatformComplaints();
     const QApplication application(argc, argv);
 
     const QStringList arguments = QApplication::arguments().mid(1);

@@ -21,6 +21,12 @@ ChoiceField::ChoiceField(Form& form, ChoiceBox* box, IntValue value, Entries ent
     });
 }
 
+ChoiceField& ChoiceField::roomFor(const Choices& choices)
+{
+    m_box->makeRoomFor(choices);
+    return *this;
+}
+
 void ChoiceField::refresh()
 {
     if (m_source)

@@ -17,6 +17,9 @@ class ChoiceField : public FieldOf<ChoiceField> {
 public:
     ChoiceField(Form& form, ChoiceBox* box, IntValue value, Entries entries);
 
+    /// For a list that changes: makes it wide enough from the start for these entries.
+    ChoiceField& roomFor(const Choices& choices);
+
 private:
     void refresh() override;
 

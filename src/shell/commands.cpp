@@ -1,5 +1,6 @@
 #include "shell/commands.h"
 
+#include "editors/channel_editor.h"
 #include "editors/list_editors.h"
 #include "settings/alarm_dialog.h"
 #include "settings/one_key_dialog.h"
@@ -31,6 +32,11 @@ void chooseExtendedColumns(frmMain& window)
     window.showOptionalColumns();
 }
 
+void editDefaultChannel(frmMain& window)
+{
+    Frm_X_CH(window.workspace(), &window, Frm_X_CH::Mode::DefaultChannel).exec();
+}
+
 void updateFirmware(frmMain& window)
 {
     MessageBoxes messenger(&window);
@@ -55,6 +61,7 @@ Command commandNamed(const QString& name)
         // CSV lists
 
         // Lists
+        {"MnuToolDefaultCH", editDefaultChannel},
         {"T_Up", [](frmMain& window) { window.grid().MoveRecordUp(); }},
         {"T_Down", [](frmMain& window) { window.grid().MoveRecordDown(); }},
 

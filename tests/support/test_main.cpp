@@ -1,13 +1,12 @@
 #include "platform/code_page.h"
 #include "platform/language.h"
 #include "support/program_folders.h"
+#include "support/quiet_platform.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <iostream>
 
 namespace {
 
@@ -23,13 +22,6 @@ class KnownStart : public testing::EmptyTestEventListener {
     }
 };
 
-/// The platform without a display complains of every window that it cannot decorate.
-void printMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (!message.startsWith("This plugin does not support"))
-        std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -40,7 +32,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", userSettings.path().toUtf8());
     qputenv("XDG_RUNTIME_DIR", userSettings.path().toUtf8());
 
-    qInstallMessageHandler(printMessage);
+    radio::test::mutePlatformComplaints();
     testing::InitGoogleTest(&argc, argv);
     const QApplication application(argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new KnownStart);
