@@ -13,6 +13,38 @@ constexpr TextId FirstSignalling = 30351;
 constexpr TextId FirstMenu = 30370;
 constexpr int MenuCount = 13;
 
+// Which cells of a hot key apply. A Kind that is neither of the two rules out nothing.
+
+bool opensMenu(const OneKeysData& key)
+{
+    return key.Kind != CallKey;
+}
+
+bool makesCall(const OneKeysData& key)
+{
+    return key.Kind != MenuKey;
+}
+
+bool callsQuickCall(const OneKeysData& key)
+{
+    return makesCall(key) && key.CallAttr == AnalogCallAttr;
+}
+
+bool callsContact(const OneKeysData& key)
+{
+    return makesCall(key) && key.CallAttr == DigitalCallAttr;
+}
+
+bool hasTarget(const OneKeysData& key)
+{
+    return callsQuickCall(key) || callsContact(key);
+}
+
+bool hasContent(const OneKeysData& key)
+{
+    return callsContact(key) && (key.CallKind == HotKeyMessage || key.CallKind == HotKeyStateText);
+}
+
 /// The value of a column: one member of each row's record.
 auto memberOf(auto& records, auto member)
 {
@@ -69,9 +101,8 @@ void Frm_OneKey::addQuickCalls(EditGrid& grid)
     checkedWhenEdited(addList(grid, 30311, memberOf(calls, &QCallData::Kind), kinds),
                       [&calls, codes](int row) { normalise(calls[row].Call_ID, codes(row)); });
 
-    addList(grid, 30312, memberOf(calls, &QCallData::Call_ID), [&calls, codes](int row) {
-        return calls[row].Kind > 0 ? codes(row) : Choices();
-    }).shownAs([&calls](int row) {
+    const auto offered = [&calls, codes](int row) { return calls[row].Kind > 0 ? codes(row) : Choices(); };
+    addList(grid, 30312, memberOf(calls, &QCallData::Call_ID), offered).shownAs([&calls](int row) {
         const int code = calls[row].Call_ID;
         return code > 0 ? QString::number(code) : nothingChosen().front().text;
     });
@@ -79,53 +110,44 @@ void Frm_OneKey::addQuickCalls(EditGrid& grid)
 
 void Frm_OneKey::addStatusTexts(EditGrid& grid)
 {
-    grid.text(
-        30321, [this](int row) { return statusText(m_edited.S_Content[row]); }, TextRule::anyText(32));
+    const auto text = [this](int row) { return statusText(m_edited.S_Content[row]); };
+    grid.text(30321, text, TextRule::anyText(32));
 }
 
 void Frm_OneKey::addHotKeys(EditGrid& grid)
 {
     auto& keys = m_edited.OneKeys;
-    const auto calls = [&keys](int row) { return keys[row].Kind != MenuKey; };
-    const auto callsBy = [&keys, calls](int row, int attr) {
-        return calls(row) && keys[row].CallAttr == attr;
+    const auto list = [&](TextId title, auto member, auto choices) -> GridColumn& {
+        return addList(grid, title, memberOf(keys, member), choices);
     };
+    // These make a function of the row from one of the row's key.
+    const auto when = [&keys](auto test) { return [&keys, test](int row) { return test(keys[row]); }; };
+    const auto by = [this, &keys](auto rule) {
+        return [this, &keys, rule](int row) { return rule(data(), m_edited, keys[row]); };
+    };
+    const Choices menus = byPosition(nothingChosen() + textRun(FirstMenu, MenuCount));
+    const Choices callModes = byPosition(nothingChosen() + listOf({30356, 30357}));
+    const auto quickCalls = [this, &keys](int row) {
+        return callsQuickCall(keys[row]) ? ShowCBL_QCall(m_edited) : Choices();
+    };
+
     grid.rowLabels([](int row) { return GetKeyName(row + 1); }, 9).visibleRows(std::ssize(keys));
-
-    addList(grid, 30331, memberOf(keys, &OneKeysData::Kind), listOf({30354, 30355})).width(9);
-
-    addList(grid, 30332, memberOf(keys, &OneKeysData::MenuType),
-            byPosition(nothingChosen() + textRun(FirstMenu, MenuCount)))
-        .editableWhen([&keys](int row) { return keys[row].Kind != CallKey; })
-        .width(11);
-
-    checkedWhenEdited(addList(grid, 30333, memberOf(keys, &OneKeysData::CallAttr),
-                              byPosition(nothingChosen() + listOf({30356, 30357})))
-                          .editableWhen(calls)
-                          .width(10),
-                      [this, &keys](int row) { checkCallList(data(), m_edited, keys[row]); });
-
-    addList(grid, 30334, memberOf(keys, &OneKeysData::CallList),
-            [=, this](int row) { return callsBy(row, AnalogCallAttr) ? ShowCBL_QCall(m_edited) : Choices(); })
+    list(30331, &OneKeysData::Kind, listOf({30354, 30355})).width(9);
+    list(30332, &OneKeysData::MenuType, menus).editableWhen(when(opensMenu)).width(11);
+    checkedWhenEdited(list(30333, &OneKeysData::CallAttr, callModes).editableWhen(when(makesCall)).width(10),
+                      by(checkCallList));
+    list(30334, &OneKeysData::CallList, quickCalls)
         .orPicker([this, &keys](int row) { pickContactOf(keys[row]); })
-        .shownAs([this, &keys](int row) { return GetCallListText(data(), m_edited, keys[row]); })
-        .editableWhen([=](int row) { return callsBy(row, AnalogCallAttr) || callsBy(row, DigitalCallAttr); })
+        .shownAs(by(GetCallListText))
+        .editableWhen(when(hasTarget))
         .width(18);
-
-    addList(grid, 30335, memberOf(keys, &OneKeysData::CallKind),
-            [this, &keys](int row) { return callKindsOf(data(), keys[row]); })
+    list(30335, &OneKeysData::CallKind, [this, &keys](int row) { return callKindsOf(data(), keys[row]); })
         .shownAs([&keys](int row) { return shownText(allCallKinds(), keys[row].CallKind); })
-        .editableWhen([=](int row) { return callsBy(row, DigitalCallAttr); })
+        .editableWhen(when(callsContact))
         .width(13);
-
-    addList(grid, 30336, memberOf(keys, &OneKeysData::Content_ID), [this, &keys](int row) {
-        return InitCBList_Content(data(), m_edited, keys[row]);
-    }).shownAs([this, &keys](int row) {
-          return GetContentText(data(), m_edited, keys[row]);
-      }).editableWhen([&keys, callsBy](int row) {
-        const int kind = keys[row].CallKind;
-        return callsBy(row, DigitalCallAttr) && (kind == HotKeyMessage || kind == HotKeyStateText);
-    });
+    list(30336, &OneKeysData::Content_ID, by(InitCBList_Content))
+        .shownAs(by(GetContentText))
+        .editableWhen(when(hasContent));
 }
 
 void Frm_OneKey::pickContactOf(OneKeysData& key)
