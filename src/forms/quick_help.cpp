@@ -43,6 +43,7 @@ bool QuickHelp::LoadQuickHelp(const ProgramFolder& folder)
     const std::optional<QByteArray> file = readFile(folder.file("Help/" + language + ".HPT"));
     m_tree = file ? HelpTree::parse(*file) : std::nullopt;
     m_text.clear();
+    m_followed = nullptr;
     connect(qApp, &QApplication::focusChanged, this, &QuickHelp::followFocus, Qt::UniqueConnection);
     return QuickHelpLoaded();
 }
@@ -78,7 +79,8 @@ void QuickHelp::showText(const QString& text)
 
 void QuickHelp::followFocus(const QWidget* from, const QWidget* to)
 {
-    if (!to)
+    // Coming back from a drop-down list is no move, and must not replace the help of the entry chosen.
+    if (!to || to->window()->windowType() == Qt::Popup || std::exchange(m_followed, to) == to)
         return;
     // Coming from another window, a widget without a tip must not keep that window's text.
     if (!from || from->window() != to->window())

@@ -4,6 +4,7 @@
 #include "platform/program_folder.h"
 
 #include <QPlainTextEdit>
+#include <QPointer>
 
 namespace radio {
 
@@ -42,6 +43,7 @@ private:
 
     std::optional<HelpTree> m_tree;
     QString m_text;
+    QPointer<const QWidget> m_followed;
 };
 
 /// Like the language, quick help holds for the whole process.

@@ -121,6 +121,8 @@ void Section::load()
             std::ranges::any_of(m_items, [](auto* item) { return grows(item, Qt::Vertical); });
         m_layout->setRowStretch(m_count, !anyGrows);
     }
+    for (int column = 0; m_even && column < m_count; ++column)
+        m_layout->setColumnStretch(column, 1);
     m_items.clear();
 }
 

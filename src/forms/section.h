@@ -60,6 +60,8 @@ public:
     Section& group(const Caption& title, const QString& key = {});
     /// Puts what is added to it side by side.
     Section& row();
+    /// For a row: gives everything in it the same width, as far as there is room.
+    Section& evenly() { return with(m_even, true); }
     /// A group without a box.
     Section& column();
     /// Several fields behind one label. Their own labels are only read out by screen readers.
@@ -80,6 +82,7 @@ private:
     Flow m_flow;
     int m_columns;
     int m_count = 0;
+    bool m_even = false;
     std::vector<QWidget*> m_items;
 };
 

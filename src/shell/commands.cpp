@@ -6,6 +6,10 @@
 #include "editors/list_editors.h"
 #include "editors/zone_hiding.h"
 #include "link/windows/port_dialog.h"
+#include "settings/alarm_dialog.h"
+#include "settings/one_key_dialog.h"
+#include "settings/option_dialog.h"
+#include "settings/talker_alias_dialog.h"
 #include "shell/file_commands.h"
 #include "shell/firmware_updater.h"
 #include "shell/main_window.h"
@@ -84,6 +88,10 @@ Command commandNamed(const QString& name)
         {"MnuToolZoneHide", showDialog<Frm_ZoneHide>},
 
         // Radio-wide settings
+        {"N21", showDialog<Frm_Opt>},
+        {"N26", showDialog<FrmAlert>},
+        {"N28", showDialog<Frm_OneKey>},
+        {"N31", showDialog<Frm_TxAlias>},
 
         // Signalling
 

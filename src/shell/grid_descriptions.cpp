@@ -50,7 +50,7 @@ auto columnsOf(auto table)
             else
                 return cellText(value(data, record));
         };
-        return GridColumn{title, width, cell, shownWith};
+        return ListColumn{title, width, cell, shownWith};
     };
 }
 

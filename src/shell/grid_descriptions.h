@@ -11,7 +11,7 @@
 
 namespace radio {
 
-struct GridColumn {
+struct ListColumn {
     TextId title;
     int width; // in digits; a longer title widens the column
     std::function<QString(const DataSet&, int row)> cell;
@@ -22,7 +22,7 @@ struct GridColumn {
 struct GridDescription {
     QString helpKey;
     TextId rowLabelTitle;
-    std::vector<GridColumn> columns;
+    std::vector<ListColumn> columns;
 };
 
 GridDescription describeGrid(ListKind kind);

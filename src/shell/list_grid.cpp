@@ -71,7 +71,7 @@ void ListGrid::retranslate()
     const QFontMetrics font = fontMetrics();
     const int digit = font.horizontalAdvance(u'0');
     int section = 0;
-    for (const GridColumn& column : m_model->description().columns) {
+    for (const ListColumn& column : m_model->description().columns) {
         const int title = font.horizontalAdvance(GetLangText(column.title)) + TitleMarginDigits * digit;
         setColumnWidth(section++, std::max(column.width * digit, title));
     }
@@ -87,7 +87,7 @@ void ListGrid::retranslate()
 void ListGrid::showOptionalColumns()
 {
     int section = 0;
-    for (const GridColumn& column : m_model->description().columns)
+    for (const ListColumn& column : m_model->description().columns)
         setColumnHidden(section++,
                         column.shownWith && !m_workspace.settings().extendedFlags().shows(*column.shownWith));
 }

@@ -71,6 +71,22 @@ TEST_F(MainWindow, EachListNodeShowsItsListWithItsHelp)
     }
 }
 
+TEST_F(MainWindow, TheNodesOfTheRadioWideSettingsOpenTheirDialogs)
+{
+    start();
+    const std::pair<const char*, const char*> nodes[]{
+        {"N21", "Frm_Opt"}, {"N26", "FrmAlert"}, {"N28", "Frm_OneKey"}, {"N31", "Frm_TxAlias"}};
+    for (const auto& [key, dialog] : nodes) {
+        bool opened = false;
+        user->onDialog(dialog, [&](WindowDriver& settings) {
+            opened = true;
+            settings.cancel();
+        });
+        clickNode(key);
+        EXPECT_TRUE(opened) << key;
+    }
+}
+
 TEST_F(MainWindow, APageNodeTurnsTheContactDatabaseToItsPage)
 {
     start();

@@ -1,0 +1,177 @@
+#include "settings/one_key_dialog.h"
+
+#include "editors/contact_picker.h"
+#include "model/formatters.h"
+#include "settings/one_key_rules.h"
+#include "settings/terminated_text.h"
+
+namespace radio {
+
+namespace {
+
+constexpr TextId FirstSignalling = 30351;
+constexpr TextId FirstMenu = 30370;
+constexpr int MenuCount = 13;
+
+// Which cells of a hot key apply. A Kind that is neither of the two rules out nothing.
+
+bool opensMenu(const OneKeysData& key)
+{
+    return key.Kind != CallKey;
+}
+
+bool makesCall(const OneKeysData& key)
+{
+    return key.Kind != MenuKey;
+}
+
+bool callsQuickCall(const OneKeysData& key)
+{
+    return makesCall(key) && key.CallAttr == AnalogCallAttr;
+}
+
+bool callsContact(const OneKeysData& key)
+{
+    return makesCall(key) && key.CallAttr == DigitalCallAttr;
+}
+
+bool hasTarget(const OneKeysData& key)
+{
+    return callsQuickCall(key) || callsContact(key);
+}
+
+bool hasContent(const OneKeysData& key)
+{
+    return callsContact(key) && (key.CallKind == HotKeyMessage || key.CallKind == HotKeyStateText);
+}
+
+/// The value of a column: one member of each row's record.
+auto memberOf(auto& records, auto member)
+{
+    return [&records, member](int row) -> IntValue { return records[row].*member; };
+}
+
+/// An emptied entry becomes unused and keeps its text.
+TextValue statusText(SContentData& status)
+{
+    return {[&status] { return status.Valid > 0 ? status.Content.text() : QString(); },
+            [&status](const QString& text) {
+                status.Valid = !RTrimToNull(text).isEmpty();
+                if (status.Valid)
+                    terminatedText(status.Content).set(text);
+            }};
+}
+
+/// A tab that holds one grid; the grid has no tip but that of its tab.
+EditGrid& addGridTab(Tabs& tabs, TextId title, const QString& key, TextId numberTitle, const auto& records)
+{
+    EditGrid& grid = tabs.add(title, key).grid(numberTitle, {}, std::ssize(records)).named(key + "Grid");
+    grid.widget()->setAccessibleName(GetLangText(title));
+    return grid;
+}
+
+/// Once a list has been opened, what it shows is what is stored.
+GridColumn& addList(EditGrid& grid, TextId title, auto value, auto choices)
+{
+    return grid.choice(title, std::move(value), std::move(choices)).untouched(Untouched::Normalised);
+}
+
+} // namespace
+
+Frm_OneKey::Frm_OneKey(Workspace& workspace, QWidget* parent)
+    : FormDialog("Frm_OneKey", 30300, parent), m_workspace(workspace), m_edited(data().Head.OneKeyData)
+{
+    setHelpPage("FrmHotKey");
+    Tabs& tabs = body().tabs();
+    addQuickCalls(addGridTab(tabs, 30301, "AnalogQuickCall", 30310, m_edited.Q_Call));
+    addStatusTexts(addGridTab(tabs, 30302, "StateInformation", 30320, m_edited.S_Content));
+    addHotKeys(addGridTab(tabs, 30303, "HotKey", 30330, m_edited.OneKeys));
+    form().always([this] {
+        for (OneKeysData& key : m_edited.OneKeys)
+            followContact(data(), key);
+    });
+}
+
+void Frm_OneKey::addQuickCalls(EditGrid& grid)
+{
+    auto& calls = m_edited.Q_Call;
+    const auto codes = [this, &calls](int row) { return quickCallCodes(data(), calls[row]); };
+
+    const Choices kinds = byPosition(nothingChosen() + textRun(FirstSignalling, 3));
+    checkedWhenEdited(addList(grid, 30311, memberOf(calls, &QCallData::Kind), kinds),
+                      [&calls, codes](int row) { normalise(calls[row].Call_ID, codes(row)); });
+
+    const auto offered = [&calls, codes](int row) { return calls[row].Kind > 0 ? codes(row) : Choices(); };
+    addList(grid, 30312, memberOf(calls, &QCallData::Call_ID), offered).shownAs([&calls](int row) {
+        const int code = calls[row].Call_ID;
+        return code > 0 ? QString::number(code) : nothingChosen().front().text;
+    });
+}
+
+void Frm_OneKey::addStatusTexts(EditGrid& grid)
+{
+    const auto text = [this](int row) { return statusText(m_edited.S_Content[row]); };
+    grid.text(30321, text, TextRule::anyText(32));
+}
+
+void Frm_OneKey::addHotKeys(EditGrid& grid)
+{
+    auto& keys = m_edited.OneKeys;
+    const auto list = [&](TextId title, auto member, auto choices) -> GridColumn& {
+        return addList(grid, title, memberOf(keys, member), choices);
+    };
+    // These make a function of the row from one of the row's key.
+    const auto when = [&keys](auto test) { return [&keys, test](int row) { return test(keys[row]); }; };
+    const auto by = [this, &keys](auto rule) {
+        return [this, &keys, rule](int row) { return rule(data(), m_edited, keys[row]); };
+    };
+    const Choices menus = byPosition(nothingChosen() + textRun(FirstMenu, MenuCount));
+    const Choices callModes = byPosition(nothingChosen() + listOf({30356, 30357}));
+    const auto quickCalls = [this, &keys](int row) {
+        return callsQuickCall(keys[row]) ? ShowCBL_QCall(m_edited) : Choices();
+    };
+
+    grid.rowLabels([](int row) { return GetKeyName(row + 1); }, 9).visibleRows(std::ssize(keys));
+    list(30331, &OneKeysData::Kind, listOf({30354, 30355})).width(9);
+    list(30332, &OneKeysData::MenuType, menus).editableWhen(when(opensMenu)).width(11);
+    checkedWhenEdited(list(30333, &OneKeysData::CallAttr, callModes).editableWhen(when(makesCall)).width(10),
+                      by(checkCallList));
+    list(30334, &OneKeysData::CallList, quickCalls)
+        .orPicker([this, &keys](int row) { pickContactOf(keys[row]); })
+        .shownAs(by(GetCallListText))
+        .editableWhen(when(hasTarget))
+        .width(18);
+    list(30335, &OneKeysData::CallKind, [this, &keys](int row) { return callKindsOf(data(), keys[row]); })
+        .shownAs([&keys](int row) { return shownText(allCallKinds(), keys[row].CallKind); })
+        .editableWhen(when(callsContact))
+        .width(13);
+    list(30336, &OneKeysData::Content_ID, by(InitCBList_Content))
+        .shownAs(by(GetContentText))
+        .editableWhen(when(hasContent));
+}
+
+void Frm_OneKey::pickContactOf(OneKeysData& key)
+{
+    const int current = key.CallList > 0 ? key.CallList - 1 : NoContact;
+    if (const std::optional<int> row = pickContact(data(), current, true, this))
+        key.CallList = *row + 1;
+}
+
+/// For a list that selects where the number in the next cell points: that number is checked even when the
+/// list is opened and left as it was.
+void Frm_OneKey::checkedWhenEdited(GridColumn& column, const std::function<void(int)>& check)
+{
+    column.onChange(check).onOpen([this, check](int row) {
+        check(row);
+        form().refresh();
+    });
+}
+
+bool Frm_OneKey::store()
+{
+    m_workspace.data().Head.OneKeyData = m_edited;
+    m_workspace.notifyChanged();
+    return true;
+}
+
+} // namespace radio
