@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 namespace {
 
 /// Every test starts in English and code page 1252, and fails when it asks for a text that is missing.
@@ -21,6 +23,13 @@ class KnownStart : public testing::EmptyTestEventListener {
     }
 };
 
+/// The platform without a display complains of every window that it cannot decorate.
+void printMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith("This plugin does not support"))
+        std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -31,6 +40,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", userSettings.path().toUtf8());
     qputenv("XDG_RUNTIME_DIR", userSettings.path().toUtf8());
 
+    qInstallMessageHandler(printMessage);
     testing::InitGoogleTest(&argc, argv);
     const QApplication application(argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new KnownStart);

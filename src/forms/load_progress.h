@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+#include <vector>
+
+class QLabel;
+class QProgressBar;
+
+namespace radio {
+
+/// Shows how far a long loop over several tables has come: one bar for the tables, one for the items of the
+/// current table. It repaints as it is advanced but lets no input through, and goes with its owner's scope,
+/// so a loop that ends early cannot leave it open.
+class Frm_ShowProgress : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Frm_ShowProgress(QWidget* parent = nullptr);
+
+    /// Empties the plan.
+    void Init_Show_Progress();
+
+    /// Adds a table to the plan, unless it has no items.
+    void Add_Show_Progress_Count(qint64 items);
+
+    void BeginShow_Progress(const QString& caption);
+
+    /// Counts items of the current table. The window closes after the last item of the last table.
+    void Next_Show_Progress_Item(qint64 items = 1);
+
+    /// Gives up the rest of the current table.
+    void Next_Show_Progress_Index();
+
+    void EndShow_Progress() { hide(); }
+
+    /// Escape does not close it.
+    void reject() override {}
+
+private:
+    QLabel* m_caption;
+    QProgressBar* m_tableBar;
+    QProgressBar* m_itemBar;
+    std::vector<qint64> m_plan;
+    qsizetype m_table = 0;
+    qint64 m_item = 0;
+};
+
+} // namespace radio

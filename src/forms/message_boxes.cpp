@@ -1,0 +1,67 @@
+#include "forms/message_boxes.h"
+
+#include "forms/caption.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace radio {
+
+namespace {
+
+using Answer = Messenger::Answer;
+
+struct Button {
+    Answer answer;
+    QMessageBox::StandardButton standard;
+    TextId caption;
+};
+
+constexpr Button Ok{Answer::Ok, QMessageBox::Ok, ButtonText::Ok};
+constexpr Button Yes{Answer::Yes, QMessageBox::Yes, ButtonText::Yes};
+constexpr Button No{Answer::No, QMessageBox::No, ButtonText::No};
+constexpr Button Retry{Answer::Retry, QMessageBox::Retry, ButtonText::Retry};
+constexpr Button Cancel{Answer::Cancel, QMessageBox::Cancel, ButtonText::Cancel};
+
+/// The first button is the default and the last one answers Escape.
+Answer show(QWidget* parent, QMessageBox::Icon icon, const QString& text, const std::vector<Button>& buttons)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
+                    modal ? modal : parent);
+    box.setTextFormat(Qt::PlainText); // a message may quote a name or a path
+    for (const Button& button : buttons)
+        box.addButton(button.standard)->setText(GetLangText(button.caption));
+    box.setDefaultButton(buttons.front().standard);
+    box.setEscapeButton(buttons.back().standard);
+    const auto clicked = std::ranges::find(buttons, box.exec(), &Button::standard);
+    return clicked == buttons.end() ? buttons.back().answer : clicked->answer;
+}
+
+} // namespace
+
+void MessageBoxes::tell(const QString& text, Severity severity)
+{
+    const QMessageBox::Icon icon = severity == Severity::Information ? QMessageBox::Information
+                                   : severity == Severity::Warning   ? QMessageBox::Warning
+                                                                     : QMessageBox::Critical;
+    show(m_parent, icon, text, {Ok});
+}
+
+Answer MessageBoxes::ask(const QString& text, Question question)
+{
+    switch (question) {
+    case Question::OkCancel:
+        return show(m_parent, QMessageBox::Question, text, {Ok, Cancel});
+    case Question::YesNo:
+        return show(m_parent, QMessageBox::Question, text, {Yes, No});
+    case Question::YesNoCancel:
+        return show(m_parent, QMessageBox::Question, text, {Yes, No, Cancel});
+    case Question::RetryCancel:
+        return show(m_parent, QMessageBox::Warning, text, {Retry, Cancel});
+    }
+    return Answer::Cancel;
+}
+
+} // namespace radio

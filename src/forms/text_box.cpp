@@ -1,0 +1,134 @@
+#include "forms/text_box.h"
+
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QValidator>
+
+namespace radio {
+
+namespace {
+
+constexpr int WidestByDefault = 24;
+constexpr int FrameWidth = 16;
+
+bool isUsersMove(const QFocusEvent& event)
+{
+    return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason &&
+           event.reason() != Qt::MenuBarFocusReason;
+}
+
+bool isClipboardKey(const QKeyEvent& event)
+{
+    return event.modifiers() == Qt::ControlModifier &&
+           (event.key() == Qt::Key_X || event.key() == Qt::Key_C || event.key() == Qt::Key_V);
+}
+
+/// A cell copied from a spreadsheet ends in a line break; only the first line of an insertion counts.
+TextRule::Edit firstLineOf(QString text, int cursor, const QString& before)
+{
+    static const QRegularExpression lineBreak("[\r\n]");
+    const qsizetype end = text.indexOf(lineBreak);
+    if (end < 0 || end >= cursor || before.contains(lineBreak))
+        return {text, cursor};
+    return {text.remove(end, cursor - end), static_cast<int>(end)};
+}
+
+} // namespace
+
+class TextBox::Validator : public QValidator {
+public:
+    explicit Validator(TextBox& box) : QValidator(&box), m_box(box) {}
+
+    State validate(QString& text, int& cursor) const override
+    {
+        if (text == m_box.m_accepted)
+            return Acceptable;
+        const auto edit = m_box.m_rule.apply(m_box.m_accepted, firstLineOf(text, cursor, m_box.m_accepted));
+        if (!edit)
+            return Invalid;
+        if (edit->text != text) {
+            text = edit->text;
+            cursor = edit->cursor;
+        }
+        m_box.m_accepted = text;
+        return Acceptable;
+    }
+
+private:
+    TextBox& m_box;
+};
+
+TextBox::TextBox(TextRule rule, QWidget* parent)
+    : QLineEdit(parent), m_rule(std::move(rule)),
+      m_width(m_rule.maxLength > 0 ? std::min(m_rule.maxLength, WidestByDefault) : WidestByDefault)
+{
+    setValidator(new Validator(*this));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void TextBox::showText(const QString& text)
+{
+    m_accepted = text;
+    if (text == this->text())
+        return;
+    setText(text);
+    if (hasFocus())
+        selectAll();
+    else
+        setCursorPosition(0);
+}
+
+void TextBox::setSecret()
+{
+    m_secret = true;
+    setEchoMode(hasFocus() ? Normal : Password);
+}
+
+void TextBox::setWidthInCharacters(int characters)
+{
+    m_width = characters;
+    updateGeometry();
+}
+
+QSize TextBox::sizeHint() const
+{
+    return {fontMetrics().horizontalAdvance(u'D') * m_width + FrameWidth, QLineEdit::sizeHint().height()};
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (m_rule.enterMovesOn && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        focusNextChild();
+    else if (m_rule.clipboardKeys || !isClipboardKey(*event))
+        QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (std::exchange(m_enteredByClick, false))
+        selectAll();
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    if (m_secret)
+        setEchoMode(Normal);
+    QLineEdit::focusInEvent(event);
+    if (isUsersMove(*event)) {
+        m_enteredByClick = event->reason() == Qt::MouseFocusReason;
+        emit entered();
+        selectAll();
+    }
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (m_secret && event->reason() != Qt::PopupFocusReason)
+        setEchoMode(Password);
+    if (isUsersMove(*event) && window()->isVisible())
+        emit left();
+}
+
+} // namespace radio

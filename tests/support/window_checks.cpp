@@ -1,0 +1,135 @@
+#include "support/window_checks.h"
+
+#include "forms/form.h"
+#include "forms/quick_help.h"
+#include "support/program_folders.h"
+#include "support/window_driver.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace radio::test {
+
+namespace {
+
+/// What a title bar and a task bar leave of the screen.
+constexpr QSize UsableScreen(1366 - 16, 768 - 58);
+
+std::string describe(const QWidget& widget)
+{
+    const QStringList parts{widget.metaObject()->className(), widget.objectName(),
+                            widget.property("text").toString(), widget.accessibleName()};
+    return parts.join(u' ').toStdString();
+}
+
+/// Calls `visit` with each tab in front in turn, or once for a window without tabs.
+void forEachTab(QWidget& window, const std::function<void(int)>& visit)
+{
+    int visited = 0;
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        const int current = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            EXPECT_FALSE(tabs->tabText(i).isEmpty()) << "Tab " << i << " has no title";
+            bringToFront(tabs->widget(i));
+            QCoreApplication::processEvents();
+            visit(visited++);
+        }
+        tabs->setCurrentIndex(current);
+    }
+    if (visited == 0)
+        visit(0);
+}
+
+bool lacksCaption(const QWidget& widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return label->buddy() && label->text().isEmpty();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&widget))
+        return group->title().isEmpty();
+    if (qobject_cast<const QPushButton*>(&widget) || qobject_cast<const QCheckBox*>(&widget)) {
+        const auto& button = static_cast<const QAbstractButton&>(widget);
+        return button.text().isEmpty() && button.icon().isNull() && button.accessibleName().isEmpty();
+    }
+    if (!qobject_cast<const QComboBox*>(&widget) && !qobject_cast<const QLineEdit*>(&widget))
+        return false;
+    const auto labels = widget.window()->findChildren<QLabel*>();
+    return widget.accessibleName().isEmpty() && !widget.parentWidget()->focusProxy() &&
+           !widget.objectName().startsWith("qt_") && std::ranges::count(labels, &widget, &QLabel::buddy) == 0;
+}
+
+bool isClipped(const QWidget& widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(&widget);
+    if (label && label->wordWrap())
+        return label->height() < label->heightForWidth(label->width());
+    const bool showsCaption =
+        label || qobject_cast<const QPushButton*>(&widget) || qobject_cast<const QCheckBox*>(&widget) ||
+        qobject_cast<const QTabBar*>(&widget) || qobject_cast<const QComboBox*>(&widget);
+    // Whoever ignores a widget's width has decided that it may be cut.
+    return showsCaption && widget.sizePolicy().horizontalPolicy() != QSizePolicy::Ignored &&
+           widget.width() < widget.sizeHint().width();
+}
+
+} // namespace
+
+void expectFits(QWidget& window)
+{
+    EXPECT_FALSE(window.windowTitle().isEmpty() && !window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    forEachTab(window, [&](int) {
+        EXPECT_LE(window.width(), UsableScreen.width());
+        EXPECT_LE(window.height(), UsableScreen.height());
+        for (const QWidget* widget : window.findChildren<QWidget*>()) {
+            if (widget->isVisible()) {
+                EXPECT_FALSE(lacksCaption(*widget)) << describe(*widget);
+                EXPECT_FALSE(isClipped(*widget)) << describe(*widget);
+            }
+        }
+    });
+}
+
+void expectHelp(const QWidget& window)
+{
+    EXPECT_TRUE(quickHelp().hasPage(helpKey(&window))) << "No page " << qPrintable(helpKey(&window));
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (helpKey(widget).isEmpty() || widget->window() != &window)
+            continue;
+        const QStringList path = helpPath(widget);
+        EXPECT_FALSE(quickHelp().find(path).value_or("").isEmpty())
+            << "No tip " << qPrintable(path.join(" > "));
+    }
+}
+
+void checkInEveryLanguage(const std::function<std::unique_ptr<QWidget>()>& make)
+{
+    for (const Language language :
+         {Language::SimplifiedChinese, Language::TraditionalChinese, Language::English}) {
+        const QString languageName = LangFile(language).section(u'.', 0, 0);
+        SCOPED_TRACE(qPrintable(languageName));
+        loadLanguage(builtProgramFolder(), language);
+        quickHelp().LoadQuickHelp(builtProgramFolder());
+        const std::unique_ptr<QWidget> window = make();
+        const WindowDriver driver(*window);
+        expectFits(*window);
+        if (!helpKey(window.get()).isEmpty())
+            expectHelp(*window);
+        if (qEnvironmentVariableIsSet("RADIO_SCREENSHOTS")) {
+            forEachTab(*window, [&](int tab) {
+                driver.screenshot(QString("%1-%2-%3").arg(window->objectName(), languageName).arg(tab));
+            });
+        }
+    }
+    quickHelp().unload();
+}
+
+} // namespace radio::test

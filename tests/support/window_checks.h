@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace radio::test {
+
+/// Fails the test unless the shown window fits a screen of 1366 x 768 and, on every tab, no caption is empty
+/// or clipped and every input has a label.
+void expectFits(QWidget& window);
+
+/// Fails the test unless the loaded quick help has the window's page and a tip for every help key in it.
+void expectHelp(const QWidget& window);
+
+/// Makes the window in each of the three languages, with quick help loaded, and runs expectFits() on it, and
+/// expectHelp() when it names a help page. With RADIO_SCREENSHOTS set, every tab is saved there.
+void checkInEveryLanguage(const std::function<std::unique_ptr<QWidget>()>& make);
+
+/// The same for a window that is made from these arguments.
+template <typename Window>
+void checkInEveryLanguage(auto&&... arguments)
+{
+    checkInEveryLanguage([&] { return std::make_unique<Window>(arguments...); });
+}
+
+} // namespace radio::test
