@@ -1,7 +1,7 @@
 #include "datafile/older_file.h"
 
 #include "datafile/packed_contacts.h"
-#include "model/bands.h"
+#include "model/defaults.h"
 #include "model/packed_form.h"
 #include "platform/language.h"
 
@@ -46,21 +46,8 @@ GCallData ConvertOldGCallData(const OldGCallData& old)
     return list;
 }
 
-/// The tables that take memory only for their used rows.
-template <typename AnyTable>
-constexpr bool isSparse = AnyTable::size() > decltype(DataSet::Contacts)::size();
-
-void emptyAndNumber(auto& table)
-{
-    if constexpr (isSparse<std::remove_reference_t<decltype(table)>>) {
-        table.clear();
-    } else {
-        table.editAll([](int row, auto& record) {
-            record.ID = row + 1;
-            record.Valid = 0;
-        });
-    }
-}
+/// Longer tables take memory only for their used rows, so their empty rows get no numbers.
+constexpr int MaxNumberedRows = decltype(DataSet::Contacts)::size();
 
 class OlderFileReader {
 public:
@@ -183,7 +170,10 @@ private:
         const std::int32_t count = m_counts[m_nextTable++];
         std::vector<int> rows;
         std::vector<bool> isTaken(Rows);
-        emptyAndNumber(table);
+        if constexpr (Rows > MaxNumberedRows)
+            table.clear();
+        else
+            emptyRows(table);
         require(count >= 0 && count <= Rows);
         for (int position = 0; position < count && ok(); ++position) {
             const std::optional<Record> record = nextRecord();
