@@ -1,4 +1,5 @@
 #include "codec/record_codecs.h"
+#include "model/defaults.h"
 #include "model/unique_names.h"
 
 namespace radio::codec {
@@ -102,12 +103,11 @@ void SetCommDataByChannel(Encoder& out, const DataSet& data)
 
 void GetFreFromCommData(Decoder& in, DataSet& data)
 {
+    InitChannelData(data);
     NameSet names(ListKind::Channels);
     data.ChannelDadas.editAll([&](int row, CHData& channel) {
         const bool isVfo = row >= ChannelCount;
         const auto oldName = channel.Name;
-        channel.ID = static_cast<std::int16_t>(row + 1);
-        channel.Call_ID_Index = -1;
         channel.Valid =
             (isVfo || in.image.bit(memory::ChannelBitmap, row)) && decodeChannel(in, row, channel);
         if (!isUsed(channel))

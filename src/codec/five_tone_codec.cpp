@@ -19,19 +19,17 @@ QString tones(QStringView code, int count)
 
 void ownCode(SlotWriter& slot, const Tone5Data& settings)
 {
-    slot.byte(3, settings.UncodeToneCount);
     decimalCode(slot, 5, std::min<int>(settings.UncodeToneCount, 5), settings.UncodeTones);
 }
 
 void ownCode(SlotReader& slot, Tone5Data& settings)
 {
-    slot.count(3, settings.UncodeTones.capacity, settings.UncodeToneCount);
-    settings.UncodeTones = slot.numerals(5, settings.UncodeToneCount, 10);
+    const int count = std::min<int>(settings.UncodeToneCount, settings.UncodeTones.capacity);
+    settings.UncodeTones = slot.numerals(5, count, 10);
 }
 
 constexpr auto settingsBlock = [](auto& slot, auto& s) {
-    slot.bytes(0, s.Reserved0, s.UncodeAck, s.UncodeToneSet);
-    slot.byte(4, s.UncodeToneLong);
+    slot.bytes(0, s.Reserved0, s.UncodeAck, s.UncodeToneSet, s.UncodeToneCount, s.UncodeToneLong);
     ownCode(slot, s);
     slot.bytes(11, s.EncodeDelay, s.EndTM, s.LockOutTM, s.UncodeResetTime, s.FirstDelay, s.Beep,
                s.ANI_InterChar, s.StopTimeCode, s.StopTime, s.DecodeTime, s.FirstDelayAfterStop);

@@ -6,6 +6,14 @@
 namespace radio::codec {
 namespace {
 
+template <typename Value>
+Value required(std::optional<Value> value)
+{
+    if (!value)
+        throw BadValue();
+    return *value;
+}
+
 int digitValue(QChar digit, int base)
 {
     const char16_t code = digit.unicode();
@@ -21,9 +29,7 @@ int digitValue(QChar digit, int base)
 
 std::int64_t rounded(double value)
 {
-    const std::optional<std::int64_t> whole = roundTo<std::int64_t>(value);
-    require(whole.has_value());
-    return *whole;
+    return required(roundTo<std::int64_t>(value));
 }
 
 std::int64_t toBcd(std::int32_t value)
@@ -138,9 +144,7 @@ QString SlotReader::decimalDigits(int offset, int size)
 
 void SlotReader::bcd(int offset, int size, std::int32_t& field)
 {
-    const std::optional<std::int32_t> value = decimal(offset, size);
-    require(value.has_value());
-    field = *value;
+    field = required(decimal(offset, size));
 }
 
 void SlotReader::bcdFrequency(int offset, double& mhz)

@@ -30,6 +30,7 @@ std::optional<QString> ask(QWidget* parent, const FileRequest& request, QFileDia
         dialog.setNameFilters(filters);
     if (mode == QFileDialog::AnyFile) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.asksToReplace);
         const auto followType = [&](const QString& filter) {
             if (const qsizetype chosen = filters.indexOf(filter); chosen >= 0)
                 dialog.setDefaultSuffix(request.types[chosen].extensions.value(0));

@@ -20,6 +20,7 @@ struct FileRequest {
     Caption title; // empty = the usual one
     std::vector<FileType> types;
     QString start; // a folder, or a file to propose
+    bool asksToReplace = true; // false for a caller that asks in its own words
 };
 
 /// The path of an existing file; nothing when the user cancels.

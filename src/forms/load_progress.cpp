@@ -67,6 +67,14 @@ void Frm_ShowProgress::BeginShow_Progress(const QString& caption)
     repaintWindows();
 }
 
+void Frm_ShowProgress::begin(const QString& caption, const std::vector<int>& itemCounts)
+{
+    Init_Show_Progress();
+    for (const int items : itemCounts)
+        Add_Show_Progress_Count(items);
+    BeginShow_Progress(caption);
+}
+
 void Frm_ShowProgress::Next_Show_Progress_Item(qint64 items)
 {
     m_item += items;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/progress.h"
+
 #include <QDialog>
 
 #include <vector>
@@ -12,7 +14,7 @@ namespace radio {
 /// Shows how far a long loop over several tables has come: one bar for the tables, one for the items of the
 /// current table. It repaints as it is advanced but lets no input through, and goes with its owner's scope,
 /// so a loop that ends early cannot leave it open.
-class Frm_ShowProgress : public QDialog {
+class Frm_ShowProgress : public QDialog, public Progress {
     Q_OBJECT
 
 public:
@@ -33,6 +35,11 @@ public:
     void Next_Show_Progress_Index();
 
     void EndShow_Progress() { hide(); }
+
+    void begin(const QString& caption, const std::vector<int>& itemCounts) override;
+    void nextItem() override { Next_Show_Progress_Item(); }
+    void endTable() override { Next_Show_Progress_Index(); }
+    void end() override { EndShow_Progress(); }
 
     /// Escape does not close it.
     void reject() override {}

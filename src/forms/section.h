@@ -44,6 +44,15 @@ public:
     /// Any widget; without a label it takes the whole width. One that expands gets the spare room.
     WidgetField& custom(const Caption& label, const QString& key, QWidget* widget);
 
+    /// A field of a kind of its own, which is given the form, an empty widget to fill and the arguments.
+    template <typename Kind, typename... Arguments>
+    Kind& field(Arguments&&... arguments)
+    {
+        auto* frame = new QWidget(widget());
+        place({}, frame);
+        return form().add<Kind>(frame, std::forward<Arguments>(arguments)...);
+    }
+
     /// An editable grid. Its column 0 numbers the rows. Needs "forms/edit_grid.h".
     EditGrid& grid(const Caption& numberTitle, const QString& key, int rows);
 

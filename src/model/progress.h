@@ -15,6 +15,9 @@ public:
     virtual void begin(const QString& caption, const std::vector<int>& itemCounts) = 0;
     virtual void nextItem() = 0;
 
+    /// Moves on from a table that turned out to have fewer items than planned.
+    virtual void endTable() {}
+
     /// Follows every begin(), also when the loop ended early.
     virtual void end() = 0;
 };

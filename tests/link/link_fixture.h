@@ -5,34 +5,13 @@
 #include "platform/profile_file.h"
 #include "support/cables.h"
 #include "support/program_folders.h"
-#include "support/scripted_messenger.h"
+#include "support/scripted_view.h"
 
 #include <gmock/gmock.h>
 
 namespace radio::test {
 
 using Fault = SimulatedRadio::Fault;
-
-class ScriptedView : public TransferView, public ScriptedMessenger {
-public:
-    Messenger& messenger() override { return *this; }
-    void transferStarted(TransferKind) override { isShown = true; }
-    void transferEnded() override { isShown = false; }
-    void phaseStarted(Phase) override {}
-    void phaseDone(Phase) override {}
-    void SetProgressValue(int percent) override { percents << percent; }
-
-    std::optional<QString> askPassword(const QString& lastTyped) override
-    {
-        passwordsOffered << lastTyped;
-        return password;
-    }
-
-    bool isShown = false;
-    QList<int> percents;
-    std::optional<QString> password;
-    QStringList passwordsOffered;
-};
 
 /// A link to a simulated radio, on which time-outs take no time.
 struct LinkedRadio {

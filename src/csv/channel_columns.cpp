@@ -1,0 +1,164 @@
+#include "csv/list_columns.h"
+#include "csv/reference_cells.h"
+#include "model/formatters.h"
+#include "model/frequencies.h"
+#include "platform/numbers.h"
+
+namespace radio::csv {
+namespace {
+
+constexpr TextId Off = 20050;
+constexpr TextId On = 20085;
+constexpr TextId ContactTitle = 20025;
+constexpr TextId BusyLockTitle = 20027;
+constexpr TextId TxPermitTitle = 20081;
+constexpr TextId FirstScanListTitle = 20123;
+constexpr int DefaultCustomTone = 2511;
+
+/// The offset is taken from the receive frequency that the channel holds when the cell is read.
+Cell transmitFrequency(CHData& channel)
+{
+    return {
+        [&channel](LineWriter& line) { line.add(GetTxFreStr(channel)); }, readNumber([&channel](double fre) {
+            channel.Dup = fre > channel.RX_Fre ? PlusOffset : fre < channel.RX_Fre ? MinusOffset : NoOffset;
+            channel.Offset_Fre = std::abs(fre - channel.RX_Fre);
+            return true;
+        })};
+}
+
+/// The value of "D023N" or "D023I"; 0 when the digits are no octal number.
+std::int16_t dcsValue(QStringView text)
+{
+    const QStringView digits = text.mid(1, 3);
+    bool isOctal = false;
+    const int value = isDigits(digits) ? digits.toInt(&isOctal, 8) : 0;
+    return isOctal ? value + (text.endsWith(u'I') ? InvertedDcs : 0) : 0;
+}
+
+Cell subTone(std::int16_t& type, std::int16_t& ctcss, std::int16_t& dcs, std::int16_t& customTone)
+{
+    return {[&](LineWriter& line) { line.add(GetToneStr(type, ctcss, dcs, customTone)); },
+            [&](QStringView text) {
+                const std::optional<double> hertz = toNumber(text);
+                type = hertz ? CtcssTone : text.startsWith(u'D') ? DcsCode : NoSubTone;
+                dcs = type == DcsCode ? dcsValue(text) : 0;
+                ctcss =
+                    hertz ? std::ranges::find(CTCSS_Table, formatFixed(*hertz, 1)) - CTCSS_Table.begin() : 0;
+                return ctcss != CustomCtcss || WholeField(customTone).assign(*hertz * 10);
+            }};
+}
+
+/// Written in the words of the way that the channel transmits, and read in either.
+Cell busyLock(CHData& channel)
+{
+    const QStringList analog = texts({Off, 20066, 20067});
+    const QStringList digital = texts({20082, 20083, 20084, 20088});
+    return {[=, &channel](LineWriter& line) {
+                const QStringList& names = channel.Type % 2 == 0 ? analog : digital;
+                line.add(names.value(channel.RepLock, names[0]));
+            },
+            [=, &channel](QStringView text) {
+                channel.RepLock = std::max<qsizetype>({0, analog.indexOf(text), digital.indexOf(text)});
+                return true;
+            },
+            analog + digital};
+}
+
+Cell aprsReportChannel(std::uint8_t& index)
+{
+    constexpr int ReportChannels = std::tuple_size_v<decltype(APRSData::DigiUpChan)>;
+    return {whole(index, CountedFromOne).write, [&index](QStringView text) {
+                const double number = toNumber(text).value_or(1);
+                return WholeField(index).assign(number >= 1 && number <= ReportChannels ? number - 1 : 0);
+            }};
+}
+
+Cell onOff(WholeField flag)
+{
+    return choice(flag, texts({Off, On}));
+}
+
+void addRadioColumns(ListLayout& list, CHData& channel)
+{
+    list.add(20010, frequency(channel.RX_Fre));
+    list.add(10002, transmitFrequency(channel));
+    list.add(20020, choice(channel.Type, textRun(20053, 4), DigitalChannel));
+    list.add(20021, choice(channel.Power, textRun(20057, 4)));
+    list.add(20022, choice(channel.WN, textRun(20061, 2)));
+    list.add(20023, subTone(channel.Dec_Type, channel.Dec_CTCSS, channel.Dec_DCS, channel.Define_CTCSS));
+    list.add(20024, subTone(channel.Enc_Type, channel.Enc_CTCSS, channel.Enc_DCS, channel.Define_CTCSS));
+}
+
+void addCallColumns(ListLayout& list, CHData& channel, ImportRefNames& names, bool sameName)
+{
+    const QString txPermit = u'/' + GetLangText(TxPermitTitle);
+    list.add(ContactTitle, text(names.contact.name));
+    list.add(joined(ContactTitle, CallTypeTitle), referredCallType(names.contact.type));
+    list.add(joined(ContactTitle, ContactIDTitle), whole(names.contact.id)).writtenIf(sameName);
+    list.add(20026, text(names.RadioIDName));
+    list.add(GetLangText(BusyLockTitle) + txPermit, busyLock(channel)).alsoTitled("Busy Lock" + txPermit);
+    list.add(20028, choice(channel.SQLCON, textRun(20068, 5)));
+    list.add(20029, choice(channel.RPGA, texts({Off, 20063, 20064, 20065})));
+    list.add(20030, whole(channel.DTMFCode, CountedFromOne));
+    list.add(20031, whole(channel.RPGRCODE_2T, CountedFromOne));
+    list.add(20032, whole(channel.RPGRCODE_5T, CountedFromOne));
+    list.add(20033, choice(channel.Ptt_ID, texts({Off, 20073, 20074, 20075})));
+    list.add(20034, whole(channel.CC, {.noNumber = 0}));
+    list.add(20035, choice(channel.Slot, {"1", "2"}));
+    list.add(20037, text(names.GroupListName));
+}
+
+void addFeatureColumns(ListLayout& list, CHData& channel, ImportRefNames& names)
+{
+    list.add(20040, onOff(channel.OVIE));
+    list.add(20041, onOff(channel.Invert));
+    list.add(20042, choice(channel.TDMA, texts({Off, On}) << "2"));
+    list.add(20043, onOff(channel.TRUNK));
+    list.add(20039, choice(channel.EMG_Kind, textRun(20086, 2)));
+    list.add(20045, wholeOrOff(channel.EMG_Key, Off));
+    list.add(20046, onOff(channel.OacsuSet));
+    list.add(20047, onOff(channel.TalkAround));
+    list.add(20048, onOff(channel.Alone));
+    list.add(20002, tenths(channel.Define_CTCSS, DefaultCustomTone));
+    list.add(20120, whole(channel.R2ToneDecGroup).onlyNumbers());
+    list.add(20121, whole(channel.DtmfOwnId, CountedFromOne));
+    list.add(20122, whole(channel.R5toneOwnId, CountedFromOne));
+    for (int slot = 0; QString & name : names.ScanName)
+        list.add(FirstScanListTitle + slot++, text(name));
+    list.add(20049, onOff(channel.link_measure));
+    list.add(19900, onOff(channel.simplex));
+    list.add(20133, onOff(channel.DigiAprsUpDate));
+    list.add(20134, aprsReportChannel(channel.DigiAprsUpNum));
+}
+
+/// A value above `max` would spill into the neighbouring bits of the radio's channel slot.
+void addStoredColumns(ListLayout& list, CHData& channel)
+{
+    list.add(20138, whole(channel.AES_Key));
+    list.add(20139, whole(channel.mul_emg, {.max = 1}));
+    list.add(20140, whole(channel.random_emg, {.max = 1}));
+    list.add("ex_emg_kind", whole(channel.ex_emg_kind, {.max = 1}));
+    list.add("ARC4", whole(channel.ARC4));
+    list.add("AprsUpDateKind", whole(channel.AprsUpDateKind, {.max = 2}));
+    list.add("AnaAprsUpDate", whole(channel.AnaAprsUpDate, {.max = 2}));
+    list.add("DigiAprsUpDate1", whole(channel.DigiAprsUpDate1, {.max = 1}));
+}
+
+} // namespace
+
+void describeChannels(ListLayout& list, ListData& lists, const LayoutOptions& options)
+{
+    CHData& channel = list.usedRowOf(lists.data.ChannelDadas);
+    ImportRefNames& names = list.rowOf(lists.refs.channels);
+    list.sparePositions = 1;
+    list.addRowNumber(10000);
+    list.add(20001, text(channel.Name).then([&channel](QStringView) { channel.Valid = 1; }))
+        .is(Column::Role::Key)
+        .uniqueName(channel.Name, !options.SameName);
+    addRadioColumns(list, channel);
+    addCallColumns(list, channel, names, options.SameName);
+    addFeatureColumns(list, channel, names);
+    addStoredColumns(list, channel);
+}
+
+} // namespace radio::csv

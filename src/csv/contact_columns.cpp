@@ -1,0 +1,131 @@
+#include "csv/list_columns.h"
+#include "csv/reference_cells.h"
+#include "model/text_ids.h"
+#include "platform/numbers.h"
+
+// Contacts, the contact database and receive group lists.
+
+namespace radio::csv {
+namespace {
+
+using enum Column::Role;
+
+/// The last alert is worded differently for a friend. That does not make the contact one when it is read.
+Cell alert(ContactData& contact)
+{
+    constexpr std::int16_t OnlineAlert = 2;
+    constexpr TextId FriendOnlineAlert = 20558;
+    const QString ofFriend = GetLangText(FriendOnlineAlert);
+    const Cell plain = choice(contact.Ring, texts({20553, 20554, 20557}));
+    return {[=, &contact](LineWriter& line) {
+                contact.Ring == OnlineAlert&& contact.MyFriend ? line.add(ofFriend) : plain.write(line);
+            },
+            [=, &contact](QStringView text) {
+                if (text != ofFriend && text != u"Online Tips")
+                    return plain.read(text);
+                contact.Ring = OnlineAlert;
+                return true;
+            },
+            plain.choices + QStringList{ofFriend}};
+}
+
+struct ContactRules {
+    ExtendedFlags columns;
+    bool uniqueIDs = false;
+    bool uniqueNames = false;
+};
+
+void addContactColumns(ListLayout& list, ContactData& contact, const ContactRules& rules)
+{
+    const auto addOptional = [&](const char* key, TextId title, auto& field, ContactField which) {
+        list.add(key, text(field)).alsoTitled(title).writtenIf(rules.columns.shows(which));
+    };
+    // An empty row of the database has no number yet.
+    const auto number = [&](QStringView) { contact.ID = list.row() + 1; };
+
+    list.addRowNumber(10500);
+    Column& id =
+        list.add("Radio ID", dmrId(contact.Code, contact.Valid).then(number)).alsoTitled(10501).is(Key);
+    if (rules.uniqueIDs) {
+        id.unique(ConflictType::DuplicateNumber, [&contact] {
+            return QString::number(contact.Code) + u' ' + QString::number(contact.Call_Type);
+        });
+    }
+    addOptional("Callsign", 10502, contact.CallSign, ContactField::CallSign);
+    list.add("Name", text(contact.Name)).alsoTitled(10503).uniqueName(contact.Name, rules.uniqueNames);
+    addOptional("City", 10504, contact.City, ContactField::City);
+    addOptional("State", 10505, contact.Prov, ContactField::Prov);
+    addOptional("Country", 10506, contact.Country, ContactField::Country);
+    addOptional("Remarks", 10507, contact.Remarks, ContactField::Remarks);
+    list.add(10508, choice(contact.Call_Type, textRun(Text::FirstCallType, AllCall + 1)));
+    list.add(10509, alert(contact));
+}
+
+/// The wide layout, which is only ever read, gives each of this many members a column of its own.
+constexpr int WideMembers = 14;
+
+Cell wideMemberName(QStringList& names, int position)
+{
+    return {.read = [&names, position](QStringView text) {
+        names.resize(WideMembers);
+        names[position] = text.toString();
+        return true;
+    }};
+}
+
+Cell wideMemberID(MemberNumbers& ids, int position)
+{
+    return {.read = [&ids, position](QStringView text) {
+        if (!ids)
+            ids.emplace(WideMembers);
+        (*ids)[position] = roundTo<std::int32_t>(toNumber(text).value_or(Unknown));
+        return (*ids)[position].has_value();
+    }};
+}
+
+void addWideMembers(ListLayout& list, GCallImportRefs& members)
+{
+    constexpr TextId MemberTitle = 11516;
+    const QString member = GetLangText(MemberTitle);
+    const QString id = u' ' + GetLangText(ContactIDTitle);
+    for (int position = 0; position < WideMembers; ++position) {
+        const QString close = member + QString::number(position + 1);
+        const QString spaced = member + u' ' + QString::number(position + 1);
+        list.add(close, wideMemberName(members.Member_Names, position)).alsoTitled(spaced).is(Members);
+        list.add(close + id, wideMemberID(members.Member_IDs, position)).alsoTitled(spaced + id);
+    }
+}
+
+} // namespace
+
+void describeContacts(ListLayout& list, ListData& lists, const LayoutOptions& options)
+{
+    addContactColumns(
+        list, list.usedRowOf(lists.data.Contacts),
+        {.columns = options.extendedFlags, .uniqueIDs = true, .uniqueNames = !options.SameName});
+}
+
+void describeContactDatabase(ListLayout& list, ListData& lists, const LayoutOptions&)
+{
+    ExtendedFlags all;
+    all.TalkGroupColumns.fill(1);
+    addContactColumns(list, list.usedRowOf(lists.data.RX_Contacts), {.columns = all});
+}
+
+/// A group list becomes used by the members that are found for it, after the file has been read.
+void describeGroupLists(ListLayout& list, ListData& lists, const LayoutOptions& options)
+{
+    constexpr TextId MembersTitle = 11503;
+    GCallData& group = list.usedRowOf(lists.data.GCall_List);
+    GCallImportRefs& members = list.rowOf(lists.refs.groupLists);
+    list.addRowNumber(11500);
+    list.add(11501, text(group.G_Name));
+    if (options.WideGroupListLayout)
+        return addWideMembers(list, members);
+    const int limit = group.ContactID.size();
+    list.add(MembersTitle, memberNames(members.Member_Names, limit)).is(Members);
+    list.add(joined(MembersTitle, ContactIDTitle), memberIDs(members.Member_IDs, limit))
+        .writtenIf(options.SameName);
+}
+
+} // namespace radio::csv

@@ -1,0 +1,31 @@
+#include "csv/csv_list_kind.h"
+
+#include "platform/language.h"
+
+namespace radio {
+
+int Get_ListMaxCount(CsvListKind kind)
+{
+    constexpr std::array<int, CsvListKindCount> Rows{4002, 250, 250, 250, 128, 10000, 100,    100, 250,
+                                                     100,  24,  16,  4,   32,  18,    500000, 250, 16,
+                                                     250,  1,   64,  250, 32,  255,   255,    1};
+    const int number = static_cast<int>(kind);
+    return number >= 0 && number < CsvListKindCount ? Rows[number] : -1;
+}
+
+QString listCaption(CsvListKind kind)
+{
+    constexpr TextId ChannelsCaption = 29110;
+    constexpr TextId RoamingZonesCaption = 29133;
+    const int number = static_cast<int>(kind);
+    const int afterRoamingZones = number - static_cast<int>(CsvListKind::RoamingZones);
+    return GetLangText(afterRoamingZones < 0 ? ChannelsCaption + number
+                                             : RoamingZonesCaption + afterRoamingZones);
+}
+
+QString failureMessage(const QString& what, const ListFile& file)
+{
+    return what + "---" + QString::number(static_cast<int>(file.kind)) + "--" + file.path;
+}
+
+} // namespace radio

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "csv/conflicts.h"
+#include "csv/record_readers.h"
+#include "csv/row_importer.h"
+
+#include <QFile>
+
+namespace radio::csv {
+
+/// Reads one file into its staged list.
+class FileImport {
+public:
+    enum class Outcome {
+        Staged,
+        WrongFile, // it holds no list of its kind
+        Unreadable,
+        Stopped, // a conflict ends the whole run
+    };
+
+    struct Context {
+        ListData& staged;
+        LayoutOptions options;
+        Conflicts& conflicts;
+        Messenger& messenger;
+    };
+
+    FileImport(const ListFile& file, const Context& context)
+        : m_kind(file.kind), m_file(file.path), m_context(context)
+    {
+    }
+
+    /// Calls `rowRead` after each row of the file, at most as often as the list has rows.
+    Outcome run(const std::function<void()>& rowRead);
+
+private:
+    bool isDatabase() const { return m_kind == CsvListKind::ContactDatabase; }
+    RowImporter newImporter() const
+    {
+        return {m_kind, m_context.staged, m_context.options, m_context.conflicts};
+    }
+
+    std::unique_ptr<RecordReader> openRecords();
+    bool needsItemMode();
+    Outcome readRows(RecordReader& records, RowImporter& rows, const std::function<void()>& rowRead);
+
+    CsvListKind m_kind;
+    QFile m_file;
+    Context m_context;
+    Fields m_fields;
+    bool m_hasNoHeader = false; // then the first record is row 1
+};
+
+} // namespace radio::csv

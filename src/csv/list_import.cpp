@@ -1,0 +1,117 @@
+#include "csv/list_import.h"
+
+#include "csv/file_import.h"
+#include "csv/import_buffer.h"
+#include "csv/list_set.h"
+
+namespace radio {
+namespace {
+
+using namespace csv;
+using Outcome = FileImport::Outcome;
+
+constexpr TextId Importing = 30603;
+
+class ImportRun {
+public:
+    ImportRun(Workspace& workspace, Messenger& messenger, Progress& progress)
+        : m_workspace(workspace), m_messenger(messenger), m_progress(progress),
+          m_buffer(workspace.data(), workspace.DefaultChannel()), m_conflicts(messenger)
+    {
+    }
+
+    ImportResult run(const std::vector<ListFile>& files)
+    {
+        beginProgress(files);
+        bool complete = true;
+        bool stopped = false;
+        for (auto file = files.begin(); file != files.end() && !stopped; ++file) {
+            const Outcome outcome = ImportFromFile(*file);
+            complete &= outcome == Outcome::Staged;
+            stopped = outcome == Outcome::Stopped;
+        }
+        m_progress.end();
+
+        const bool commits = !stopped && !m_buffer.isEmpty();
+        if (commits) {
+            m_workspace.data() =
+                m_buffer.Finish_ImportLists(m_workspace.data(), m_workspace.settings().SameName());
+            m_workspace.notifyChanged();
+        }
+        return {complete, commits, m_conflicts.ConflictLog()};
+    }
+
+private:
+    void beginProgress(const std::vector<ListFile>& files)
+    {
+        std::vector<int> rows;
+        for (const ListFile& file : files) {
+            if (const int count = Get_ListMaxCount(file.kind); count > 0)
+                rows.push_back(count);
+        }
+        m_progress.begin(GetLangText(Importing), rows);
+    }
+
+    Outcome ImportFromFile(const ListFile& file)
+    {
+        const Outcome outcome = Get_ListMaxCount(file.kind) > 0 ? stage(file) : Outcome::WrongFile;
+        if (outcome == Outcome::WrongFile)
+            m_messenger.tell(failureMessage("ImportFromFileError", file), Messenger::Severity::Error);
+        if (outcome == Outcome::Unreadable)
+            m_messenger.tell(failureMessage("ImportFromFileErrorr", file), Messenger::Severity::Error);
+        return outcome;
+    }
+
+    Outcome stage(const ListFile& file)
+    {
+        m_buffer.Init_ImportBuffer(file.kind);
+        int rowsLeft = Get_ListMaxCount(file.kind);
+        const auto nextRow = [&] {
+            --rowsLeft;
+            m_progress.nextItem();
+        };
+        FileImport reading(
+            file, {m_buffer.staged(), LayoutOptions::of(m_workspace.settings()), m_conflicts, m_messenger});
+        const Outcome outcome = reading.run(nextRow);
+        while (rowsLeft > 0 && outcome != Outcome::Stopped)
+            nextRow();
+        if (outcome == Outcome::Staged)
+            m_buffer.markImported(file.kind);
+        else
+            m_buffer.Init_ImportBuffer(file.kind);
+        return outcome;
+    }
+
+    Workspace& m_workspace;
+    Messenger& m_messenger;
+    Progress& m_progress;
+    ImportBuffer m_buffer;
+    Conflicts m_conflicts;
+};
+
+} // namespace
+
+ImportResult ImportFromFiles(Workspace& workspace, const std::vector<ListFile>& files, Messenger& messenger,
+                             Progress& progress)
+{
+    return files.empty() ? ImportResult{.complete = true}
+                         : ImportRun(workspace, messenger, progress).run(files);
+}
+
+ImportResult ImportFromFileList(Workspace& workspace, const QString& path, Messenger& messenger,
+                                Progress& progress)
+{
+    const std::optional<std::vector<ListFile>> entries = readListSet(path);
+    if (!entries)
+        messenger.tell("ImportFromFileListError", Messenger::Severity::Error);
+    if (!entries || entries->empty())
+        return {};
+    std::vector<ListFile> files;
+    for (const ListFile& entry : *entries) {
+        if (entry.kind != CsvListKind::RadioIDs)
+            files.push_back(besideListSet(entry, path));
+    }
+    return ImportFromFiles(workspace, files, messenger, progress);
+}
+
+} // namespace radio

@@ -1,0 +1,112 @@
+#include "csv/list_layout.h"
+
+#include "csv/list_columns.h"
+#include "platform/numbers.h"
+
+namespace radio::csv {
+namespace {
+
+/// By CsvListKind.
+constexpr std::array<DescribeList*, CsvListKindCount> Descriptions{
+    describeChannels,        describeRadioIDs,         describeZones,         describeScanLists,
+    describeAddressBook,     describeContacts,         describeMessages,      describeFMChannels,
+    describeGroupLists,      describeFiveToneCodes,    describeTwoToneCodes,  describeDtmfCodes,
+    describeQuickCalls,      describeStatusTexts,      describeHotKeys,       describeContactDatabase,
+    describeFiveToneDecodes, describeTwoToneDecodes,   describeDtmfDecodes,   describeAprs,
+    describeRoamingZones,    describeRoamingChannels,  describePositionZones, describeAESKeys,
+    describeARC4Keys,        describeOptionalSettings,
+};
+
+void writeLine(const std::vector<Column>& columns, LineWriter& line, bool closingComma, auto write)
+{
+    for (const Column& column : columns) {
+        if (column.written)
+            write(column);
+    }
+    line.endLine(closingComma);
+}
+
+} // namespace
+
+Column& Column::alsoTitled(const Title& title)
+{
+    titles << title.text;
+    return *this;
+}
+
+Column& Column::writtenIf(bool condition)
+{
+    written = condition;
+    return *this;
+}
+
+Column& Column::is(Role newRole)
+{
+    role = newRole;
+    return *this;
+}
+
+Column& Column::unique(ConflictType type, std::function<QString()> key)
+{
+    conflict = type;
+    conflictKey = std::move(key);
+    return *this;
+}
+
+ListLayout::ListLayout(CsvListKind kind, ListData& lists, const LayoutOptions& options)
+    : m_rows(Get_ListMaxCount(kind))
+{
+    Descriptions.at(static_cast<int>(kind))(*this, lists, options);
+}
+
+const Column* ListLayout::Get_HeadColumnID(QStringView title) const
+{
+    const auto found = std::ranges::find_if(
+        m_columns, [&](const Column& column) { return column.titles.contains(TrimToNull(title)); });
+    return found == m_columns.end() ? nullptr : &*found;
+}
+
+int ListLayout::Get_ListRowNo(QStringView cell) const
+{
+    cell = TrimToNull(cell);
+    if (!rowNames.isEmpty())
+        return rowNames.contains(cell) ? rowNames.indexOf(cell) + 1 : -1;
+    const std::optional<double> number = toNumber(cell);
+    return number && *number <= m_rows ? roundTo<int>(*number).value_or(-1) : -1;
+}
+
+void ListLayout::load(int row)
+{
+    m_row = row;
+    for (const auto& loader : m_loaders)
+        loader(row);
+}
+
+void ListLayout::store() const
+{
+    for (const auto& storer : m_storers)
+        storer(m_row);
+}
+
+void ListLayout::Get_ListHeadLine(LineWriter& line) const
+{
+    writeLine(m_columns, line, commaClosesHeader, [&](const Column& column) { line.add(column.titles[0]); });
+}
+
+void ListLayout::Get_ListLine(LineWriter& line) const
+{
+    writeLine(m_columns, line, commaClosesLines, [&](const Column& column) { column.cell.write(line); });
+}
+
+Column& ListLayout::add(const Title& title, Cell cell)
+{
+    return m_columns.emplace_back(Column{{title.text}, std::move(cell)});
+}
+
+void ListLayout::addRowNumber(const Title& title)
+{
+    add(title, {[this](LineWriter& line) { line.add(m_row + 1); }, [](QStringView) { return true; }})
+        .is(Column::Role::RowNumber);
+}
+
+} // namespace radio::csv

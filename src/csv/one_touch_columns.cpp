@@ -1,0 +1,47 @@
+#include "csv/list_columns.h"
+#include "csv/reference_cells.h"
+#include "model/formatters.h"
+
+// Quick calls, status texts and hot keys.
+
+namespace radio::csv {
+
+void describeQuickCalls(ListLayout& list, ListData& lists, const LayoutOptions&)
+{
+    QCallData& call = list.rowOf(lists.data.Head.OneKeyData.Q_Call);
+    list.addRowNumber(30310);
+    list.add(30311, choice(call.Kind, texts({OneKeyOff, 30351, 30352, 30353})));
+    list.add(30312, wholeOrOff(call.Call_ID, OneKeyOff));
+}
+
+void describeStatusTexts(ListLayout& list, ListData& lists, const LayoutOptions&)
+{
+    SContentData& status = list.usedRowOf(lists.data.Head.OneKeyData.S_Content);
+    list.addRowNumber(30320);
+    list.add(30321, text(status.Content).usedUnlessEmpty(status.Valid)).is(Column::Role::Key);
+}
+
+void describeHotKeys(ListLayout& list, ListData& lists, const LayoutOptions& options)
+{
+    constexpr TextId TargetTitle = 30334;
+    OneKeysData& key = list.rowOf(lists.data.Head.OneKeyData.OneKeys);
+    ContactRef& target = list.rowOf(lists.refs.hotKeys);
+    for (int number = 1; number <= lists.refs.hotKeys.size(); ++number)
+        list.rowNames << GetKeyName(number);
+
+    Cell contactID = whole(target.id);
+    contactID.write = [&](LineWriter& line) {
+        key.CallAttr == DigitalCallAttr ? line.add(target.id) : line.add(QString());
+    };
+    list.addRowNumber(30330);
+    list.add(30331, choice(key.Kind, textRun(30354, 2), 1));
+    list.add(30332, choice(key.MenuType, texts({OneKeyOff}) + textRun(30370, 13)));
+    list.add(30333, choice(key.CallAttr, texts({OneKeyOff, 30356, 30357})));
+    list.add(TargetTitle, text(target.name));
+    list.add(joined(TargetTitle, CallTypeTitle), referredCallType(target.type));
+    list.add(joined(TargetTitle, ContactIDTitle), contactID).writtenIf(options.SameName);
+    list.add(30335, choice(key.CallKind, texts({OneKeyOff, 30358, 30359, 30383, 30360, 30361, 30362})));
+    list.add(30336, whole(key.Content_ID, {.noNumber = 0}));
+}
+
+} // namespace radio::csv

@@ -1,0 +1,54 @@
+#include "csv/record_readers.h"
+
+#include "platform/code_page.h"
+
+namespace radio::csv {
+
+RecordReader::Status CsvRecords::next(Fields& fields)
+{
+    const std::optional<QByteArrayView> bytes = m_lines.next();
+    if (!bytes)
+        return m_lines.failed() ? Status::Unreadable : Status::End;
+    m_line = ansiCodePage().decode(*bytes);
+    if (m_maxLineLength && m_line.size() > *m_maxLineLength)
+        return Status::Unreadable;
+    if (!Split_LineStr(m_line, fields))
+        m_messenger.tell("Data Error," + ansiCodePage().decode(*bytes), Messenger::Severity::Warning);
+    return Status::Record;
+}
+
+RecordReader::Status DownloadedRecords::next(Fields& fields)
+{
+    m_record = std::exchange(m_nextRecord, {});
+    while (const std::optional<QByteArrayView> item = m_items.next()) {
+        const QStringList parts = ansiCodePage().decode(*item).split("<br/>");
+        m_record << parts[0];
+        if (parts.size() > 1) {
+            m_nextRecord << parts[1];
+            fields.assign(m_record.cbegin(), m_record.cend());
+            return Status::Record;
+        }
+        if (m_record.size() >= MaxLineFields)
+            return Status::TooManyFields;
+    }
+    return Status::End;
+}
+
+RecordReader::Status ItemRecords::next(Fields& fields)
+{
+    m_record.clear();
+    while (const std::optional<QByteArrayView> item = m_items.next()) {
+        const char separator = m_content[m_content.size() - m_items.bytesLeft() - 1];
+        const bool endsLine = separator == '\n' || separator == '\r';
+        if (endsLine && m_record.isEmpty() && item->isEmpty())
+            continue;
+        if (m_record.size() < HeaderlessFields)
+            m_record << ansiCodePage().decode(*item);
+        if (endsLine)
+            break;
+    }
+    fields.assign(m_record.cbegin(), m_record.cend());
+    return fields.empty() ? Status::End : Status::Record;
+}
+
+} // namespace radio::csv

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "csv/line_syntax.h"
+#include "model/messenger.h"
+#include "platform/quoted_items.h"
+
+#include <QStringList>
+
+// The three shapes of file that a list can be read from.
+
+namespace radio::csv {
+
+/// A line of the contact database is never longer than this many characters.
+inline constexpr qsizetype MaxDatabaseLine = 10000;
+
+/// The fields of a contact file that has no header: ID, call sign, name, city, state, country and remarks.
+inline constexpr int HeaderlessFields = 7;
+
+class RecordReader {
+public:
+    enum class Status { Record, End, Unreadable, TooManyFields };
+
+    virtual ~RecordReader() = default;
+
+    /// The fields stay valid until the next call.
+    virtual Status next(Fields& fields) = 0;
+};
+
+/// Lines of comma-separated fields. A line with too many of them is reported, and read without the rest.
+class CsvRecords : public RecordReader {
+public:
+    CsvRecords(QIODevice& file, Messenger& messenger, std::optional<qsizetype> maxLineLength)
+        : m_lines(file), m_messenger(messenger), m_maxLineLength(maxLineLength)
+    {
+    }
+
+    Status next(Fields& fields) override;
+
+private:
+    LineReader m_lines;
+    Messenger& m_messenger;
+    std::optional<qsizetype> m_maxLineLength;
+    QString m_line;
+};
+
+/// A downloaded contact list, whose records end with "<br/>" and not with their line.
+class DownloadedRecords : public RecordReader {
+public:
+    explicit DownloadedRecords(QByteArray content)
+        : m_content(std::move(content)), m_items(m_content, ItemReader::LoneLineFeed::StaysInItem)
+    {
+    }
+
+    Status next(Fields& fields) override;
+
+private:
+    const QByteArray m_content;
+    ItemReader m_items;
+    QStringList m_record;
+    QStringList m_nextRecord; // its first field shares an item with the last field of m_record
+};
+
+/// A large contact file without a header. It is read item by item, so that a quote in the middle of a name is
+/// an ordinary character.
+class ItemRecords : public RecordReader {
+public:
+    explicit ItemRecords(QByteArray content) : m_content(std::move(content)), m_items(m_content) {}
+
+    Status next(Fields& fields) override;
+
+private:
+    const QByteArray m_content;
+    ItemReader m_items;
+    QStringList m_record;
+};
+
+} // namespace radio::csv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "csv/cells.h"
+#include "csv/reference_names.h"
+
+// The cell types of references. A cell of members joins them with "|" and fails when it holds more than
+// `limit` of them.
+
+namespace radio::csv {
+
+Cell memberNames(QStringList& names, int limit);
+Cell memberFrequencies(MemberNumbers& frequencies, int limit);
+Cell memberIDs(MemberNumbers& ids, int limit);
+
+/// The frequency of a ChannelRef; the cell is empty for no channel.
+Cell referredFrequency(std::optional<double>& frequency);
+
+/// The call type of a ContactRef; the cell is empty for no contact.
+Cell referredCallType(std::int16_t& type);
+
+/// What follows the title of a reference in the titles of the columns that tell equal names apart.
+inline constexpr TextId RxFrequencyTitle = 99014;
+inline constexpr TextId TxFrequencyTitle = 99015;
+inline constexpr TextId ContactIDTitle = 20510;
+inline constexpr TextId CallTypeTitle = 20521;
+
+/// Two texts with a blank between them.
+QString joined(TextId first, TextId second);
+
+} // namespace radio::csv

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "csv/conflicts.h"
+#include "csv/list_layout.h"
+
+#include <map>
+
+namespace radio::csv {
+
+/// Stores the rows of one file in its staged list.
+class RowImporter {
+public:
+    enum class Result { Stored, Unreadable, Stopped };
+
+    RowImporter(CsvListKind kind, ListData& staged, const LayoutOptions& options, Conflicts& conflicts)
+        : m_kind(kind), m_layout(kind, staged, options), m_conflicts(conflicts)
+    {
+    }
+
+    /// Takes the meaning of each field from a header; false when it is not that of a whole list of the kind.
+    bool Map_HeadColumns(const Fields& titles);
+
+    /// Whether the header named any column besides the row number.
+    bool hasValueColumn() const;
+
+    /// Takes the fields to be those of a contact file without a header.
+    void Set_DMRIDColumns7();
+
+    /// `position` counts the file's rows from 1; a No. cell overrules it.
+    Result Import_RowFields(int position, std::span<const QStringView> fields);
+
+private:
+    using Keys = std::vector<std::pair<TakenKeys*, QString>>;
+
+    int rowNumber(int position, std::span<const QStringView> fields) const;
+    Keys keysOfRow();
+    bool Check_ImportConflict(const Column& column, QStringView cell);
+
+    CsvListKind m_kind;
+    ListLayout m_layout;
+    Conflicts& m_conflicts;
+    std::vector<const Column*> m_columnMap; // by field; null for one that is ignored
+    std::map<const Column*, TakenKeys> m_taken; // for the unique columns of the file
+};
+
+} // namespace radio::csv

@@ -1,0 +1,142 @@
+#include "csv/list_columns.h"
+#include "model/five_tone_standards.h"
+#include "platform/numbers.h"
+
+// The code lists of DTMF, two-tone and five-tone signalling. Codes stand in their stored form.
+
+namespace radio::csv {
+namespace {
+
+using enum Column::Role;
+
+constexpr TextId optionText(int id)
+{
+    return {id, TextId::Option};
+}
+
+constexpr TextId RowTitle = optionText(60053);
+constexpr TextId FirstToneTitle = optionText(60054);
+constexpr TextId SecondToneTitle = optionText(60055);
+constexpr TextId TwoToneNameTitle = optionText(60304);
+
+Cell response(WholeField field)
+{
+    return choice(field, textRun(optionText(60057), 3));
+}
+
+QStringList standardNames(int count)
+{
+    QStringList names;
+    for (int standard = 0; standard < count; ++standard)
+        names << Get_5ToneStdName(standard);
+    return names;
+}
+
+Cell encodeStandard(std::uint8_t& standard)
+{
+    Cell cell = choice(standard, standardNames(UserToneSet + 1));
+    cell.write = [&standard, names = cell.choices](LineWriter& line) { line.add(names.value(standard)); };
+    return cell;
+}
+
+Cell encodeToneLength(std::uint8_t& length)
+{
+    return {whole(length).write, [&length](QStringView text) {
+                const double number = toNumber(text).value_or(DefaultToneLength);
+                return WholeField(length).assign(std::clamp<double>(number, MinToneLength, MaxToneLength));
+            }};
+}
+
+/// A tone that the radio is to send is held to what it can generate.
+Cell encodeTone(double& hertz)
+{
+    constexpr double MinTone = 288, MaxTone = 3106;
+    return {real(hertz, 1).write, readNumber([=, &hertz](double number) {
+                hertz = std::clamp(number, MinTone, MaxTone);
+                return true;
+            })};
+}
+
+/// Any text that is no number means that there is no second tone.
+Cell secondTone(double& hertz, const Cell& tone)
+{
+    return tone.then([&hertz](QStringView text) { hertz = isNumeric(text) ? hertz : 0; });
+}
+
+/// A code that is a number of at least three digits, whose leading zeros a spreadsheet may have dropped.
+template <int N>
+Cell numericCode(FixedText<N>& code)
+{
+    return {text(code).write, readNumber([&code](double number) {
+                const std::optional<std::int32_t> value = roundTo<std::int32_t>(number);
+                if (value)
+                    code = formatPadded(*value, 3);
+                return value.has_value();
+            })};
+}
+
+} // namespace
+
+void describeFiveToneCodes(ListLayout& list, ListData& lists, const LayoutOptions&)
+{
+    Tone5InfoData& entry = list.usedRowOf(lists.data.Head.Tone5Data.Info);
+    list.addRowNumber(RowTitle);
+    list.add(optionText(60079), code(entry.Tones, entry.ToneCount).usedUnlessEmpty(entry.Valid)).is(Key);
+    list.add(optionText(60061), encodeStandard(entry.ToneSet));
+    list.add(optionText(60080), encodeToneLength(entry.ToneLong));
+    list.add(optionText(60305), text(entry.ToneShow));
+}
+
+void describeTwoToneCodes(ListLayout& list, ListData& lists, const LayoutOptions&)
+{
+    Tone2InfData& entry = list.usedRowOf(lists.data.Head.Tone2Data.Inf);
+    Cell second = secondTone(entry.SecondTone, encodeTone(entry.SecondTone));
+    second.write = [&entry](LineWriter& line) {
+        line.add(entry.SecondTone < 1 ? QString() : formatFixed(entry.SecondTone, 1));
+    };
+    list.addRowNumber(RowTitle);
+    list.add(FirstToneTitle, encodeTone(entry.FirstTone).usedIfNumber(entry.Valid)).is(Key);
+    list.add(SecondToneTitle, second);
+    list.add(TwoToneNameTitle, text(entry.ToneShow));
+}
+
+void describeDtmfCodes(ListLayout& list, ListData& lists, const LayoutOptions&)
+{
+    DTMFEncInfoData& entry = list.usedRowOf(lists.data.Head.DTMFData.EncInfo);
+    Cell digits = code(entry.Code, entry.Length);
+    digits.write = [&entry](LineWriter& line) { line.add(RTrimToNull(entry.Code.raw().left(entry.Length))); };
+    list.addRowNumber(20030);
+    list.add(1602, digits).is(Key);
+}
+
+void describeFiveToneDecodes(ListLayout& list, ListData& lists, const LayoutOptions&)
+{
+    Tone5DecodeData& entry = list.usedRowOf(lists.data.Tone5_Decodes);
+    list.addRowNumber(30820);
+    list.add(30821, numericCode(entry.UncodeTones).usedIfNumber(entry.Valid)).is(Key);
+    list.add(30822, choice(entry.UncodeToneSet, standardNames(FiveToneStandards.size())));
+    list.add(30823, response(entry.UncodeAck));
+    list.add(30824, whole(entry.UncodeToneLong, {.noNumber = DefaultToneLength}));
+    list.add(30825, text(entry.ToneShow));
+}
+
+void describeTwoToneDecodes(ListLayout& list, ListData& lists, const LayoutOptions&)
+{
+    Tone2DecodeData& entry = list.usedRowOf(lists.data.Tone2_Decodes);
+    list.addRowNumber(RowTitle);
+    list.add(FirstToneTitle, real(entry.FirstTone, 1).usedIfNumber(entry.Valid)).is(Key);
+    list.add(SecondToneTitle, secondTone(entry.SecondTone, real(entry.SecondTone, 1)));
+    list.add(optionText(60050), response(entry.Decode_ACK));
+    list.add(TwoToneNameTitle, text(entry.ToneShow));
+}
+
+void describeDtmfDecodes(ListLayout& list, ListData& lists, const LayoutOptions&)
+{
+    DTMFDecodeData& entry = list.usedRowOf(lists.data.DTMF_Decodes);
+    list.addRowNumber(30710);
+    list.add(30711, numericCode(entry.ID).usedIfNumber(entry.Valid)).is(Key);
+    list.add(30712, choice(entry.UncodeAck, texts({1650, 1651, 1653})));
+    list.add(30713, text(entry.Name));
+}
+
+} // namespace radio::csv

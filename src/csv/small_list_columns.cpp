@@ -1,0 +1,67 @@
+#include "csv/list_columns.h"
+
+// The lists whose records refer to nothing.
+
+namespace radio::csv {
+namespace {
+
+using enum Column::Role;
+
+/// A key is written at the full length of its field.
+template <int N>
+Cell keyDigits(FixedText<N>& key)
+{
+    return {[&key](LineWriter& line) { line.add(key.raw()); }, text(key).read};
+}
+
+} // namespace
+
+void describeRadioIDs(ListLayout& list, ListData& lists, const LayoutOptions&)
+{
+    PCData& radioID = list.usedRowOf(lists.data.Person);
+    list.addRowNumber(10100);
+    list.add(10101, dmrId(radioID.Code, radioID.Valid))
+        .is(Key)
+        .unique(ConflictType::DuplicateNumber, [&radioID] { return QString::number(radioID.Code); });
+    list.add(10103, text(radioID.Name)).uniqueName(radioID.Name);
+}
+
+void describeAddressBook(ListLayout& list, ListData& lists, const LayoutOptions&)
+{
+    CBData& entry = list.usedRowOf(lists.data.CBs);
+    list.addRowNumber(10400);
+    list.add(10401, code(entry.CallID, entry.Num).usedUnlessEmpty(entry.Valid)).is(Key);
+    list.add(10402, text(entry.CBName));
+}
+
+void describeMessages(ListLayout& list, ListData& lists, const LayoutOptions&)
+{
+    PreSMSData& message = list.usedRowOf(lists.data.PreSMSs);
+    list.addRowNumber(11200);
+    list.add(11204, text(message.Context).usedUnlessEmpty(message.Valid)).is(Key);
+}
+
+void describeFMChannels(ListLayout& list, ListData& lists, const LayoutOptions&)
+{
+    FMData& channel = list.usedRowOf(lists.data.FMDadas);
+    list.addRowNumber(11300);
+    list.add(11301, real(channel.RxFre, 3).usedIfNumber(channel.Valid)).is(Key);
+    list.add(11302, choice(channel.Scan, textRun(21350, 2), 1));
+}
+
+void describeAESKeys(ListLayout& list, ListData& lists, const LayoutOptions&)
+{
+    AESKeyData& key = list.rowOf(lists.data.AESKeys);
+    list.add("id", whole(key.id, {.noNumber = 0})).is(Key);
+    list.add("num", whole(key.num, {.noNumber = 0}));
+    list.add("aeskey", keyDigits(key.aeskey));
+}
+
+void describeARC4Keys(ListLayout& list, ListData& lists, const LayoutOptions&)
+{
+    ARC4KeyData& key = list.rowOf(lists.data.ARC4Keys);
+    list.add("id", whole(key.id, {.noNumber = 0})).is(Key);
+    list.add("arc4key", keyDigits(key.arc4key));
+}
+
+} // namespace radio::csv

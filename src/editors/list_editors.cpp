@@ -1,0 +1,25 @@
+#include "editors/list_editors.h"
+
+#include "editors/radio_id_editor.h"
+
+namespace radio {
+
+std::unique_ptr<QDialog> makeListEditor(Workspace& workspace, ListKind kind, QWidget* parent)
+{
+    switch (kind) {
+    case ListKind::RadioIDs:
+        return std::make_unique<Frm_X_Person>(workspace, parent);
+    default:
+        return nullptr;
+    }
+}
+
+bool openListEditor(Workspace& workspace, ListKind kind, QWidget* parent)
+{
+    const std::unique_ptr<QDialog> editor = makeListEditor(workspace, kind, parent);
+    if (editor)
+        editor->exec();
+    return editor != nullptr;
+}
+
+} // namespace radio

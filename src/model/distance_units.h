@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace radio {
+
+inline constexpr double FeetPerMetre = 3.2808399;
+
+/// Whole feet, a half going to the even neighbour.
+inline std::int64_t metresToFeet(std::int32_t metres)
+{
+    return std::llrint(metres * FeetPerMetre);
+}
+
+} // namespace radio

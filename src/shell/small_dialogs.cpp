@@ -1,0 +1,118 @@
+#include "shell/small_dialogs.h"
+
+#include "model/text_ids.h"
+#include "shell/icons.h"
+#include "shell/language_choice.h"
+#include "shell/program_name.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace radio {
+namespace {
+
+constexpr TextId AboutTitle = 5052;
+constexpr TextId AboutOk = 101;
+constexpr TextId VersionWord = 2200;
+constexpr TextId Description = 2101;
+constexpr TextId Notice = 2100;
+constexpr TextId LanguageTitle = 1503;
+constexpr TextId ExtendedTitle = 29300;
+
+constexpr int AboutIconSize = 64;
+
+/// For a dialog whose only button is OK.
+void addOkButton(FormDialog& dialog, const QString& name, const Caption& caption)
+{
+    QPushButton* ok =
+        dialog.findChild<QDialogButtonBox*>()->addButton(caption.text(), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(name);
+    ok->setDefault(true);
+}
+
+QWidget* aboutHeading()
+{
+    auto* icon = new QLabel;
+    icon->setPixmap(drawnIcon(Icon::Radio).pixmap(AboutIconSize));
+    auto* title = new QLabel(QString("<h2>%1</h2>").arg(ProgramTitle));
+    auto* version = new QLabel(GetLangText(VersionWord) + u' ' + programVersion());
+    version->setObjectName("lblVersion");
+
+    auto* heading = new QWidget;
+    auto* layout = new QGridLayout(heading);
+    layout->setContentsMargins(0, 4, 8, 8);
+    layout->addWidget(icon, 0, 0, 3, 1, Qt::AlignTop);
+    layout->addWidget(title, 0, 1);
+    layout->addWidget(version, 1, 1);
+    layout->addWidget(new QLabel(GetLangText(Description)), 2, 1);
+    layout->setColumnStretch(1, 1);
+    return heading;
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget* parent) : FormDialog("frmAbout", AboutTitle, parent, Buttons::None)
+{
+    auto* line = new QFrame;
+    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    body().custom({}, {}, aboutHeading());
+    body().custom({}, {}, line);
+    body().note(Notice);
+    addOkButton(*this, "cmdOK", AboutOk);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+FrmLanguage::FrmLanguage(Workspace& workspace, QWidget* parent)
+    : FormDialog("FrmLanguage", LanguageTitle, parent), m_workspace(workspace)
+{
+    body().choice(LanguageTitle, "Language", m_language,
+                  byPosition(listOf({1501, 1502, 1504}), static_cast<int>(Language::English)));
+}
+
+bool FrmLanguage::store()
+{
+    useLanguage(m_workspace.folder(), m_language);
+    return true;
+}
+
+Frm_ToolMode::Frm_ToolMode(Workspace& workspace, QWidget* parent)
+    : FormDialog("Frm_ToolMode", "Mode Select", parent, Buttons::None), m_settings(workspace.settings()),
+      m_sameName(m_settings.SameName())
+{
+    body().check("Contacts name is not unique\nChannel name is not unique", "SameName", m_sameName);
+    addOkButton(*this, "CommandOK", "&OK");
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+bool Frm_ToolMode::store()
+{
+    if (!m_settings.setSameName(m_sameName))
+        warn(Message::FileError);
+    return true;
+}
+
+Frm_Extended::Frm_Extended(Workspace& workspace, QWidget* parent)
+    : FormDialog("Frm_Extended", ExtendedTitle, parent), m_settings(workspace.settings()),
+      m_flags(m_settings.extendedFlags())
+{
+    const auto flag = [this](ContactField field) {
+        return IntValue(m_flags.TalkGroupColumns[static_cast<int>(field)]);
+    };
+    Section& columns = body().group(Text::ContactList);
+    columns.check(10504, "City", flag(ContactField::City));
+    columns.check(10502, "CallSign", flag(ContactField::CallSign));
+    columns.check(10505, "Prov", flag(ContactField::Prov));
+    columns.check(10506, "Country", flag(ContactField::Country));
+    columns.check(10507, "Remarks", flag(ContactField::Remarks));
+}
+
+bool Frm_Extended::store()
+{
+    if (!m_settings.SaveExtended(m_flags))
+        warn(Message::FileError);
+    return true;
+}
+
+} // namespace radio

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "codec/codec.h"
+#include "model/defaults.h"
+#include "support/data_builders.h"
+#include "support/printers.h"
+#include "support/scripted_messenger.h"
+
+#include <gmock/gmock.h>
+
+namespace radio::test {
+
+/// "41 42 00*3" as bytes.
+inline QByteArray hex(const QString& text)
+{
+    QByteArray bytes;
+    for (const QString& item : text.split(u' ', Qt::SkipEmptyParts)) {
+        const int times = item.contains(u'*') ? item.section(u'*', 1).toInt() : 1;
+        bytes += QByteArray::fromHex(item.section(u'*', 0, 0).toLatin1()).repeated(times);
+    }
+    return bytes;
+}
+
+/// Gives the fields the values `first`, `first` + 1 and so on.
+void countUp(int first, auto&... fields)
+{
+    ((fields = first++), ...);
+}
+
+/// A new data set, and the image that it was last encoded into.
+class Codec : public testing::Test {
+protected:
+    void encode() { image = SetCommDataByAll(data, context).value(); }
+
+    DataSet decode(const DataSet& before = newDataSet())
+    {
+        return GetAllFromCommData(image, 0, before, context).value();
+    }
+
+    /// The one message of a read that must fail.
+    QString decodeFailure()
+    {
+        EXPECT_FALSE(GetAllFromCommData(image, 0, data, context));
+        EXPECT_EQ(messenger.told.size(), 1);
+        return std::exchange(messenger.told, {}).join(u'|');
+    }
+
+    QByteArray bytesAt(Address address, qsizetype count) const
+    {
+        QByteArray bytes;
+        while (bytes.size() < count)
+            bytes += static_cast<char>(image.byte(address++));
+        return bytes;
+    }
+
+    void expectBytes(Address address, const QString& bytes) const
+    {
+        EXPECT_EQ(bytesAt(address, hex(bytes).size()), hex(bytes)) << "at " << std::hex << address;
+    }
+
+    void poke(Address address, const QString& bytes)
+    {
+        const QByteArray raw = hex(bytes);
+        image.write(address, std::vector<std::uint8_t>(raw.begin(), raw.end()));
+    }
+
+    /// The runs of marked blocks, each as "start+length" with the start in hexadecimal.
+    QString marks(Address from = 0) const
+    {
+        QStringList runs;
+        while (const std::optional<Address> start = image.marked().next(from)) {
+            for (from = *start; image.marked().next(from) == from;)
+                from += BlockSize;
+            runs << QString::number(*start, 16).toUpper() + u'+' + QString::number(from - *start);
+        }
+        return runs.join(u' ');
+    }
+
+    DataSet data = newDataSet();
+    MemoryImage image;
+    ScriptedMessenger messenger;
+    CodecContext context{.messenger = messenger};
+};
+
+} // namespace radio::test

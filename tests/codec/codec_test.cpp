@@ -1,0 +1,249 @@
+#include "codec_fixture.h"
+
+#include <random>
+
+namespace radio::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// Fills the lists that fullDataSet() leaves empty.
+void fillTheRest(DataSet& data)
+{
+    const auto name = [](int row) { return QString("N%1").arg(row); };
+    const auto digits = [](int row, int width) {
+        return QString::number(row + 1).rightJustified(width, u'7');
+    };
+    for (int row = 0; row < 255; ++row) {
+        const auto at = [row](auto& table) { return &table.edit(row % table.size()); };
+        at(data.CBs)->Valid = at(data.FMDadas)->Valid = at(data.DTMF_Decodes)->Valid = 1;
+        at(data.Tone2_Decodes)->Valid = at(data.Tone5_Decodes)->Valid = 1;
+        at(data.CBs)->CBName = name(row);
+        at(data.CBs)->CallID = digits(row, at(data.CBs)->Num = 3 + row % 12);
+        at(data.FMDadas)->RxFre = (8750 + 5 * row) / 100.0;
+        at(data.DTMF_Decodes)->ID = digits(row, 3);
+        at(data.DTMF_Decodes)->Name = at(data.Tone2_Decodes)->ToneShow = at(data.Tone5_Decodes)->ToneShow =
+            name(row);
+        at(data.Tone2_Decodes)->FirstTone = (3000 + row) / 10.0;
+        at(data.Tone5_Decodes)->UncodeTones = digits(row, 3 + row % 5);
+        at(data.ZoneBars)->Radius = 1000 * row;
+        *at(data.EMG_Codes) = {row + 1, 0xFFFF - row};
+        at(data.AESKeys)->id = at(data.ARC4Keys)->id = row + 1;
+        at(data.AESKeys)->aeskey = digits(row, at(data.AESKeys)->num = 64);
+        at(data.ARC4Keys)->arc4key = digits(row, 10);
+        data.AutoRepFreqs[row % 250] = (row + 1) / 10.0;
+    }
+    fillContactDatabase(data, 2500);
+}
+
+TEST_F(Codec, AFullDataSetComesBackEqual)
+{
+    data = fullDataSet();
+    fillTheRest(data);
+    context.objects.contactList = true;
+    context.privacyValue = 0x5A5A;
+    encode();
+
+    // Only what is marked reaches the radio.
+    MemoryImage radio;
+    for (auto block = image.marked().next(0); block; block = image.marked().next(*block + BlockSize))
+        radio.write(*block, image.block(*block));
+    image = radio;
+
+    // The radio does not carry all fields of a channel, so the read starts from default ones.
+    DataSet before = newDataSet();
+    for (int row = 0; row < ChannelCount; ++row)
+        putChannel(before, row, "Old", 145);
+    const DataSet read = decode(before);
+    data.ChannelDadas.editUsed([&](CHData& channel) {
+        channel.Call_ID_Index = channel.Call_ID;
+        channel.Reserve2 = -1;
+        channel.DmrMode = channel.simplex ? 0 : 1;
+    });
+    const auto tables = [&](auto... table) {
+        EXPECT_THAT(std::vector{(read.*table == data.*table)...}, testing::Each(true));
+    };
+    using D = DataSet;
+    tables(&D::ChannelDadas, &D::Person, &D::Zones, &D::Scans, &D::CBs, &D::Contacts, &D::RX_Contacts,
+           &D::GCall_List, &D::PreSMSs, &D::FMDadas, &D::Wander_CHs, &D::RomaZones, &D::ZoneBars,
+           &D::EMG_Codes, &D::AESKeys, &D::ARC4Keys, &D::DTMF_Decodes, &D::Tone2_Decodes, &D::Tone5_Decodes,
+           &D::AutoRepFreqs, &D::AutoRepFreq, &D::APRSData, &D::OptionExData, &D::OptToneTipData);
+    EXPECT_EQ(read.Head.OptionData, data.Head.OptionData);
+    EXPECT_THAT(messenger.told, testing::IsEmpty());
+}
+
+TEST_F(Codec, MarksTheFixedAreasAndTheUsedRecordsOnly)
+{
+    data = {};
+    putChannel(data, 129, "C");
+    putChannel(data, VfoBRow, "V");
+    putRadioID(data, 3, "R", 1);
+    putZone(data, 3, "Z", {129});
+    putScanList(data, 17, "S", {129});
+    putGroupList(data, 3, "G", {0});
+    putContact(data, 0, "C", 1);
+    putMessage(data, 9, "M");
+    putRoamingChannel(data, 3, "R");
+    putRoamingZone(data, 3, "R", {3});
+    data.CBs.edit(0).Valid = data.FMDadas.edit(5).Valid = data.FMDadas.edit(FMVfoRow).Valid = 1;
+    data.Head.Tone5Data.Info[3].Valid = data.Head.Tone2Data.Inf[3].Valid = 1;
+    data.Tone5_Decodes.edit(3).Valid = data.Tone2_Decodes.edit(3).Valid = data.DTMF_Decodes.edit(3).Valid = 1;
+    encode();
+    EXPECT_EQ(
+        marks(),
+        "840040+64 842040+64 FC0840+64 FC2840+64 1000600+512 1040060+32 1042000+32 1042080+16 1043180+128 "
+        "10C0200+192 1640090+16 1640800+144 2180100+208 2480010+16 2480200+48 24C0060+32 24C0C80+16 "
+        "24C0D00+512 24C1000+208 24C1130+16 24C1280+32 24C1300+128 24C1400+32 24C1440+48 24C1500+576 "
+        "24C1800+1280 24C2000+1008 24C2460+32 24C2600+80 24C3060+32 24C5060+32 2500000+224 2500100+1328 "
+        "2501000+256 2501200+64 2501280+48 2501400+48 2501800+256 2504000+1024 2540060+32 2580060+32 "
+        "25C0000+2144 25C0B00+48 25C1000+20464 2600000+40000 2640000+1264 2680000+112 2900000+128 "
+        "2900100+128 2940000+32 2980600+304 4800000+16");
+}
+
+TEST_F(Codec, AValueThatDoesNotFitFailsTheWrite)
+{
+    setAnsiCodePage(CodePage::SimplifiedChinese);
+    using D = DataSet&;
+    const std::vector<std::pair<const char*, void (*)(D)>> cases{
+        {"Channel", [](D d) { putChannel(d, 1, "").mul_emg = 2; }},
+        {"Channel", [](D d) { putChannel(d, 1, "").Ptt_ID = 16; }},
+        {"Channel", [](D d) { putChannel(d, 1, "").Power = -1; }},
+        {"Channel", [](D d) { putChannel(d, 1, "").Enc_DCS = -1; }},
+        {"Channel", [](D d) { putChannel(d, 1, "", 1000); }},
+        {"Channel", [](D d) { putChannel(d, 1, "", -1); }},
+        {"Channel", [](D d) { putChannel(d, 1, "", NAN); }},
+        {"Person", [](D d) { putRadioID(d, 1, "", 100000000); }},
+        {"Zone", [](D d) { putZone(d, 1, "", {0}).CHs = 251; }},
+        {"CB", [](D d) { d.CBs.edit(0) = {.Valid = 1, .Num = 15}; }},
+        {"PreSMS", [](D d) { putMessage(d, 1, "").SendType = 256; }},
+        {"FM", [](D d) { d.FMDadas.edit(FMVfoRow).RxFre = 10000; }},
+        {"Option", [](D d) { d.Head.OptionData.Beep = 256; }},
+        {"Option", [](D d) { d.Head.OptionData.Start_Char = u"中"; }},
+        {"Option", [](D d) { d.OptToneTipData.E[0].Time = -5; }},
+        {"Option", [](D d) { d.APRSData.RecvTypeMicE = 2; }},
+        {"Option", [](D d) { putRoamingZone(d, 1, "", {256}); }},
+        {"5Tone", [](D d) { d.Head.Tone5Data.InfoStart.ToneCount = 41; }},
+        {"5Tone", [](D d) { d.Head.Tone5Data.InfoCode[0].ToneCount = 14; }},
+        {"2Tone", [](D d) { d.Tone2_Decodes.edit(0) = {.Valid = 1, .FirstTone = 6553.6}; }},
+        {"DTMF", [](D d) { d.Head.DTMFData.Kill = {.Length = 1}; }},
+        {"DTMF", [](D d) { d.Head.DTMFData.ID = u"1A"; }},
+        {"Scan", [](D d) { putScanList(d, 1, "", {0}).Zone_Index[0] = -1; }},
+        {"Scan", [](D d) { putScanList(d, 1, "", {0}).CHs = 51; }},
+        {"Alarm", [](D d) { d.Head.AlertData.AlarmContact.Code = -1; }},
+        {"OneKey", [](D d) { d.Head.OneKeyData.OneKeys[0].MenuType = 256; }},
+        {"GCall", [](D d) { putGroupList(d, 1, "", {0}).G_Count = 65; }},
+        {"EMG_Code", [](D d) { d.EMG_Codes.edit(0).Code_N = 0x10000; }},
+        {"EMG_Code", [](D d) { d.EMG_Codes.edit(0).Code_E = -1; }},
+        {"EMG_Code1", [](D d) { d.AESKeys.edit(0).aeskey = u"1G"; }},
+        {"AutoRepFreqs", [](D d) { d.AutoRepFreqs[0] = -0.6; }},
+        {"ZoneBars", [](D d) { d.ZoneBars.edit(0).LatiDegree = 256; }},
+        {"ARC4", [](D d) { d.ARC4Keys.edit(0).arc4key = u"12 4"; }},
+        {"Contact", [](D d) { putContact(d, 1, "", 123456789); }},
+    };
+    for (const auto& [kind, spoil] : cases) {
+        DataSet spoiled = data;
+        spoil(spoiled);
+        EXPECT_FALSE(SetCommDataByAll(spoiled, context)) << kind;
+        EXPECT_THAT(std::exchange(messenger.told, {}),
+                    ElementsAre(QString("SetCommDataBy%1Error").arg(kind)));
+    }
+
+    cases.back().second(data);
+    cases.front().second(data);
+    EXPECT_FALSE(SetCommDataByAll(data, context));
+    EXPECT_THAT(messenger.told, ElementsAre("SetCommDataByChannelError", "SetCommDataByContactError"));
+}
+
+TEST_F(Codec, ARecordThatMakesNoSenseFailsTheReadWithItsBytes)
+{
+    putChannel(data, 1, "C");
+    putRadioID(data, 1, "R", 1);
+    putContact(data, 1, "C", 1);
+    putMessage(data, 1, "M");
+    context.objects.contactList = true;
+    struct Case {
+        Address spoiled;
+        const char* title;
+        std::vector<Region> dumps;
+        const char* end = "";
+    };
+    for (const Case& c : {
+             Case{0x80004D, "GetFreFromCommData_Error:1---", {{0x800040, 64}}},
+             Case{0x2580020, "GetPersonFromCommData_Error:1---", {{0x2580020, 32}}},
+             Case{0x2680087,
+                  "GetContactFromCommData_Error:1---\r\n",
+                  {{0x2680064, 100}, {0x5500000, 18}},
+                  "\r\n"},
+             Case{0x164001C, "GetPreSMSFromCommData_Error:1---\r\n", {{0x1640010, 16}}},
+             Case{0x24C1005,
+                  "Get5ToneFromCommData_Error:2---\r\n",
+                  {{0x24C1020, 32}, {0x24C1004, 2}, {0x24C1040, 64}, {0x24C0D40, 32}, {0x24C0040, 32}}},
+             Case{0x24C1463, "GetAlarmFromCommData_Error:---\r\n", {{0x24C1400, 32}}},
+         }) {
+        encode();
+        poke(c.spoiled, "FF");
+        QStringList dumps;
+        for (const Region region : c.dumps)
+            dumps << QString::asprintf("%X\r\n", region.start) + HexDumpCommData(image, region);
+        EXPECT_EQ(decodeFailure(), c.title + dumps.join("\r\n") + c.end);
+    }
+}
+
+TEST_F(Codec, AReadAdoptsTheBandAndOnlyTheChosenObjects)
+{
+    for (int band = 0; band < BandCount; ++band) {
+        data = newDataSet(band);
+        encode();
+    }
+    context.objects = {.contactList = true, .otherData = false};
+    DataSet expected = newDataSet();
+    expected.Head.FileHead.Band = 13;
+    EXPECT_TRUE(GetAllFromCommData(image, 13, newDataSet(), context) == expected);
+
+    EXPECT_FALSE(GetAllFromCommData(image, 14, data, context));
+    EXPECT_THAT(messenger.told, ElementsAre("GetModel_Error"));
+}
+
+TEST_F(Codec, AnyBytesEndInAResultOrOneMessage)
+{
+    data = fullDataSet();
+    fillTheRest(data);
+    context.objects.contactList = true;
+    encode();
+    const BlockSet blocks = image.marked();
+
+    std::mt19937 random(1);
+    const auto decimalPair = [&] { return random() % 8 * 16 + random() % 10; };
+    // The last two get past the six decoders that can fail, so that the others see odd bytes too.
+    const auto isFallible = [](Address address) {
+        return (address >= 0x800000 && address < 0x1000000) ||
+               (address >= 0x2680000 && address < 0x2900000) || memory::RadioIDs.all().contains(address) ||
+               memory::PreSMSIndex.all().contains(address) || memory::Tone5UserTones.contains(address) ||
+               (address >= 0x24C1400 && address < 0x24C1470);
+    };
+    const std::vector<std::pair<bool, std::function<int(Address)>>> radios{
+        {true, [](Address) { return 0x00; }},
+        {false, [](Address) { return 0xFF; }},
+        {false, [&](Address) { return random(); }},
+        {true, [&](Address address) { return isFallible(address) ? decimalPair() : 0xFF; }},
+        {true, [&](Address address) { return isFallible(address) ? decimalPair() : random(); }},
+    };
+    for (const auto& [succeeds, byteAt] : radios) {
+        for (auto address = blocks.next(0); address; address = blocks.next(*address + BlockSize)) {
+            Block block;
+            std::ranges::generate(block, [&] { return byteAt(*address); });
+            image.write(*address, block);
+        }
+        poke(0x4840000, "00 10 00 00");
+        messenger.told.clear();
+        std::optional<DataSet> read = GetAllFromCommData(image, 0, data, context);
+        EXPECT_EQ(read.has_value(), succeeds);
+        EXPECT_EQ(messenger.told.size(), succeeds ? 0 : 1);
+        if (read) {
+            EXPECT_TRUE(SetCommDataByAll(*read, context)) << messenger.told.join(u' ').toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace radio::test

@@ -1,0 +1,82 @@
+#include "codec_fixture.h"
+
+#include "model/enhanced_code.h"
+
+#include <QRegularExpression>
+
+namespace radio::test {
+namespace {
+
+using Image = Codec;
+
+TEST_F(Image, HoldsBytesAcrossPagesAndEndsWithTheRadiosMemory)
+{
+    poke(0xFFFE, "01 02 03 04");
+    poke(0x7FFFFFE, "05 06 07 08");
+    EXPECT_EQ(image.number({0xFFFE, 4}), 0x04030201u);
+    EXPECT_EQ(image.block(0x10000), (Block{3, 4}));
+    EXPECT_EQ(image.block(0x7FFFFFD), (Block{0, 5, 6}));
+    EXPECT_EQ(image.block(0xFFFFFFF8), Block{});
+}
+
+TEST_F(Image, MarksEveryBlockThatARegionTouches)
+{
+    for (const Region region :
+         {Region{0x1F, 2}, {0x3F0, 0x20}, {0x900, 0}, {0x7FFFFF0, 100}, {0x8000000, 16}})
+        image.mark(region);
+    EXPECT_EQ(marks(), "10+32 3F0+32 7FFFFF0+16");
+    EXPECT_EQ(image.marked().count(), 5);
+    EXPECT_EQ(image.marked().next(0x11), 0x20u);
+}
+
+TEST_F(Image, DumpsALinePerBlockAndHidesSecrets)
+{
+    poke(0x1E, "0A BC 01");
+    poke(0x250061F, "41 31 32");
+    EXPECT_EQ(HexDumpCommData(image, {0x1E, 4}), "0A BC\r\n01 00");
+    EXPECT_EQ(HexDumpCommData(image, {0x250061F, 3}), "41\r\n** **");
+    for (const Address secret :
+         {0x2FA0020, 0x2FA002F, 0x24C1700, 0x24C173F, 0x24C1800, 0x24C1CFF, 0x25C1000, 0x25C5FEF})
+        EXPECT_TRUE(memory::isSecret(secret)) << std::hex << secret;
+    for (const Address open : {0x2FA0030, 0x2500630, 0x24C1740, 0x24C1D00, 0x25C0FFF, 0x25C5FF0})
+        EXPECT_FALSE(memory::isSecret(open)) << std::hex << open;
+}
+
+TEST_F(Image, NamesAreInCodePage936AndAreCutBetweenCharacters)
+{
+    putRadioID(data, 0, "A中文中文中文中文", 1);
+    encode();
+    expectBytes(0x2580005, "41 D6D0CEC4*3 D6D0 00 00");
+    EXPECT_EQ(decode().Person[0].Name.text(), "A中文中文中文中");
+
+    poke(0x2580005, "41 42 20 FF 43");
+    EXPECT_EQ(decode().Person[0].Name.text(), "AB");
+}
+
+TEST_F(Image, InformationBlockGivesItsTexts)
+{
+    poke(0x2FA002C, "55 FF 53 41 31*16 32 00");
+    poke(0x2FA0050, "33*16 34 FF 20 00");
+    for (const Address field : {0x2FA0070, 0x2FA0080, 0x2FA0090, 0x2FA00A0})
+        poke(field, QString::number(0x41 + field / 16 % 16, 16));
+    poke(0x2FA00B0, "E9*81");
+    EMGData info{.RadioType = "kept"};
+    GetEmbeddedInfo(image, info);
+    EXPECT_EQ((QStringList{info.RadioType, info.AreaCode, info.SerialNumber.text(), info.ProductedDate.text(),
+                           info.ManufactureCode.text(), info.MaintainedDate.text(), info.DealerCode.text(),
+                           info.StockDate.text(), info.SellDate.text(), info.Seller.text(),
+                           info.Maintained.text()}),
+              (QStringList{"kept", "U", QString(16, u'1'), "2", "33333333", "4ÿ", "H", "I", "J", "K",
+                           QString(80, u'é')}));
+}
+
+TEST(EnhancedCodeText, IsThirtyDigitsThatChangeEverySecond)
+{
+    const QString text = MakeEnhancedCodeText(0x1234, 7);
+    EXPECT_TRUE(QRegularExpression("^[0-9A-F]{30}$").match(text).hasMatch());
+    EXPECT_NE(MakeEnhancedCodeText(0x1234, 8), text);
+    EXPECT_NE(MakeEnhancedCodeText(0x1235, 7), text);
+}
+
+} // namespace
+} // namespace radio::test
