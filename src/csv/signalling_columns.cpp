@@ -1,5 +1,6 @@
 #include "csv/list_columns.h"
 #include "model/five_tone_standards.h"
+#include "model/text_ids.h"
 #include "platform/numbers.h"
 
 // The code lists of DTMF, two-tone and five-tone signalling. Codes stand in their stored form.
@@ -8,11 +9,6 @@ namespace radio::csv {
 namespace {
 
 using enum Column::Role;
-
-constexpr TextId optionText(int id)
-{
-    return {id, TextId::Option};
-}
 
 constexpr TextId RowTitle = optionText(60053);
 constexpr TextId FirstToneTitle = optionText(60054);
