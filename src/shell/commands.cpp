@@ -5,6 +5,9 @@
 #include "shell/firmware_updater.h"
 #include "shell/main_window.h"
 #include "shell/small_dialogs.h"
+#include "signalling/dtmf_dialog.h"
+#include "signalling/five_tone_dialog.h"
+#include "signalling/two_tone_dialog.h"
 
 namespace radio {
 namespace {
@@ -57,6 +60,9 @@ Command commandNamed(const QString& name)
         // Radio-wide settings
 
         // Signalling
+        {"N22", showDialog<Frm5Tone>},
+        {"N23", showDialog<Frm2Tone>},
+        {"N24", showDialog<FrmDTMF>},
 
         // APRS
 
