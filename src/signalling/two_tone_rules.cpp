@@ -1,5 +1,6 @@
 #include "signalling/two_tone_rules.h"
 
+#include "model/code_texts.h"
 #include "model/table.h"
 #include "platform/numbers.h"
 #include "signalling/common_rules.h"
@@ -10,8 +11,6 @@ namespace {
 
 // Frequencies in Hz.
 constexpr double NoToneBelow = 1;
-constexpr double LowestTone = 288;
-constexpr double HighestTone = 3106;
 constexpr double LowestDecodeTone = 280; // only for the two tones of Tone2Data itself
 constexpr double DefaultDecodeTone = 2000;
 
@@ -21,7 +20,7 @@ constexpr int LastResponse = 2;
 
 double listTone(double hz)
 {
-    return std::clamp(hz, LowestTone, HighestTone);
+    return std::clamp(hz, LowestTwoTone, HighestTwoTone);
 }
 
 void commitFirstTone(auto& entry, QStringView text)
@@ -38,7 +37,8 @@ void commitFirstTone(auto& entry, QStringView text)
 
 void Clamp_2ToneFre(double& hz)
 {
-    hz = std::clamp(toNumber(firstToneText(hz)).value_or(DefaultDecodeTone), LowestDecodeTone, HighestTone);
+    hz =
+        std::clamp(toNumber(firstToneText(hz)).value_or(DefaultDecodeTone), LowestDecodeTone, HighestTwoTone);
 }
 
 } // namespace
