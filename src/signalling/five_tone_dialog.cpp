@@ -153,7 +153,9 @@ void Frm5Tone::addPttIDCode(Section& group, Tone5InfoData& code, const QString& 
     Section& row = group.row();
     row.text(optionText(60079), "PTT ID Starting - Encode ID", codeOf([&code]() -> auto& { return code; }),
              TextRule::hex(PttIDCodeLength))
-        .onLeave(InsertRepeatTone);
+        .onLeave(InsertRepeatTone)
+        .widget()
+        ->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     row.choice(30810, "Standard" + keySuffix, code.ToneSet, standards())
         .blankWhenUnlisted()
         .onChange([this, &code] { standardChosen(code.ToneSet, code.ToneLong); });
