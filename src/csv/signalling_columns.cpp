@@ -1,5 +1,7 @@
 #include "csv/list_columns.h"
+#include "model/code_texts.h"
 #include "model/five_tone_standards.h"
+#include "model/text_ids.h"
 #include "platform/numbers.h"
 
 // The code lists of DTMF, two-tone and five-tone signalling. Codes stand in their stored form.
@@ -8,11 +10,6 @@ namespace radio::csv {
 namespace {
 
 using enum Column::Role;
-
-constexpr TextId optionText(int id)
-{
-    return {id, TextId::Option};
-}
 
 constexpr TextId RowTitle = optionText(60053);
 constexpr TextId FirstToneTitle = optionText(60054);
@@ -50,9 +47,8 @@ Cell encodeToneLength(std::uint8_t& length)
 /// A tone that the radio is to send is held to what it can generate.
 Cell encodeTone(double& hertz)
 {
-    constexpr double MinTone = 288, MaxTone = 3106;
-    return {real(hertz, 1).write, readNumber([=, &hertz](double number) {
-                hertz = std::clamp(number, MinTone, MaxTone);
+    return {real(hertz, 1).write, readNumber([&hertz](double number) {
+                hertz = std::clamp(number, LowestTwoTone, HighestTwoTone);
                 return true;
             })};
 }

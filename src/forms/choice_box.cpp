@@ -120,7 +120,8 @@ void ChoiceBox::makeRoomFor(const Choices& choices)
 
 void ChoiceBox::showValue(int value)
 {
-    setCurrentIndex(shownPosition(choices(), value));
+    setCurrentIndex(m_blankWhenUnlisted && !isListed(choices(), value) ? -1
+                                                                       : shownPosition(choices(), value));
 }
 
 QSize ChoiceBox::sizeHint() const

@@ -27,6 +27,12 @@ ChoiceField& ChoiceField::roomFor(const Choices& choices)
     return *this;
 }
 
+ChoiceField& ChoiceField::blankWhenUnlisted()
+{
+    m_box->setBlankWhenUnlisted(true);
+    return untouched(Untouched::Kept);
+}
+
 void ChoiceField::refresh()
 {
     if (m_source)
@@ -117,6 +123,10 @@ void TextField::enter()
 {
     if (m_emptiedOnEntering)
         m_box->showText({});
+    if (m_onFocus) {
+        m_onFocus();
+        form().refresh();
+    }
     if (m_suggestion && RTrimToNull(text()).isEmpty()) {
         m_box->showText(m_suggestion());
         edit();

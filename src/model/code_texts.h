@@ -6,6 +6,10 @@
 
 namespace radio {
 
+/// The frequencies in Hz that an entry of a two-tone list can be given.
+inline constexpr double LowestTwoTone = 288;
+inline constexpr double HighestTwoTone = 3106;
+
 /// A stored DTMF code holds E for "*" and F for "#".
 QString DTMFCodeToText(QStringView code);
 QString DTMFTextToCode(QStringView text);

@@ -4,6 +4,16 @@
 
 // The ids of texts that several parts of the program show. An id with one user is named beside that user.
 
+namespace radio {
+
+/// A text of the section "OPTION", which holds most of those of 2-tone and 5-tone signalling.
+constexpr TextId optionText(int id)
+{
+    return {id, TextId::Option};
+}
+
+} // namespace radio
+
 namespace radio::Message {
 
 inline constexpr TextId FreOutOfRange = 2001;

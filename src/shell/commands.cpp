@@ -15,6 +15,9 @@
 #include "shell/main_window.h"
 #include "shell/radio_commands.h"
 #include "shell/small_dialogs.h"
+#include "signalling/dtmf_dialog.h"
+#include "signalling/five_tone_dialog.h"
+#include "signalling/two_tone_dialog.h"
 #include "tools/model_dialogs.h"
 
 namespace radio {
@@ -94,6 +97,9 @@ Command commandNamed(const QString& name)
         {"N31", showDialog<Frm_TxAlias>},
 
         // Signalling
+        {"N22", showDialog<Frm5Tone>},
+        {"N23", showDialog<Frm2Tone>},
+        {"N24", showDialog<FrmDTMF>},
 
         // APRS
 
