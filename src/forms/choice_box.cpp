@@ -114,7 +114,8 @@ void ChoiceBox::setChoices(Choices choices)
 
 void ChoiceBox::showValue(int value)
 {
-    setCurrentIndex(shownPosition(choices(), value));
+    setCurrentIndex(m_blankWhenUnlisted && !isListed(choices(), value) ? -1
+                                                                       : shownPosition(choices(), value));
 }
 
 QSize ChoiceBox::sizeHint() const

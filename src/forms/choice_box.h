@@ -20,6 +20,9 @@ public:
     /// Selects the entry with that value, else the first.
     void showValue(int value);
 
+    /// Makes showValue() select nothing for a value that no entry has.
+    void setBlankWhenUnlisted(bool blank) { m_blankWhenUnlisted = blank; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -34,6 +37,7 @@ private:
     class Model;
 
     Model* m_model;
+    bool m_blankWhenUnlisted = false;
     mutable int m_textWidth = 0; // never shrinks, so that a list that changes does not move its neighbours
     mutable bool m_measured = false;
 };

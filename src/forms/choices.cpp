@@ -50,6 +50,11 @@ Choices operator+(Choices choices, const Choices& more)
     return choices;
 }
 
+bool isListed(const Choices& choices, int value)
+{
+    return std::ranges::find(choices, value, &Choice::value) != choices.end();
+}
+
 int shownPosition(const Choices& choices, int value)
 {
     if (choices.empty())
@@ -65,8 +70,7 @@ QString shownText(const Choices& choices, int value)
 
 void normalise(const IntValue& value, const Choices& choices)
 {
-    const int stored = value.get();
-    if (!choices.empty() && choices[shownPosition(choices, stored)].value != stored)
+    if (!choices.empty() && !isListed(choices, value.get()))
         value.set(choices.front().value);
 }
 

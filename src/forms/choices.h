@@ -40,6 +40,8 @@ Choices byPosition(Choices choices, int first = 0);
 /// One list after the other; the entries keep their values.
 Choices operator+(Choices choices, const Choices& more);
 
+bool isListed(const Choices& choices, int value);
+
 /// The position of the entry with that value, else 0 for the first entry; -1 in an empty list.
 int shownPosition(const Choices& choices, int value);
 

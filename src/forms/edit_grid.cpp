@@ -152,6 +152,7 @@ private:
     {
         auto* box = new ChoiceBox(parent);
         box->setChoices(column.m_choices(index.row()));
+        box->setBlankWhenUnlisted(column.m_blankWhenUnlisted);
         box->showValue(column.m_value(index.row()).get());
         connect(box, &ChoiceBox::chosen, m_grid, [this, index](int value) { choose(index, value); });
         return box;
@@ -214,6 +215,7 @@ public:
         setMinimumSize(width + sharing * sharedWidth,
                        rowsHeight + horizontalHeader()->sizeHint().height() + 2 * frameWidth());
         setCurrentIndex(model()->index(0, KeyColumn));
+        connect(verticalScrollBar(), &QScrollBar::actionTriggered, &m_grid, &EditGrid::finishEditing);
         connect(selectionModel(), &QItemSelectionModel::currentRowChanged, &m_grid, [this](QModelIndex cell) {
             if (m_grid.m_onCurrentRow && cell.isValid())
                 m_grid.m_onCurrentRow(cell.row());
@@ -297,7 +299,9 @@ GridColumn& EditGrid::choice(const Caption& title, std::function<IntValue(int)> 
     column.m_value = std::move(value);
     column.m_choices = std::move(choices);
     column.m_valueText = [&column](int row) {
-        return shownText(column.m_choices(row), column.m_value(row).get());
+        const Choices listed = column.m_choices(row);
+        const int shown = column.m_value(row).get();
+        return column.m_blankWhenUnlisted && !isListed(listed, shown) ? QString() : shownText(listed, shown);
     };
     return column;
 }

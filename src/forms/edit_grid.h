@@ -52,6 +52,9 @@ public:
     /// default.
     GridColumn& untouched(Untouched rule) { return with(m_untouched, rule); }
 
+    /// A value that no entry has shows as a blank, in the cell and in its editor.
+    GridColumn& blankWhenUnlisted() { return with(m_blankWhenUnlisted, true); }
+
     /// In digits. Columns without a width share the rest of the grid.
     GridColumn& width(int characters) { return with(m_width, characters); }
 
@@ -79,11 +82,12 @@ private:
     RowAction m_onOpen;
     Enter m_enter = Enter::Stays;
     Untouched m_untouched = Untouched::Kept;
+    bool m_blankWhenUnlisted = false;
 };
 
 /// A fixed number of rows that are edited in place. It holds no data: its columns read and write the working
 /// copy. Column 0 labels the rows and column 1 is the key cell. A double click, Enter, F2 or typing opens a
-/// cell.
+/// cell; scrolling stores and closes it.
 class EditGrid : public FieldOf<EditGrid> {
 public:
     EditGrid(Form& form, const Caption& numberTitle, int rows);

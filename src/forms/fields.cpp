@@ -21,6 +21,12 @@ ChoiceField::ChoiceField(Form& form, ChoiceBox* box, IntValue value, Entries ent
     });
 }
 
+ChoiceField& ChoiceField::blankWhenUnlisted()
+{
+    m_box->setBlankWhenUnlisted(true);
+    return untouched(Untouched::Kept);
+}
+
 void ChoiceField::refresh()
 {
     if (m_source)
@@ -109,6 +115,10 @@ void TextField::prepareStore()
 
 void TextField::enter()
 {
+    if (m_onFocus) {
+        m_onFocus();
+        form().refresh();
+    }
     if (m_suggestion && RTrimToNull(text()).isEmpty()) {
         m_box->showText(m_suggestion());
         edit();

@@ -17,6 +17,9 @@ class ChoiceField : public FieldOf<ChoiceField> {
 public:
     ChoiceField(Form& form, ChoiceBox* box, IntValue value, Entries entries);
 
+    /// A value that no entry has shows as a blank, and stays until the user chooses.
+    ChoiceField& blankWhenUnlisted();
+
 private:
     void refresh() override;
 
@@ -50,6 +53,9 @@ public:
     /// Runs at every keystroke, whether or not the text is stored yet.
     TextField& onEdit(Action action) { return with(m_onEdit, std::move(action)); }
 
+    /// Runs when the user comes to the box.
+    TextField& onFocus(Action action) { return with(m_onFocus, std::move(action)); }
+
     /// What a blank box is filled with when the user comes to it.
     TextField& suggest(std::function<QString()> source) { return with(m_suggestion, std::move(source)); }
 
@@ -75,6 +81,7 @@ private:
     TextValue m_value;
     LeaveRule m_leaveRule;
     Action m_onEdit;
+    Action m_onFocus;
     std::function<QString()> m_suggestion;
     QString m_stored; // the value as the box last knew it
     bool m_pending = false;

@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -27,6 +28,8 @@ void Field::applyConditions()
 {
     if (m_labelSource && m_label)
         m_label->setText(m_labelSource().text());
+    if (auto* group = m_labelSource ? qobject_cast<QGroupBox*>(m_widget) : nullptr)
+        group->setTitle(m_labelSource().text());
     for (QWidget* widget : {m_widget, static_cast<QWidget*>(m_label)}) {
         if (widget && m_enabled)
             widget->setEnabled(m_enabled());

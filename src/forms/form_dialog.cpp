@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -132,6 +133,14 @@ void FormDialog::chainFocus()
     });
     if (!focusWidget() && first != stops.end())
         (*first)->setFocus();
+}
+
+void FormDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (m_enterMovesOn && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        focusNextChild();
+    else
+        QDialog::keyPressEvent(event);
 }
 
 void FormDialog::accept()

@@ -34,6 +34,9 @@ protected:
     /// since the dialog may cover the pane of the main window.
     void setHelpPage(const QString& key);
 
+    /// Enter in a list, a check box or any text box then moves on as Tab does, in place of pressing OK.
+    void setEnterMovingOn() { m_enterMovesOn = true; }
+
     /// A further button, on the left of the bottom row.
     QPushButton* addButton(const QString& name, const Caption& caption, const Action& action);
 
@@ -56,6 +59,8 @@ protected:
     /// For store(): puts the focus into the field at fault, shows the message and returns false.
     bool refuse(const Caption& message, Field* atFault = nullptr);
 
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void chainFocus();
 
@@ -66,6 +71,7 @@ private:
     QDialogButtonBox* m_buttonBox;
     QPushButton* m_okButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
+    bool m_enterMovesOn = false;
     bool m_loaded = false;
     bool m_committing = false;
 };
