@@ -87,22 +87,43 @@ void measureStart(const test::TempProgramFolder& folder)
     reportMemory("Peak memory until then", program.mebibytes, yardstick, bare.mebibytes, 2.5);
 }
 
-double secondsToShowAPage(const ProgramFolder& folder, int contacts)
+/// A main window over a contact database of some size.
+class Database {
+public:
+    Database(const ProgramFolder& folder, int contacts) : m_workspace(folder)
+    {
+        test::fillContactDatabase(m_workspace.data(), contacts);
+        m_window.show();
+        QApplication::processEvents();
+    }
+
+    void showFirstPage()
+    {
+        m_workspace.setCurListRow(ListKind::ContactDatabase, ContactPageRows);
+        m_window.ShowGrid(ListKind::Channels);
+        m_workspace.setCurListRow(ListKind::ContactDatabase, 0);
+        m_window.ShowGrid(ListKind::ContactDatabase);
+        m_window.grid().repaint();
+    }
+
+private:
+    Workspace m_workspace;
+    frmMain m_window{m_workspace};
+};
+
+void measurePage(const ProgramFolder& folder)
 {
-    Workspace workspace(folder);
-    test::fillContactDatabase(workspace.data(), contacts);
-    frmMain window(workspace);
-    window.show();
-    QApplication::processEvents();
-    return seconds(
-        [&] {
-            workspace.setCurListRow(ListKind::ContactDatabase, ContactPageRows);
-            window.ShowGrid(ListKind::Channels);
-            workspace.setCurListRow(ListKind::ContactDatabase, 0);
-            window.ShowGrid(ListKind::ContactDatabase);
-            window.grid().repaint();
-        },
-        30);
+    Database full(folder, 500000);
+    Database screenful(folder, 50);
+    // In turns, so that a busy moment of the machine hits both alike.
+    double fullSeconds = std::numeric_limits<double>::max();
+    double screenfulSeconds = fullSeconds;
+    for (int run = 0; run < 50; ++run) {
+        fullSeconds = std::min(fullSeconds, seconds([&] { full.showFirstPage(); }, 1));
+        screenfulSeconds = std::min(screenfulSeconds, seconds([&] { screenful.showFirstPage(); }, 1));
+    }
+    reportTime("Showing a page of a full contact database", fullSeconds, "one that holds a screenful",
+               screenfulSeconds, 1.5);
 }
 
 void measure()
@@ -113,8 +134,7 @@ void measure()
     const test::TempProgramFolder folder;
     folder.write("language/mysetup.ini", "[language]\nIsFirstRun=0\n");
     measureStart(folder);
-    reportTime("Showing a page of a full contact database", secondsToShowAPage(folder, 500000),
-               "one that holds a screenful", secondsToShowAPage(folder, 50), 1.5);
+    measurePage(folder);
 }
 
 const Group group("shell", measure);

@@ -34,10 +34,10 @@ void loadFirstDataSet(Workspace& workspace)
 
 } // namespace
 
-std::unique_ptr<frmMain> startUp(Workspace& workspace)
+std::unique_ptr<frmMain> startUp(Workspace& workspace, const QLocale& locale)
 {
     ProgramSettings& settings = workspace.settings();
-    useLanguage(workspace.folder(), startLanguage(SysLCID(), settings.edition()));
+    useLanguage(workspace.folder(), startLanguage(SysLCID(locale), settings.edition()));
     quickHelp().LoadQuickHelp(workspace.folder());
 
     // An earlier run may have ended with the port open.

@@ -36,7 +36,7 @@ struct MainWindowTest : testing::Test {
         user.reset();
         window.reset();
         workspace.emplace(folder);
-        window = startUp(*workspace);
+        window = startUp(*workspace, QLocale::c());
         return user.emplace(*window);
     }
 
