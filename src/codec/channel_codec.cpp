@@ -1,5 +1,6 @@
 #include "codec/record_codecs.h"
 #include "model/defaults.h"
+#include "model/dmr_mode.h"
 #include "model/unique_names.h"
 
 namespace radio::codec {
@@ -65,15 +66,6 @@ constexpr auto channelSlot = [](auto& slot, auto& channel) {
 
 constexpr auto extraSlot = [](auto& slot, auto& channel) { slot.byte(0, channel.ARC4); };
 
-/// The radio holds the DMR mode as two settings. A pair that is no mode leaves it as it was.
-void deriveDmrMode(CHData& channel)
-{
-    constexpr std::array<std::pair<int, int>, 4> SimplexAndTdma{{{1, 0}, {0, 0}, {1, 1}, {1, 2}}};
-    const auto mode = std::ranges::find(SimplexAndTdma, std::pair<int, int>(channel.simplex, channel.TDMA));
-    if (mode != SimplexAndTdma.end())
-        channel.DmrMode = static_cast<std::uint8_t>(mode - SimplexAndTdma.begin());
-}
-
 /// False, with the channel unchanged, for a slot that holds no frequencies.
 bool decodeChannel(const Decoder& in, int row, CHData& channel)
 {
@@ -88,7 +80,7 @@ bool decodeChannel(const Decoder& in, int row, CHData& channel)
     }
     in.record(memory::ChannelExtras[row], channel, extraSlot);
     channel.Slot &= 1; // only the low bit of its place is read back
-    deriveDmrMode(channel);
+    channel.DmrMode = static_cast<std::uint8_t>(effectiveDmrMode(channel));
     return true;
 }
 

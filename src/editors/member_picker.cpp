@@ -187,9 +187,12 @@ MemberPicker::MemberPicker(Form& form, QWidget* frame, Description description)
 
     auto* layout = new QHBoxLayout(frame);
     layout->setContentsMargins({});
-    layout->addWidget(makeSide(*m_available, false), 1);
+    QWidget* available = makeSide(*m_available, false);
+    QWidget* members = makeSide(*m_members, true);
+    available->setMinimumWidth(members->minimumSizeHint().width()); // the members have more buttons
+    layout->addWidget(available, 1);
     layout->addLayout(arrows);
-    layout->addWidget(makeSide(*m_members, true), 1);
+    layout->addWidget(members, 1);
 }
 
 QWidget* MemberPicker::makeSide(List& list, bool isMembers)

@@ -112,6 +112,12 @@ void ChoiceBox::setChoices(Choices choices)
     updateGeometry();
 }
 
+void ChoiceBox::makeRoomFor(const Choices& choices)
+{
+    m_textWidth = std::max(m_textWidth, widestText(choices, fontMetrics()));
+    updateGeometry();
+}
+
 void ChoiceBox::showValue(int value)
 {
     setCurrentIndex(m_blankWhenUnlisted && !isListed(choices(), value) ? -1

@@ -17,6 +17,9 @@ public:
     const Choices& choices() const;
     void setChoices(Choices choices);
 
+    /// Keeps the box wide enough for entries that it may get later.
+    void makeRoomFor(const Choices& choices);
+
     /// Selects the entry with that value, else the first.
     void showValue(int value);
 

@@ -27,6 +27,12 @@ ChoiceField& ChoiceField::blankWhenUnlisted()
     return untouched(Untouched::Kept);
 }
 
+ChoiceField& ChoiceField::roomFor(const Choices& choices)
+{
+    m_box->makeRoomFor(choices);
+    return *this;
+}
+
 void ChoiceField::refresh()
 {
     if (m_source)

@@ -2,6 +2,7 @@
 
 #include "forms/caption.h"
 
+#include <QLayout>
 #include <QWidget>
 
 #include <functional>
@@ -84,6 +85,13 @@ public:
 
     /// Runs when the user has changed the value, never while loading. It may change other values.
     Self& onChange(Action action) { return with(m_onChange, std::move(action)); }
+
+    /// Keeps its own width where its section is wider.
+    Self& unstretched()
+    {
+        m_widget->parentWidget()->layout()->setAlignment(m_widget, Qt::AlignLeft);
+        return static_cast<Self&>(*this);
+    }
 
     /// Departs from the form's setting.
     Self& untouched(Untouched rule) { return with(m_untouched, rule); }

@@ -17,6 +17,7 @@ namespace radio {
 namespace {
 
 constexpr int HelpLines = 2;
+constexpr int GapAboveButtons = 6;
 constexpr int NarrowestDialog = 340;
 
 /// A click leaves the focus where it is, so that Cancel runs no leave rule and a message from one cannot
@@ -76,6 +77,7 @@ FormDialog::FormDialog(const QString& name, const Caption& title, QWidget* paren
     m_body.widget()->layout()->setContentsMargins({});
     layout->addWidget(m_body.widget(), 1);
     layout->addLayout(m_buttonRow);
+    m_buttonRow->setContentsMargins(0, GapAboveButtons, 0, 0);
     m_buttonRow->addWidget(m_buttonBox, 1);
 
     const auto add = [this](TextId caption, const char* buttonName, QDialogButtonBox::ButtonRole role) {

@@ -63,6 +63,14 @@ TextBox::TextBox(TextRule rule, QWidget* parent)
       m_width(m_rule.maxLength > 0 ? std::min(m_rule.maxLength, WidestByDefault) : WidestByDefault)
 {
     setValidator(new Validator(*this));
+    // Undo can bring back a stored text that the rule would refuse. It has to count as accepted again, since
+    // a box whose text is invalid lets every edit through.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (text != m_accepted) {
+            showText({}); // only a change is judged again
+            showText(text);
+        }
+    });
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 

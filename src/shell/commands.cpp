@@ -1,5 +1,6 @@
 #include "shell/commands.h"
 
+#include "editors/channel_editor.h"
 #include "editors/list_editors.h"
 #include "shell/file_commands.h"
 #include "shell/firmware_updater.h"
@@ -27,6 +28,11 @@ void chooseExtendedColumns(frmMain& window)
     window.showOptionalColumns();
 }
 
+void editDefaultChannel(frmMain& window)
+{
+    Frm_X_CH(window.workspace(), &window, Frm_X_CH::Mode::DefaultChannel).exec();
+}
+
 void updateFirmware(frmMain& window)
 {
     MessageBoxes messenger(&window);
@@ -51,6 +57,7 @@ Command commandNamed(const QString& name)
         // CSV lists
 
         // Lists
+        {"MnuToolDefaultCH", editDefaultChannel},
         {"T_Up", [](frmMain& window) { window.grid().MoveRecordUp(); }},
         {"T_Down", [](frmMain& window) { window.grid().MoveRecordDown(); }},
 

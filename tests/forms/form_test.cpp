@@ -2,6 +2,8 @@
 #include "support/window_checks.h"
 #include "support/window_driver.h"
 
+#include <QInputMethodEvent>
+
 #include <gmock/gmock.h>
 
 namespace radio {
@@ -131,6 +133,23 @@ TEST(Form, CharacterRulesHoldForPastedTextAndSecretsShowOnlyWithTheFocus)
     window.press(Qt::Key_Return);
     EXPECT_EQ(live.name.text(), "ab c");
     EXPECT_EQ(live.key, "1F");
+}
+
+TEST(Form, NeitherAnInputMethodNorUndoGetsPastACharacterRule)
+{
+    Settings live{.key = "XY"};
+    SampleDialog dialog(live);
+    WindowDriver window(dialog);
+    window.type("Key", "");
+    window.press(Qt::Key_Z, Qt::ControlModifier);
+    window.press(Qt::Key_End);
+    window.typeKeys("z1");
+    for (const char* composed : {"中", "a"}) {
+        QInputMethodEvent event;
+        event.setCommitString(composed);
+        QCoreApplication::sendEvent(&window.find("Key"), &event);
+    }
+    EXPECT_EQ(window.text("Key"), "XY1A");
 }
 
 TEST(Form, ALengthLimitBoundsInsertionsButNotStoredText)

@@ -1,0 +1,252 @@
+#include "editors/channel_editor.h"
+
+#include "editors/channel_scan_lists.h"
+#include "editors/contact_picker.h"
+#include "model/dmr_mode.h"
+#include "model/formatters.h"
+#include "model/lookups.h"
+#include "model/text_ids.h"
+#include "platform/numbers.h"
+
+#include <QListWidget>
+
+namespace radio {
+
+using namespace channel_rules;
+
+namespace {
+
+constexpr TextId OffText = 20050;
+constexpr TextId OnText = 20085;
+constexpr TextId BusyLockLabel = 20027;
+constexpr TextId TxPermitLabel = 20081;
+constexpr TextId GeneralTitle = 100030;
+constexpr TextId EditText = 100031;
+
+constexpr int FrequencyLength = 9;
+constexpr int CustomToneLength = 5;
+constexpr int NameBoxCharacters = 24;
+constexpr int ContactButtonCharacters = 16;
+
+enum AprsReport { NoReport, AnalogReport, DigitalReport };
+
+Choices ctcssChoices()
+{
+    return choicesOf(0, CustomCtcss,
+                     [](int tone) { return tone == CustomCtcss ? "Define" : CTCSS_Table[tone].toString(); });
+}
+
+const Choices& dcsChoices()
+{
+    static const Choices choices = choicesOf(0, 2 * InvertedDcs - 1, dcsText);
+    return choices;
+}
+
+/// A value whose setting has consequences in the channel.
+template <typename Value>
+IntValue setThrough(CHData& channel, std::int16_t CHData::*member, void (*set)(CHData&, Value))
+{
+    return {[&channel, member] { return channel.*member; },
+            [&channel, set](int value) { set(channel, value); }};
+}
+
+/// A list that asks for just the room that a channel's scan lists need.
+class NameList : public QListWidget {
+public:
+    QSize sizeHint() const override
+    {
+        const int rows = std::tuple_size_v<ChScanListSlots>;
+        return {NameBoxCharacters * fontMetrics().horizontalAdvance(u'D'),
+                rows * (fontMetrics().height() + 4)};
+    }
+};
+
+} // namespace
+
+Condition Frm_X_CH::when(bool (*rule)(const CHData&)) const
+{
+    return [this, rule] { return rule(m_channel); };
+}
+
+void Frm_X_CH::addFields()
+{
+    const TextRule nameRule = TextRule::anyText(m_channel.Name.capacity).except("|");
+    m_nameField = &nameField(body(), 20001, "Name", m_name, nameRule)
+                       .width(NameBoxCharacters)
+                       .unstretched()
+                       .enabledWhen([this] { return !isVfo(); })
+                       .onChange([this] { m_nameEmptied = m_name.isEmpty(); });
+
+    Section& settings = body().column().enabledWhen([this] { return !m_nameEmptied; });
+    Section& common = settings.row();
+    addGeneral(common.group(GeneralTitle));
+    addAprs(common.group("APRS"));
+    addScanLists(common.group(20036));
+
+    Section& sides = settings.row();
+    Section& analog = sides.group(20005).row();
+    addTones(analog.column());
+    addSignalling(analog.column());
+    Section& digital = sides.group(20004).row();
+    addDigital(digital.column());
+    addEncryption(digital.column());
+}
+
+void Frm_X_CH::addGeneral(Section& group)
+{
+    Section& columns = group.row();
+    Section& left = columns.column();
+    const auto frequency = [&](TextId label, const QString& key, QString& text) {
+        // The two are checked together, once the one that is left has been stored as typed.
+        return &left.text(label, key, text, TextRule::decimal(FrequencyLength))
+                    .onLeave(std::identity())
+                    .onChange([this] { takeFrequencies(); });
+    };
+    m_receiveField = frequency(20010, "Receive Frequency", m_receiveText);
+    frequency(20011, "Transmit Frequency", m_transmitText);
+    left.choice(20020, "Channel Type", setThrough(m_channel, &CHData::Type, changeType), textRun(20053, 4))
+        .onChange([this] { followType(); });
+    left.choice(20021, "Transmit Power", m_channel.Power, textRun(20057, 4));
+    left.choice(20022, "Band Width", m_channel.WN, textRun(20061, 2)).enabledWhen(when(hasAnalogSide));
+    left.choice(BusyLockLabel, "TX permit", m_channel.RepLock, [this] { return busyLockChoices(m_channel); })
+        .labelFrom([this] { return transmitsDigital(m_channel) ? TxPermitLabel : BusyLockLabel; });
+
+    Section& right = columns.column();
+    right.check(20040, "TX Prohibit", m_channel.OVIE);
+    right.check(20047, "Talk Around", setThrough(m_channel, &CHData::TalkAround, setTalkAround));
+    right.check(20048, "Work Alone", m_channel.Alone);
+}
+
+void Frm_X_CH::addAprs(Section& group)
+{
+    const auto reports = [this](AprsReport kind) {
+        return [this, kind] { return m_channel.AprsUpDateKind == kind; };
+    };
+    group.choice(20135, "APRS Report Type", m_channel.AprsUpDateKind, {OffText, 20090, 20091});
+    group.choice(20136, "Analog APRS PTT Mode", m_channel.AnaAprsUpDate, {OffText, 20092, 20093})
+        .enabledWhen(reports(AnalogReport));
+    group.choice(20137, "Digital APRS PTT Mode", m_channel.DigiAprsUpDate1, {OffText, OnText})
+        .enabledWhen(reports(DigitalReport));
+    group.choice(20134, "APRS Report Channel", m_channel.DigiAprsUpNum, numbers(0, 7, {.plus = 1}));
+    group.check(19901, "APRS RX", m_channel.aprs_rec);
+    group.check(19903, "Ana APRS Mute", m_channel.AnaAprsMute).enabledWhen([this] { return m_canMuteAprs; });
+}
+
+void Frm_X_CH::addScanLists(Section& group)
+{
+    auto* names = new NameList;
+    names->setSelectionMode(QAbstractItemView::NoSelection);
+    names->setAccessibleName(group.widget()->property("title").toString());
+    group.custom({}, "Scan list", names).onShow([this, names] {
+        names->clear();
+        for (const int list : Load_ChScanList(data(), m_channel.ScanList))
+            names->addItem(GetScanName(data(), list));
+    });
+    group.button(EditText, "Command_ScanEdit",
+                 [this] { Frm_CH_ScanList(workspace(), m_channel.ScanList, this).exec(); });
+}
+
+void Frm_X_CH::addTones(Section& column)
+{
+    addTone(column, 20023, "CTCSS/DCS Decode", m_channel.Dec_Type, m_channel.Dec_CTCSS, m_channel.Dec_DCS);
+    addTone(column, 20024, "CTCSS/DCS Encode", m_channel.Enc_Type, m_channel.Enc_CTCSS, m_channel.Enc_DCS);
+    const TextValue customTone{[this] { return formatFixed(m_channel.Define_CTCSS / 10.0, 1); },
+                               [this](const QString& hertz) {
+                                   m_channel.Define_CTCSS =
+                                       roundTo<std::int16_t>(hertz.toDouble() * 10).value_or(0);
+                               }};
+    column.text(20002, "Custom CTCSS", customTone, TextRule::decimal(CustomToneLength))
+        .onLeave(Check_DefindCTCSS)
+        .enabledWhen(when(hasAnalogSide));
+    column.choice(20028, "Squelch Mode", m_channel.SQLCON, [this] { return squelchChoices(m_channel); })
+        .roomFor(textRun(20068, 5))
+        .enabledWhen(when(hasAnalogSide));
+    column.choice(20033, "PTT ID", m_channel.Ptt_ID, {OffText, 20073, 20074, 20075})
+        .enabledWhen(when(isAnalogOnly));
+    column.check(20041, "Reverse", setThrough(m_channel, &CHData::Invert, setReverse))
+        .enabledWhen(std::not_fn(when(transmitsDigital)));
+}
+
+void Frm_X_CH::addTone(Section& column, TextId label, const QString& key, std::int16_t& type,
+                       std::int16_t& ctcss, std::int16_t& dcs)
+{
+    Section& line = column.line(label).enabledWhen(when(hasAnalogSide));
+    line.choice(label, key, type, {OffText, 20079, 20080}).onChange([this] {
+        keepSquelchAllowed(m_channel);
+    });
+    line.choice(20079, key, ctcss, ctcssChoices()).named(key + " CTCSS").visibleWhen([&type] {
+        return type == CtcssTone;
+    });
+    line.choice(20080, key, dcs, dcsChoices()).named(key + " DCS").visibleWhen([&type] {
+        return type == DcsCode;
+    });
+}
+
+void Frm_X_CH::addSignalling(Section& column)
+{
+    column.choice(20029, "Optional Signal", m_channel.RPGA, {OffText, 20063, 20064, 20065})
+        .enabledWhen(when(isAnalogOnly))
+        .onChange([this] { keepSquelchAllowed(m_channel); });
+    const auto sends = [this](Signalling kind) {
+        return [this, kind] { return isAnalogOnly(m_channel) && m_channel.RPGA == kind; };
+    };
+    const auto entries = [this](Target list, int base = 0) { return usedEntryNumbers(data(), list, base); };
+    column.choice(20030, "DTMF ID", m_channel.DTMFCode, entries(Target::DtmfCodes))
+        .enabledWhen(sends(DtmfSignalling));
+    column.choice(20031, "2Tone ID", m_channel.RPGRCODE_2T, entries(Target::TwoToneCodes))
+        .enabledWhen(sends(TwoToneSignalling));
+    column.choice(20032, "5Tone Own ID", m_channel.RPGRCODE_5T, entries(Target::FiveToneCodes))
+        .named("5Tone ID")
+        .enabledWhen(sends(FiveToneSignalling));
+    column.choice(20120, "2Tone Decode", m_channel.R2ToneDecGroup, entries(Target::TwoToneDecodes, 1))
+        .enabledWhen(when(isAnalogOnly));
+    column.choice(20121, "DTMF Own ID", m_channel.DtmfOwnId, entries(Target::DtmfOwnIDs));
+    column.choice(20122, "5Tone Own ID", m_channel.R5toneOwnId, entries(Target::FiveToneOwnIDs));
+}
+
+void Frm_X_CH::addDigital(Section& column)
+{
+    const Condition digital = when(hasDigitalSide);
+    QWidget* contact = column.picker(20025, "Command_Contact", [this] { chooseContact(); })
+                           .textFrom([this] { return GetContactName(data(), m_channel.Call_ID); })
+                           .toolTipFrom([this] { return contactTip(data(), m_channel.Call_ID); })
+                           .enabledWhen(digital)
+                           .widget();
+    contact->setMinimumWidth(ContactButtonCharacters * contact->fontMetrics().horizontalAdvance(u'D'));
+    column.choice(20026, "Radio ID", m_channel.Own_ID, ShowCBL_RadioID(data())).enabledWhen(digital);
+    column.choice(20034, "Color Code", m_channel.CC, numbers(0, 15)).enabledWhen(digital);
+    column.choice(20035, "Slot", m_channel.Slot, {20077, 20078}).enabledWhen(digital);
+    column.choice(20037, "Receive Group List", m_channel.GroupID, ShowCBL_GroupList(data()))
+        .enabledWhen(digital);
+    const IntValue mode{[this] { return effectiveDmrMode(m_channel); },
+                        [this](int chosen) { setDmrMode(m_channel, chosen); }};
+    column.choice(20141, "DMR Mode", mode, {"DMO/simplex", "Repeater", "DCDM/Dual TS", "DCDM TS split"})
+        .enabledWhen(digital);
+    column.choice(20133, "Exclude channel from roaming", m_channel.DigiAprsUpDate, {OffText, OnText});
+    column.check(20046, "Call Confirmation", m_channel.OacsuSet).enabledWhen(digital);
+    column.check(20049, "Ranging", m_channel.link_measure).enabledWhen(digital);
+}
+
+void Frm_X_CH::addEncryption(Section& column)
+{
+    const auto allowed = [](const bool& access) { return [&access] { return access; }; };
+    column
+        .choice(20038, "Digital Encryption", m_channel.EMG_Key,
+                listOf({OffText}) + numbers(1, data().EMG_Codes.size()))
+        .enabledWhen(allowed(m_encryption.basicCode));
+    column.choice(20039, "ExtendEncryption", m_channel.ex_emg_kind, {"AES", "ARC4"})
+        .enabledWhen(allowed(m_encryption.extendedType))
+        .onChange([this] { m_encryption.afterExtendedTypeChange(m_channel); });
+    column.choice(20138, "AES Digital Encryption", m_channel.AES_Key, aesKeyChoices(data()))
+        .enabledWhen(allowed(m_encryption.aesKey))
+        .onChange([this] { m_encryption.afterAesKeyChange(m_channel, encryptionKind()); });
+    column.choice(20142, "ARC4 Encryption Code", m_channel.ARC4, arc4KeyChoices(data()))
+        .enabledWhen(allowed(m_encryption.arc4Key));
+    column.choice(20139, "Multiple Key", m_channel.mul_emg, offOn())
+        .enabledWhen(allowed(m_encryption.keyOptions));
+    column.choice(20140, "Random Key", m_channel.random_emg, offOn())
+        .enabledWhen(allowed(m_encryption.keyOptions));
+    column.check(19902, "DataACK Disable", m_channel.DataAckDis);
+}
+
+} // namespace radio

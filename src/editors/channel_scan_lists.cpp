@@ -1,0 +1,67 @@
+#include "editors/channel_scan_lists.h"
+
+#include "editors/member_picker.h"
+#include "editors/record_editor.h"
+#include "model/lookups.h"
+
+namespace radio {
+
+namespace {
+
+constexpr TextId Title = 31000;
+constexpr TextId NothingSelected = 99130;
+constexpr TextId NoMemberSelected = 99131;
+
+bool IsInChScanList(const std::vector<int>& rows, int row)
+{
+    return std::ranges::find(rows, row) != rows.end();
+}
+
+} // namespace
+
+std::vector<int> Load_ChScanList(const DataSet& data, const ChScanListSlots& stored)
+{
+    std::vector<int> rows;
+    for (const int row : stored) {
+        if (!GetScanName(data, row).isEmpty() && !IsInChScanList(rows, row))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+ChScanListSlots Save_ChScanList(const std::vector<int>& rows)
+{
+    ChScanListSlots stored;
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        stored[i] = i < rows.size() ? static_cast<std::uint8_t>(rows[i]) : NoScanList;
+    return stored;
+}
+
+Frm_CH_ScanList::Frm_CH_ScanList(const Workspace& workspace, ChScanListSlots& stored, QWidget* parent)
+    : FormDialog("Frm_CH_ScanList",
+                 titleWithRow(Title, ListKind::Channels, workspace.CurListRow(ListKind::Channels)), parent),
+      m_stored(stored), m_ChScanListIndex(Load_ChScanList(workspace.data(), stored))
+{
+    const DataSet& data = workspace.data();
+    data.Scans.forEachUsed([this](int row, const ScanData&) {
+        if (!IsInChScanList(m_ChScanListIndex, row))
+            m_available.push_back(row);
+    });
+    setHelpPage("FrmChannelScanLists");
+    MemberPicker::add(body(), {.available = {m_available, 31001, "Available", MemberPicker::Order::ByNumber},
+                               .members = {m_ChScanListIndex, 31002, "Members"},
+                               .capacity = std::tuple_size_v<ChScanListSlots>,
+                               .name = [&data](int row) { return GetScanName(data, row); },
+                               .numberDigits = 3,
+                               .nothingToAdd = NothingSelected,
+                               .nothingToRemove = NothingSelected,
+                               .nothingToMove = NoMemberSelected});
+}
+
+bool Frm_CH_ScanList::store()
+{
+    m_stored = Save_ChScanList(m_ChScanListIndex);
+    return true;
+}
+
+} // namespace radio
