@@ -1,5 +1,8 @@
 #include "shell/commands.h"
 
+#include "aprs/aprs_dialog.h"
+#include "aprs/position_zone_editor.h"
+#include "aprs/report_manager.h"
 #include "editors/channel_editor.h"
 #include "editors/list_editors.h"
 #include "shell/file_commands.h"
@@ -66,6 +69,9 @@ Command commandNamed(const QString& name)
         // Signalling
 
         // APRS
+        {"N30", showDialog<Frm_APRS>},
+        {"MnuToolAprs",
+         [](frmMain& window) { frm_x_aprs(window.workspace(), window.link(), &window).exec(); }},
 
         // Tools
         {"MnuToolUpdate", updateFirmware},
@@ -81,7 +87,10 @@ Command commandNamed(const QString& name)
 
 void editCurrentRow(frmMain& window)
 {
-    openListEditor(window.workspace(), window.grid().kind(), &window);
+    if (window.grid().kind() == ListKind::PositionZones)
+        showDialog<Frm_X_ZONE_BARS>(window);
+    else
+        openListEditor(window.workspace(), window.grid().kind(), &window);
 }
 
 } // namespace radio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/radio_link.h"
 #include "model/workspace.h"
 #include "shell/list_grid.h"
 #include "shell/main_menus.h"
@@ -21,6 +22,7 @@ public:
     explicit frmMain(Workspace& workspace);
 
     Workspace& workspace() { return m_workspace; }
+    RadioLink& link() { return m_link; }
 
     /// The grid that is shown.
     ListGrid& grid() const;
@@ -50,6 +52,7 @@ private:
     QString dataSetDescription() const;
 
     Workspace& m_workspace;
+    RadioLink m_link{m_workspace};
     ListClipboard m_clipboard;
     DataTree* m_tree;
     QStackedWidget* m_grids;
