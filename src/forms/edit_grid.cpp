@@ -1,6 +1,7 @@
 #include "forms/edit_grid.h"
 
 #include "forms/choice_box.h"
+#include "forms/quick_help.h"
 #include "forms/text_box.h"
 
 #include <QHeaderView>
@@ -93,6 +94,7 @@ public:
         m_editor =
             column.m_text ? textEditor(parent, column, index.row()) : choiceEditor(parent, column, index);
         m_editor->setAccessibleName(column.m_title);
+        setHelpKey(m_editor, column.m_helpKey);
         return m_editor;
     }
 
@@ -416,7 +418,11 @@ void EditGrid::moveOn(int row, int column)
             return m_view->open(row, next);
     }
     const int nextRow = (row + 1) % m_rows;
-    if (move == Enter::NextRowClosed)
+    if (move == Enter::RightOrDown && cellText(row, column).isEmpty())
+        setCurrentCell(nextRow, column);
+    else if (move == Enter::RightOrDown)
+        setCurrentCell(row, std::min<int>(column + 1, m_columns.size() - 1));
+    else if (move == Enter::NextRowClosed)
         setCurrentCell(nextRow, KeyColumn);
     else
         m_view->open(nextRow, KeyColumn);

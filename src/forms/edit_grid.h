@@ -17,6 +17,8 @@ enum class Enter {
     NextRow,
     /// Moves to the next row and opens nothing.
     NextRowClosed,
+    /// Moves one cell to the right, from a blank cell one row down, and opens nothing.
+    RightOrDown,
 };
 
 /// What the cells of an empty row, other than its key cell, do when they are opened.
@@ -55,6 +57,9 @@ public:
     /// A value that no entry has shows as a blank, in the cell and in its editor.
     GridColumn& blankWhenUnlisted() { return with(m_blankWhenUnlisted, true); }
 
+    /// Names the tip of the column's editor, below the grid's key.
+    GridColumn& helpKey(QString key) { return with(m_helpKey, std::move(key)); }
+
     /// In digits. Columns without a width share the rest of the grid.
     GridColumn& width(int characters) { return with(m_width, characters); }
 
@@ -69,6 +74,7 @@ private:
     }
 
     QString m_title;
+    QString m_helpKey;
     int m_width = 0;
     RowText m_shownAs;
     RowText m_valueText;

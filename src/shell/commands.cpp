@@ -1,5 +1,8 @@
 #include "shell/commands.h"
 
+#include "aprs/aprs_dialog.h"
+#include "aprs/position_zone_editor.h"
+#include "aprs/report_manager.h"
 #include "csv/windows/list_files_dialog.h"
 #include "editors/channel_editor.h"
 #include "editors/friends_dialog.h"
@@ -102,6 +105,9 @@ Command commandNamed(const QString& name)
         {"N24", showDialog<FrmDTMF>},
 
         // APRS
+        {"N30", showDialog<Frm_APRS>},
+        {"MnuToolAprs",
+         [](frmMain& window) { frm_x_aprs(window.workspace(), window.link(), &window).exec(); }},
 
         // Tools
         {"MnuToolBootImage", showBootPicture},
@@ -119,7 +125,10 @@ Command commandNamed(const QString& name)
 
 void editCurrentRow(frmMain& window)
 {
-    openListEditor(window.workspace(), window.grid().kind(), &window);
+    if (window.grid().kind() == ListKind::PositionZones)
+        showDialog<Frm_X_ZONE_BARS>(window);
+    else
+        openListEditor(window.workspace(), window.grid().kind(), &window);
 }
 
 } // namespace radio

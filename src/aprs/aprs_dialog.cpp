@@ -1,0 +1,344 @@
+#include "aprs/aprs_dialog.h"
+
+#include "aprs/aprs_texts.h"
+#include "forms/edit_grid.h"
+#include "model/formatters.h"
+#include "model/frequencies.h"
+#include "model/text_ids.h"
+#include "platform/numbers.h"
+
+namespace radio {
+namespace {
+
+constexpr TextId Title = 29900;
+constexpr TextId AnalogTitle = 29901;
+constexpr TextId DigitalTitle = 29902;
+constexpr TextId BeaconTitle = 107000;
+constexpr TextId ReceiveTitle = 107001;
+constexpr TextId SwitchedOff = 29980;
+constexpr TextId SwitchedOn = 29985;
+constexpr TextId ChannelTitle = 29926;
+constexpr TextId SlotTitle = 29927;
+constexpr TextId TalkGroupTitle = 29916;
+constexpr TextId CallTypeTitle = 10510;
+constexpr TextId NoSsidText = 2999718;
+constexpr TextId TalkGroupMissing = 99130;
+
+constexpr int CallSignLength = 6;
+constexpr int PathHeadLength = decltype(APRSData::GateAdd)::capacity;
+constexpr int PathLength = PathHeadLength + decltype(APRSData::GateAddEx)::capacity;
+constexpr int MaxSsid = 15;
+constexpr int NoSsid = 16;
+constexpr int MaxAltitudeFeet = 65535;
+constexpr int MaxAltitudeMetres = 19975;
+
+TextRule freeText(int length)
+{
+    return TextRule::ascii(length).withClipboardKeys();
+}
+
+TextRule wholeNumber(int length)
+{
+    return TextRule::digits(length).withClipboardKeys();
+}
+
+TextRule decimalNumber(int length)
+{
+    return TextRule::decimal(length).withClipboardKeys();
+}
+
+TextRule callSign()
+{
+    return {
+        .maxLength = CallSignLength, .allowed = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", .enterMovesOn = true};
+}
+
+/// "0", "-1" ... "-15"
+Choices ssids()
+{
+    return choicesOf(0, MaxSsid, [](int ssid) { return QString::number(-ssid); });
+}
+
+/// The current channel with 0, then those that transmit digitally, VFOs included, with their numbers.
+Choices reportChannels(const DataSet& data)
+{
+    Choices choices{{GetLangText(Text::CurrentChannel), 0}};
+    data.ChannelDadas.forEachUsed([&](int row, const CHData& channel) {
+        if (channel.Type & DigitalChannel)
+            choices.push_back({channel.Name.text(), row + 1});
+    });
+    return choices;
+}
+
+QString correctedTalkGroup(const QString& text)
+{
+    const std::optional<std::int32_t> id = toWhole<std::int32_t>(text);
+    if (!id)
+        return {};
+    return QString::number(*id == AllCallId ? *id : std::clamp(*id, 0, MaxDmrId));
+}
+
+/// Leaves the spare width of the table to its fields.
+void addRowLabel(Section& table, const Caption& label)
+{
+    table.note(label).widget()->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+}
+
+void resetWhenUnused(AprsFilterData& entry)
+{
+    if (entry.CallSign.isEmpty()) {
+        entry.ReceiveAllow = 0;
+        entry.SSID = NoSsid;
+    }
+}
+
+} // namespace
+
+Frm_APRS::Frm_APRS(Workspace& workspace, QWidget* parent)
+    : FormDialog("Frm_APRS", Title, parent), m_workspace(workspace), m_aprs(workspace.data().APRSData)
+{
+    setHelpPage("FrmAPRS");
+    Tabs& tabs = body().tabs();
+
+    Section& beacon = tabs.add(BeaconTitle).row();
+    addBeacon(beacon.group(107002));
+    addFixedPositions(beacon.group(107003));
+
+    Section& analog = tabs.add(AnalogTitle).row();
+    addTransmitter(analog.group(107004));
+    addStation(analog.group(107005));
+
+    addReports(tabs.add(DigitalTitle));
+
+    Section& receive = tabs.add(ReceiveTitle).row();
+    addFilter(receive.group(107006));
+    addPacketTypes(receive.group(107007));
+}
+
+void Frm_APRS::addBeacon(Section& section)
+{
+    section.choice(29935, "ManualTxIntervals", m_aprs.AprsTxSpace, numbers(0, 255));
+    section.choice(29936, "APRSAutoTxIntervals", m_aprs.AprsFixTime,
+                   listOf({SwitchedOff}) + numbers(1, 255, {.times = 30}));
+    section.choice(29953, "SupportforRoaming", m_aprs.AprsRoamSet, {SwitchedOff, SwitchedOn});
+    section
+        .choice(299976, "FixedLocationBeacon", m_aprs.FixPoinsion2,
+                byPosition(numbers(3, 15, {.unit = "S"}) + listOf({2999721})))
+        .named("FixPoinsion2");
+}
+
+void Frm_APRS::addFixedPositions(Section& section)
+{
+    ChoiceField& selector = section.choice(29938, "FixedLocationBeacon", m_aprs.FixPoinsion,
+                                           listOf({Text::Off}) + numbers(1, PositionCount));
+    Tabs& tabs = section.tabs().named("Positions").enabledWhen([this] { return m_aprs.FixPoinsion > 0; });
+    for (int position = 0; position < PositionCount; ++position) {
+        const QString name = "Fix" + QString::number(position + 1);
+        addPosition(tabs.add(name, "ddd.ddddd").named(name), position);
+    }
+    const auto showSelected = [this, &tabs] {
+        if (m_aprs.FixPoinsion > 0 && m_aprs.FixPoinsion <= PositionCount)
+            tabs.setCurrent(m_aprs.FixPoinsion - 1);
+    };
+    selector.onChange(showSelected);
+    showSelected();
+    addAltitude(section);
+}
+
+void Frm_APRS::addPosition(Section& page, int position)
+{
+    m_latitudes[position] = degreesText(latitude(position).get());
+    m_longitudes[position] = degreesText(longitude(position).get());
+    const bool isFirst = position == 0;
+    page.text(29914, "Latitude", m_latitudes[position], decimalNumber(isFirst ? 9 : 10))
+        .onLeave([](const QString& text) { return correctedDegrees(text, MaxLatitude); });
+    page.choice(29947, "NorthAndSouth", latitude(position).hemisphere, {29988, 29989});
+    page.text(29915, "Longitude", m_longitudes[position], decimalNumber(isFirst ? 10 : 9))
+        .onLeave([](const QString& text) { return correctedDegrees(text, MaxLongitude); });
+    page.choice(29948, "EastAndWest", longitude(position).hemisphere, {29990, 29991});
+}
+
+// From the second position on, files and the radio hold the latitude in the members named "Longti", and the
+// longitude in those named "Lati".
+CoordinateFields Frm_APRS::latitude(int position)
+{
+    APRSData& a = m_aprs;
+    if (position == 0)
+        return {a.LatiDegree, a.LatiMinInt, a.LatiMinMark, a.LatiKind};
+    const int i = position - 1;
+    return {a.ExLongtiDegree[i], a.ExLongtiMinInt[i], a.ExLongtiMinMark[i], a.ExLongtiKind[i]};
+}
+
+CoordinateFields Frm_APRS::longitude(int position)
+{
+    APRSData& a = m_aprs;
+    if (position == 0)
+        return {a.LongtiDegree, a.LongtiMinInt, a.LongtiMinMark, a.LongtiKind};
+    const int i = position - 1;
+    return {a.ExLatiDegree[i], a.ExLatiMinInt[i], a.ExLatiMinMark[i], a.ExLatiKind[i]};
+}
+
+void Frm_APRS::addAltitude(Section& section)
+{
+    std::uint8_t& inMetres = m_aprs.AprsAltUnit;
+    inMetres = inMetres != 0;
+    m_altitude = convertedLength(QString::number(m_aprs.AprsAltitude), inMetres ? MetresPerFoot : 1);
+
+    constexpr TextId Altitude = 299975;
+    Section& line = section.line(Altitude);
+    line.text(Altitude, "Aprs Alt Data", m_altitude, wholeNumber(5))
+        .onLeave([&inMetres](const QString& text) {
+            const double highest = inMetres ? MaxAltitudeMetres : MaxAltitudeFeet;
+            return formatFixed(std::clamp(wholeLength(text), 0.0, highest), 0);
+        });
+    line.choice(107008, "FixedLocationBeacon", inMetres, {Text::Feet, Text::Metres})
+        .named("AprsAltUnit")
+        .onChange([this, &inMetres] {
+            m_altitude = convertedLength(m_altitude, inMetres ? MetresPerFoot : FeetPerMetre);
+        });
+}
+
+void Frm_APRS::addTransmitter(Section& section)
+{
+    const TextValue frequency{
+        [this] { return FreToStr(m_aprs.AprsTxFreq); },
+        [this](const QString& text) { m_aprs.AprsTxFreq = toNumber(text).value_or(0); }};
+    section.text(29905, "TransmissionFreq.[MHz]", frequency, decimalNumber(9))
+        .onLeave([this](const QString& text) { return correctedFrequency(text); });
+    section.choice(29931, "TransmitDelay[ms]", m_aprs.AprsTxDelay, numbers(0, 255, {.times = 20}));
+    section.choice(29932, "SendSubTone", m_aprs.AprsTxCdt, {SwitchedOff, 29983, 29984});
+    section.choice(29933, "CTCSS", m_aprs.AprsCtc,
+                   choicesOf(0, CustomCtcss - 1, [](int tone) { return CTCSS_Table[tone].toString(); }));
+    section.choice(29934, "DCS", m_aprs.AprsDcs,
+                   choicesOf(0, InvertedDcs - 1, [](int code) { return u'D' + LongToOctStr(code, 3); }));
+    section.choice(29945, "TransmitPower", m_aprs.AprsTxPower, textRun(20057, 4));
+    section.choice(29946, "PrewaveTime", m_aprs.AprsPrewave, numbers(0, 255, {.times = 10}));
+    section.choice(299977, "Aprsverify", m_aprs.AprsVerify, {299978, 299979});
+    section.choice(2999738, "Ana APRS TX", m_aprs.AnaAprsTx, {2999736, 2999737});
+    section.choice(29937, "APRSTxTone", m_aprs.AprsBeep, {SwitchedOff, SwitchedOn});
+}
+
+QString Frm_APRS::correctedFrequency(const QString& text)
+{
+    const auto checked = FormatBandFre(text, m_aprs.AprsTxFreq, Direction::Receive, m_workspace.band());
+    if (checked.outOfRange)
+        warn(Message::FreOutOfRange);
+    return checked.value;
+}
+
+void Frm_APRS::addStation(Section& section)
+{
+    m_path = m_aprs.GateAdd.text() + m_aprs.GateAddEx.text();
+    section.text(29907, "YourCallSign", m_aprs.SourceAdd, callSign());
+    section.choice(29944, "YourSSID", m_aprs.SourceId, ssids());
+    section.text(29906, "DestinationCallSign", m_aprs.DestAdd, callSign());
+    section.choice(29943, "DestinationSSID", m_aprs.DestId, ssids());
+    section.text(29909, "APRSSymbolTable", m_aprs.GpsTable, freeText(1));
+    section.text(29910, "APRSMapIcon", m_aprs.GpsIcon, freeText(1));
+    section.text(29908, "APRSSignalPath", m_path, freeText(PathLength));
+    section.text(29911, "EnterYourSendingText", m_aprs.AprsTxText, freeText(m_aprs.AprsTxText.capacity));
+}
+
+void Frm_APRS::addReports(Section& section)
+{
+    const auto titles = {ChannelTitle, SlotTitle, TalkGroupTitle, CallTypeTitle};
+    Section& table = section.table(static_cast<int>(titles.size()) + 1);
+    addRowLabel(table, 29925);
+    for (const TextId title : titles)
+        table.note(title);
+    const Choices channels = reportChannels(m_workspace.data());
+    m_firstTalkGroup = &addReport(table, 0, channels);
+    for (int row = 1; row < ReportCount; ++row)
+        addReport(table, row, channels);
+    section.note({});
+    Section& below = section.row();
+    below.choice(29954, "repeateractivation", m_aprs.AprsBsEnWait,
+                 listOf({SwitchedOff}) + numbers(1, 10, {.times = 100}));
+    below.note({}).widget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+/// Returns the box of the talk group.
+TextField& Frm_APRS::addReport(Section& table, int row, const Choices& channels)
+{
+    const QString number = QString::number(row + 1);
+    const auto label = [&number](TextId title) { return GetLangText(title) + u' ' + number; };
+    m_talkGroups[row] = QString::number(m_aprs.DigiUpChanId[row]);
+
+    addRowLabel(table, number);
+    table.choice(label(ChannelTitle), "ReportChannels1-8", m_aprs.DigiUpChan[row], channels)
+        .named("ReportChannel" + number);
+    table.choice(label(SlotTitle), "ChannelSlot", m_aprs.DigiAprsSlot[row], {29997, 29998, 29999})
+        .named("ChannelSlot" + number);
+    TextField& talkGroup =
+        table.text(label(TalkGroupTitle), "APRSTalkGroup", m_talkGroups[row], wholeNumber(8));
+    table.choice(label(CallTypeTitle), "CallType", m_aprs.DigiUpChanAttr[row], {29994, 29995})
+        .named("CallType" + number);
+    return talkGroup.onLeave(correctedTalkGroup).named("APRSTalkGroup" + number);
+}
+
+void Frm_APRS::addFilter(Section& section)
+{
+    auto& filter = m_aprs.RecvFilter;
+    std::ranges::for_each(filter, resetWhenUnused);
+    const auto hasCallSign = [&filter](int row) { return !filter[row].CallSign.isEmpty(); };
+    const auto allowed = [&filter](int row) {
+        return IntValue([&filter, row] { return filter[row].ReceiveAllow != 0; },
+                        IntValue(filter[row].ReceiveAllow).set);
+    };
+
+    EditGrid& grid = section.grid(2999714, "RecvFilter", std::ssize(filter)).opensOnClick().visibleRows(8);
+    grid.choice(2999715, allowed, listOf({"Off", "On"}))
+        .editableWhen(hasCallSign)
+        .helpKey("Receive Allow")
+        .onEnter(Enter::RightOrDown);
+    grid.text(
+            2999716, [&filter](int row) -> TextValue { return filter[row].CallSign; },
+            freeText(CallSignLength))
+        .onChange([&filter](int row) { resetWhenUnused(filter[row]); })
+        .helpKey("CallSign")
+        .onEnter(Enter::RightOrDown);
+    grid.choice(
+            2999717, [&filter](int row) -> IntValue { return filter[row].SSID; },
+            ssids() + Choices{{GetLangText(NoSsidText), NoSsid}})
+        .blankWhenUnlisted()
+        .editableWhen(hasCallSign)
+        .helpKey("SSID");
+}
+
+void Frm_APRS::addPacketTypes(Section& section)
+{
+    section.check(2999722, "Position", m_aprs.RecvTypePosition);
+    section.check(2999723, "MIC-E", m_aprs.RecvTypeMicE);
+    section.check(2999724, "OBJECT", m_aprs.RecvTypeObject);
+    section.check(2999725, "ITEM", m_aprs.RecvTypeItem);
+    section.check(2999726, "MESSAGE", m_aprs.RecvTypeMessage);
+    section.check(2999727, "WX REPORT", m_aprs.RecvTypeWx);
+    section.check(2999728, "NMEA REPORT", m_aprs.RecvTypeNmea);
+    section.check(2999729, "STATUS REPORT", m_aprs.RecvTypeStatus);
+    section.check(2999730, "OTHER", m_aprs.RecvTypeOther);
+}
+
+bool Frm_APRS::store()
+{
+    if (m_talkGroups.front().isEmpty())
+        return refuse(TalkGroupMissing, m_firstTalkGroup);
+
+    for (int position = 0; position < PositionCount; ++position) {
+        latitude(position).set(ConvertFixPosition(m_latitudes[position]));
+        longitude(position).set(ConvertFixPosition(m_longitudes[position]));
+    }
+    m_aprs.AprsAltitude =
+        static_cast<std::int32_t>(wholeLength(m_altitude, m_aprs.AprsAltUnit ? FeetPerMetre : 1));
+    m_aprs.GateAdd = m_path;
+    m_aprs.GateAddEx = m_path.mid(PathHeadLength);
+    for (int row = 0; row < ReportCount; ++row)
+        m_aprs.DigiUpChanId[row] = StrToLongDef(m_talkGroups[row], 0);
+
+    DataSet& data = m_workspace.data();
+    data.APRSData = m_aprs;
+    data.OptionExData.FixPosSel = static_cast<std::uint8_t>(m_aprs.FixPoinsion);
+    m_workspace.notifyChanged();
+    return true;
+}
+
+} // namespace radio

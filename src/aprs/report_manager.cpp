@@ -1,0 +1,191 @@
+#include "aprs/report_manager.h"
+
+#include "aprs/report_file.h"
+#include "forms/file_dialogs.h"
+#include "link/radio_link.h"
+#include "model/text_ids.h"
+#include "model/workspace.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace radio {
+namespace {
+
+constexpr TextId Title = 31003;
+constexpr QSize OpeningSize(1100, 560);
+constexpr int CellPadding = 8;
+
+struct GridTab {
+    TextId title;
+    const char* key;
+};
+
+constexpr std::array<GridTab, ReportGridCount> GridTabs{
+    {{31004, "Messages"}, {31029, "Stations"}, {31005, "Weather"}}};
+
+FileRequest informationFile()
+{
+    return {.types = {{"data file", {"dat"}}}};
+}
+
+/// So that the export does not propose to replace an information file.
+QString asCsvPath(const QString& path)
+{
+    const QFileInfo file(path);
+    if (path.isEmpty() || file.suffix().compare("CSV", Qt::CaseInsensitive) == 0)
+        return path;
+    return file.dir().filePath(file.completeBaseName() + ".CSV");
+}
+
+} // namespace
+
+/// Anyone with a transmitter chooses the texts, so they stay out of tool tips, which would render markup.
+class frm_x_aprs::GridView : public QTableView {
+public:
+    GridView()
+    {
+        setModel(m_model);
+        verticalHeader()->hide();
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + CellPadding);
+        horizontalHeader()->setHighlightSections(false);
+        setEditTriggers(NoEditTriggers);
+        setSelectionBehavior(SelectRows);
+        setHorizontalScrollMode(ScrollPerPixel);
+        setTabKeyNavigation(false);
+        setWordWrap(false);
+    }
+
+    void showGrid(const ReportGrid& grid)
+    {
+        m_model->clear();
+        m_model->setHorizontalHeaderLabels(grid.titles);
+        for (const QStringList& row : grid.rows) {
+            QList<QStandardItem*> items;
+            for (const QString& text : row) {
+                items << new QStandardItem(text);
+                items.last()->setTextAlignment(Qt::AlignCenter);
+            }
+            items.first()->setBackground(palette().window());
+            m_model->appendRow(items);
+        }
+        resizeColumnsToContents();
+        for (int column = 0; column < grid.titles.size(); ++column)
+            setColumnWidth(column, columnWidth(column) + 2 * CellPadding);
+    }
+
+private:
+    QStandardItemModel* m_model = new QStandardItemModel(this);
+};
+
+frm_x_aprs::frm_x_aprs(Workspace& workspace, RadioLink& link, QWidget* parent)
+    : FormDialog("frm_x_aprs", Title, parent, Buttons::None), m_workspace(workspace), m_link(link)
+{
+    setHelpPage("APRS Information Manager");
+    Tabs& tabs = body().tabs();
+    for (int index = 0; const GridTab& tab : GridTabs) {
+        GridView* view = m_views[index++] = new GridView;
+        view->setAccessibleName(GetLangText(tab.title));
+        tabs.add(tab.title).custom({}, tab.key, view);
+    }
+    m_buttons = {
+        addButton("cmdDownload", 31006, [this] { download(); }),
+        addButton("cmdSave", 31007, [this] { saveFile(); }),
+        addButton("cmdLoad", 31008, [this] { loadFile(); }),
+        addButton("cmdExport", "Export", [this] { exportGrids(); }),
+        addButton("cmdQuit", 31009, [this] { reject(); }),
+    };
+    // Enter in a grid must not start a download, which replaces the reports.
+    for (QPushButton* button : m_buttons)
+        button->setAutoDefault(false);
+    initgrid();
+}
+
+QSize frm_x_aprs::sizeHint() const
+{
+    return OpeningSize;
+}
+
+void frm_x_aprs::reject()
+{
+    if (!m_downloading)
+        FormDialog::reject();
+}
+
+void frm_x_aprs::download()
+{
+    QWidget* focused = focusWidget();
+    setDownloading(true);
+    m_link.downloadAprsReports(messenger(), [this](AprsReports reports) { setReports(std::move(reports)); });
+    setDownloading(false);
+    if (focused)
+        focused->setFocus();
+}
+
+void frm_x_aprs::setDownloading(bool downloading)
+{
+    m_downloading = downloading;
+    for (QPushButton* button : m_buttons)
+        button->setEnabled(!downloading);
+    setCursor(downloading ? Qt::BusyCursor : Qt::ArrowCursor);
+}
+
+void frm_x_aprs::saveFile()
+{
+    const std::optional<QString> path = askSavePath(this, informationFile());
+    if (!path)
+        return;
+    m_lastPath = *path;
+    if (saveAprsReports(*path, m_reports))
+        messenger().tell("Save File OK", Messenger::Severity::Information);
+    else
+        tellFileError();
+}
+
+void frm_x_aprs::loadFile()
+{
+    const std::optional<QString> path = askOpenPath(this, informationFile());
+    if (!path)
+        return;
+    m_lastPath = *path;
+    if (std::optional<AprsReports> reports = loadAprsReports(*path))
+        setReports(std::move(*reports));
+    else
+        tellFileError();
+}
+
+void frm_x_aprs::exportGrids()
+{
+    const std::optional<QString> path =
+        askSavePath(this, {.types = {{"", {"CSV"}}}, .start = asCsvPath(m_lastPath)});
+    if (!path)
+        return;
+    m_lastPath = *path;
+    if (!replaceFile(*path, reportsAsCsv(m_grids)))
+        tellFileError();
+}
+
+void frm_x_aprs::setReports(AprsReports reports)
+{
+    m_reports = std::move(reports);
+    initgrid();
+}
+
+void frm_x_aprs::initgrid()
+{
+    const bool isMetric = m_workspace.data().APRSData.AprsAltUnit == 1;
+    m_grids = reportGrids(m_reports, isMetric ? Units::Metric : Units::Imperial);
+    for (int index = 0; index < ReportGridCount; ++index)
+        m_views[index]->showGrid(m_grids[index]);
+}
+
+void frm_x_aprs::tellFileError()
+{
+    messenger().tell(GetLangText(Message::FileError), Messenger::Severity::Error);
+}
+
+} // namespace radio

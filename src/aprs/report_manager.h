@@ -1,0 +1,47 @@
+#pragma once
+
+#include "aprs/report_grids.h"
+#include "forms/form_dialog.h"
+
+namespace radio {
+
+class RadioLink;
+class Workspace;
+
+/// The APRS information manager: downloads the reports that the radio has received, shows, saves, loads and
+/// exports them. It opens without any.
+class frm_x_aprs : public FormDialog {
+    Q_OBJECT
+
+public:
+    frm_x_aprs(Workspace& workspace, RadioLink& link, QWidget* parent = nullptr);
+
+    /// Does nothing during a download.
+    void reject() override;
+
+    QSize sizeHint() const override;
+
+private:
+    class GridView;
+
+    void download();
+    void saveFile();
+    void loadFile();
+    void exportGrids();
+
+    void setDownloading(bool downloading);
+    void setReports(AprsReports reports);
+    void initgrid();
+    void tellFileError();
+
+    Workspace& m_workspace;
+    RadioLink& m_link;
+    AprsReports m_reports;
+    ReportGrids m_grids;
+    std::array<GridView*, ReportGridCount> m_views{};
+    std::vector<QPushButton*> m_buttons;
+    QString m_lastPath;
+    bool m_downloading = false;
+};
+
+} // namespace radio

@@ -1,0 +1,145 @@
+#include "aprs/report_manager.h"
+
+#include "link/radio_link.h"
+#include "model/text_ids.h"
+#include "support/cables.h"
+#include "support/full_disk.h"
+#include "support/program_folders.h"
+#include "support/window_checks.h"
+#include "support/window_driver.h"
+
+namespace radio::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Lets a test act in the middle of a download.
+struct WatchedCable : InstantCable {
+    using InstantCable::InstantCable;
+
+    bool send(QByteArrayView frame) override
+    {
+        if (onSend)
+            onSend();
+        return InstantCable::send(frame);
+    }
+
+    std::function<void()> onSend;
+};
+
+struct ReportManager : testing::Test {
+    ReportManager()
+    {
+        const auto hex = QByteArray::fromHex;
+        const QByteArray heard = hex("0100") + "N0CALL" + hex("09 000000 e807 03 02 0e 03 05");
+        const QByteArray head = (hex("07 3e 5a00 e8030000") + "87/-12WIDE1-1").leftJustified(50, '\0');
+        radio.analogReports = {{heard + hex("02"), head + "<b>\"Hi\"</b>"},
+                               {heard + hex("05"), "_1009055c220s004g005t077r000p000P000h50b09900"},
+                               {heard + hex("04"), head + "On the air"}};
+        radio.digitalReports = {{hex("0100 0102abcd e707 0c 1f 17 3b 00 000000 10270000 2c01"),
+                                 "12345$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394"}};
+        workspace.data().APRSData.AprsAltUnit = 1;
+    }
+
+    static void download(WindowDriver& window)
+    {
+        window.click("cmdDownload");
+        EXPECT_THAT(window.takeMessages(), ElementsAre("Read Aprs Information Success!"));
+    }
+
+    static void expectReports(const WindowDriver& window)
+    {
+        EXPECT_THAT(window.column("Messages", 13), ElementsAre("<b>\"Hi\"</b>"));
+        EXPECT_THAT(window.column("Stations", 1), ElementsAre("N0CALL-9", "0102ABCD"));
+        EXPECT_THAT(window.column("Stations", 5), ElementsAre("1Km", "10Km"));
+        EXPECT_THAT(window.column("Weather", 7), ElementsAre("077"));
+    }
+
+    TempProgramFolder folder;
+    Workspace workspace{folder};
+    SimulatedRadio radio;
+    WatchedCable& cable = *new WatchedCable(radio);
+    RadioLink link{workspace, std::unique_ptr<Port>(&cable)};
+};
+
+TEST_F(ReportManager, FitsAndHasHelpInEveryLanguage)
+{
+    checkInEveryLanguage<frm_x_aprs>(workspace, link);
+}
+
+TEST_F(ReportManager, DownloadsSavesLoadsAndExports)
+{
+    {
+        frm_x_aprs manager(workspace, link);
+        WindowDriver window(manager);
+        download(window);
+        expectReports(window);
+        window.screenshot("frm_x_aprs-filled");
+        window.chooseFile(folder.file("heard"));
+        window.click("cmdSave");
+        EXPECT_THAT(window.takeMessages(), ElementsAre("Save File OK"));
+    }
+    frm_x_aprs manager(workspace, link);
+    WindowDriver window(manager);
+    EXPECT_EQ(window.row("Weather", 0).join('|'), "1||||||||||||");
+    window.chooseFile(folder.file("heard.dat"));
+    window.click("cmdLoad");
+    expectReports(window);
+
+    window.chooseFile(folder.file("heard.csv"));
+    window.click("cmdExport");
+    EXPECT_THAT(window.takeMessages(), IsEmpty());
+    EXPECT_THAT(window.takeFileDialogs().last().toStdString(), HasSubstr("heard.CSV"));
+    const QByteArrayList lines = folder.read("heard.csv").split('\n');
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_THAT(lines[1].toStdString(), HasSubstr(R"(,"<b>""Hi""</b>",)"));
+    EXPECT_TRUE(lines[3].endsWith("\"84\xb0\",\"41.4848Km/h\",\"\",\"4807.038N\",01131.000E\r"));
+    EXPECT_TRUE(lines[5].endsWith("\"50\",09900\r"));
+}
+
+TEST_F(ReportManager, KeepsItsReportsThroughEveryFailure)
+{
+    frm_x_aprs manager(workspace, link);
+    WindowDriver window(manager);
+    download(window);
+    radio.inject(SimulatedRadio::Fault::Dropped, "M", SimulatedRadio::Always);
+    window.click("cmdDownload");
+    EXPECT_THAT(window.takeMessages(), ElementsAre("Communication failed!"));
+
+    for (const char* cancelled : {"cmdSave", "cmdLoad", "cmdExport"})
+        window.click(cancelled);
+    EXPECT_THAT(window.takeMessages(), IsEmpty());
+
+    const QString foreign = folder.write("old.dat", "not a report file");
+    for (const QString button : {"cmdLoad", "cmdSave", "cmdExport"}) {
+        const FullDisk disk;
+        window.chooseFile(button == "cmdExport" ? folder.file("new.csv") : foreign);
+        window.click(button);
+        EXPECT_THAT(window.takeMessages(), ElementsAre(GetLangText(Message::FileError)));
+    }
+    EXPECT_EQ(folder.read("old.dat"), "not a report file");
+    expectReports(window);
+
+    window.chooseFile(folder.file("kept.dat"));
+    window.click("cmdSave");
+    EXPECT_TRUE(folder.read("kept.dat").startsWith(QByteArray::fromHex("03000000 01000000")));
+}
+
+TEST_F(ReportManager, CannotBeUsedOrClosedDuringADownload)
+{
+    frm_x_aprs manager(workspace, link);
+    WindowDriver window(manager);
+    cable.onSend = [&] {
+        for (const char* button : {"cmdDownload", "cmdSave", "cmdLoad", "cmdExport", "cmdQuit"})
+            EXPECT_FALSE(window.isEnabled(button));
+        EXPECT_FALSE(manager.close());
+    };
+    download(window);
+    window.click("cmdQuit");
+    EXPECT_FALSE(window.isOpen() || cable.isOpen());
+}
+
+} // namespace
+} // namespace radio::test
