@@ -16,7 +16,6 @@ constexpr TextId North = 22040; // south follows
 constexpr TextId East = 22042; // west follows
 
 constexpr int MinutesTab = 0;
-constexpr int NoZone = 255;
 
 // In metres. A radius below the smallest becomes DefaultRadius.
 constexpr int MinRadius = 9;

@@ -1,6 +1,7 @@
 #include "csv/list_columns.h"
 #include "csv/reference_cells.h"
 #include "model/formatters.h"
+#include "model/text_ids.h"
 
 // Quick calls, status texts and hot keys.
 
@@ -10,8 +11,8 @@ void describeQuickCalls(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     QCallData& call = list.rowOf(lists.data.Head.OneKeyData.Q_Call);
     list.addRowNumber(30310);
-    list.add(30311, choice(call.Kind, texts({OneKeyOff, 30351, 30352, 30353})));
-    list.add(30312, wholeOrOff(call.Call_ID, OneKeyOff));
+    list.add(30311, choice(call.Kind, texts({Text::NothingChosen, 30351, 30352, 30353})));
+    list.add(30312, wholeOrOff(call.Call_ID, Text::NothingChosen));
 }
 
 void describeStatusTexts(ListLayout& list, ListData& lists, const LayoutOptions&)
@@ -35,12 +36,13 @@ void describeHotKeys(ListLayout& list, ListData& lists, const LayoutOptions& opt
     };
     list.addRowNumber(30330);
     list.add(30331, choice(key.Kind, textRun(30354, 2), 1));
-    list.add(30332, choice(key.MenuType, texts({OneKeyOff}) + textRun(30370, 13)));
-    list.add(30333, choice(key.CallAttr, texts({OneKeyOff, 30356, 30357})));
+    list.add(30332, choice(key.MenuType, texts({Text::NothingChosen}) + textRun(30370, 13)));
+    list.add(30333, choice(key.CallAttr, texts({Text::NothingChosen, 30356, 30357})));
     list.add(TargetTitle, text(target.name));
     list.add(joined(TargetTitle, CallTypeTitle), referredCallType(target.type));
     list.add(joined(TargetTitle, ContactIDTitle), contactID).writtenIf(options.SameName);
-    list.add(30335, choice(key.CallKind, texts({OneKeyOff, 30358, 30359, 30383, 30360, 30361, 30362})));
+    list.add(30335,
+             choice(key.CallKind, texts({Text::NothingChosen, 30358, 30359, 30383, 30360, 30361, 30362})));
     list.add(30336, whole(key.Content_ID, {.noNumber = 0}));
 }
 

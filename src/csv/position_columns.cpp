@@ -82,7 +82,6 @@ void describeAprs(ListLayout& list, ListData& lists, const LayoutOptions&)
 void describePositionZones(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     constexpr TextId LatitudeMinutes = 22003, LongitudeMinutes = 22007, Radius = 22010, Metres = 39070;
-    constexpr int NoZone = 255;
     ZoneBarsData& bar = list.rowOf(lists.data.ZoneBars);
     list.add(22000, whole(bar.OnOff, {.noNumber = 0}));
     list.add(22001, whole(bar.Zone, {.noNumber = NoZone}));

@@ -2,6 +2,7 @@
 
 #include "model/frequencies.h"
 #include "model/lookups.h"
+#include "model/text_ids.h"
 
 namespace radio::csv {
 namespace {
@@ -69,7 +70,7 @@ ContactRef targetOf(const DataSet& data, const OneKeysData& key)
     if (key.CallList > 0 && key.CallAttr == QuickCallAttr && key.CallList <= std::ssize(quickCalls) &&
         quickCalls[key.CallList - 1].Kind > 0)
         return {QuickCallPrefix.toString() + QString::number(key.CallList)};
-    return {GetLangText(OneKeyOff)};
+    return {GetLangText(Text::NothingChosen)};
 }
 
 } // namespace

@@ -20,12 +20,6 @@ inline constexpr int Unknown = -1;
 /// What a hot key's target starts with when it is a quick call; the number follows.
 inline constexpr QStringView QuickCallPrefix = u"QuickCall ";
 
-/// OneKeysData::CallAttr of a hot key that makes a quick call.
-inline constexpr std::int16_t QuickCallAttr = 1;
-
-/// The text of the empty choice in the one-touch lists.
-inline constexpr TextId OneKeyOff = 30350;
-
 /// A frequency is absent when the file has no column for it.
 struct ChannelRef {
     QString name;

@@ -13,8 +13,6 @@ constexpr int RoamingVersion = 1247;
 /// The one version whose streams may go on after their last section.
 constexpr int OverlongVersion = 1245;
 
-constexpr std::uint8_t NoPositionZone = 255;
-
 void sections(auto& s, auto& data)
 {
     headSection(s, data.Head.FileHead);
@@ -106,7 +104,7 @@ void resetLaterSections(DataSet& data)
     initM71APRSData(data.M71APRSData);
     data.AESKeys.editAll([](int, AESKeyData& key) { key = {.Reserve = key.Reserve}; });
     data.ZoneBars.editAll([](int, ZoneBarsData& bar) {
-        bar = {.OnOff = bar.OnOff, .Zone = NoPositionZone, .Reserve1 = bar.Reserve1, .Reserve = bar.Reserve};
+        bar = {.OnOff = bar.OnOff, .Zone = NoZone, .Reserve1 = bar.Reserve1, .Reserve = bar.Reserve};
     });
     data.ARC4Keys.editAll([](int, ARC4KeyData& key) { key = {.Reserve = key.Reserve}; });
 }

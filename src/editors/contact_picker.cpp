@@ -2,6 +2,7 @@
 
 #include "editors/contact_order.h"
 #include "model/lookups.h"
+#include "model/text_ids.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,7 +14,6 @@ namespace radio {
 namespace {
 
 constexpr TextId Title = 99119;
-constexpr TextId NoContactText = 30350;
 
 constexpr int Columns = 6;
 constexpr QSize GridSize(1190, 500);
@@ -60,7 +60,7 @@ public:
 
     QString name(int row) const
     {
-        return row == NoContact ? GetLangText(NoContactText) : GetContactName(m_data, row);
+        return row == NoContact ? GetLangText(Text::NothingChosen) : GetContactName(m_data, row);
     }
 
     QString markedText() const

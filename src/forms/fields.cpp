@@ -21,12 +21,6 @@ ChoiceField::ChoiceField(Form& form, ChoiceBox* box, IntValue value, Entries ent
     });
 }
 
-ChoiceField& ChoiceField::blankWhenUnlisted()
-{
-    m_box->setBlankWhenUnlisted(true);
-    return untouched(Untouched::Kept);
-}
-
 ChoiceField& ChoiceField::roomFor(const Choices& choices)
 {
     m_box->makeRoomFor(choices);

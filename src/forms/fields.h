@@ -23,12 +23,6 @@ public:
     /// A value that no entry has shows as a blank, and stays until the user chooses.
     ChoiceField& blankWhenUnlisted();
 
-    /// A value that no entry has shows as a blank, and stays until the user chooses.
-    ChoiceField& blankWhenUnlisted();
-
-    /// For a list that changes: makes it wide enough from the start for these entries.
-    ChoiceField& roomFor(const Choices& choices);
-
 private:
     void refresh() override;
 

@@ -65,7 +65,8 @@ struct SContentData {
     bool operator==(const SContentData&) const = default;
 };
 
-/// OneKeysData::CallAttr of a hot key that calls a digital contact.
+/// OneKeysData::CallAttr of a hot key that makes an analog quick call, or calls a digital contact.
+inline constexpr std::int16_t QuickCallAttr = 1;
 inline constexpr std::int16_t DigitalCallAttr = 2;
 
 /// OneKeysData::CallKind.

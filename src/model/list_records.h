@@ -35,6 +35,9 @@ inline constexpr std::int32_t AllCallId = 16777215;
 /// An unused slot of CHData::ScanList.
 inline constexpr std::uint8_t NoScanList = 255;
 
+/// ZoneBarsData::Zone of an entry that switches to no zone.
+inline constexpr std::uint8_t NoZone = 255;
+
 /// An unused slot of a member array.
 inline constexpr std::int16_t NoMember = -1;
 

@@ -29,6 +29,7 @@ namespace radio::Text {
 inline constexpr TextId Off = 39006;
 inline constexpr TextId On = 39007;
 inline constexpr TextId None = 20089;
+inline constexpr TextId NothingChosen = 30350; // of a hot key or a quick call
 inline constexpr TextId NoTone = 10050;
 inline constexpr TextId NoPriorityChannel = 2430;
 inline constexpr TextId CurrentChannel = 10320;

@@ -4,12 +4,11 @@
 #include "model/formatters.h"
 #include "model/lookups.h"
 #include "model/reference_upkeep.h"
+#include "model/text_ids.h"
 
 namespace radio {
 
 namespace {
-
-constexpr TextId Nothing = 30350;
 
 bool isVoiceCall(int callKind)
 {
@@ -38,7 +37,7 @@ const SContentData* usedStatusText(const OneKeyData& edited, int number)
 
 Choices nothingChosen()
 {
-    return listOf({Nothing});
+    return listOf({Text::NothingChosen});
 }
 
 Choices quickCallCodes(const DataSet& data, const QCallData& call)
@@ -67,7 +66,7 @@ Choices ShowCBL_QCall(const OneKeyData& edited)
 
 Choices allCallKinds()
 {
-    return listOf({Nothing, 30358, 30359, 30383, 30360, 30361, 30362});
+    return listOf({Text::NothingChosen, 30358, 30359, 30383, 30360, 30361, 30362});
 }
 
 Choices callKindsOf(const DataSet& data, const OneKeysData& key)
@@ -95,7 +94,7 @@ Choices InitCBList_Content(const DataSet& data, const OneKeyData& edited, const 
 QString GetCallListText(const DataSet& data, const OneKeyData& edited, const OneKeysData& key)
 {
     if (key.CallList <= 0 || key.CallAttr == NoCallAttr)
-        return GetLangText(Nothing);
+        return GetLangText(Text::NothingChosen);
     if (key.CallAttr == AnalogCallAttr)
         return shownText(ShowCBL_QCall(edited), key.CallList);
     return key.CallAttr == DigitalCallAttr ? GetContactName(data, key.CallList - 1) : QString();
@@ -108,7 +107,7 @@ QString GetContentText(const DataSet& data, const OneKeyData& edited, const OneK
     if (const auto* status = usedStatusText(edited, key.Content_ID);
         status && key.CallKind == HotKeyStateText)
         return SmsToGridText(status->Content.view());
-    return GetLangText(Nothing);
+    return GetLangText(Text::NothingChosen);
 }
 
 void checkCallList(const DataSet& data, const OneKeyData& edited, OneKeysData& key)

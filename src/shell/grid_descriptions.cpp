@@ -246,7 +246,6 @@ GridDescription arc4Keys()
 
 QString positionZoneName(const DataSet& data, const ZoneBarsData& bar)
 {
-    constexpr std::uint8_t NoZone = 255;
     if (bar.Zone == NoZone)
         return GetLangText(Text::Off);
     return data.Zones.contains(bar.Zone) ? data.Zones[bar.Zone].ZoneName.text() : QString();
