@@ -155,15 +155,6 @@ void addRow(ReportGrid& grid, QStringList cells)
     grid.rows << cells;
 }
 
-QString csvLine(QStringList cells)
-{
-    const auto isSpecial = [](QChar character) { return QStringView(u",\"\r\n").contains(character); };
-    const bool lastIsBare = std::ranges::none_of(std::as_const(cells.last()), isSpecial);
-    for (qsizetype i = 0; i < cells.size() - lastIsBare; ++i)
-        cells[i] = u'"' + cells[i].replace(u'"', "\"\"") + u'"';
-    return cells.join(u',') + "\r\n";
-}
-
 } // namespace
 
 ReportGrids reportGrids(const AprsReports& reports, Units units)
@@ -180,18 +171,6 @@ ReportGrids reportGrids(const AprsReports& reports, Units units)
             addRow(grid, {});
     }
     return grids;
-}
-
-QByteArray reportsAsCsv(const ReportGrids& grids)
-{
-    QString text;
-    for (int index = 0; index < ReportGridCount; ++index) {
-        if (index != StationGrid)
-            text += csvLine(grids[index].titles);
-        for (const QStringList& row : grids[index].rows)
-            text += csvLine(row);
-    }
-    return ansiCodePage().encode(text);
 }
 
 } // namespace radio

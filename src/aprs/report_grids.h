@@ -25,7 +25,4 @@ enum class Units { Imperial, Metric };
 /// A value that does not convert leaves its cell empty.
 ReportGrids reportGrids(const AprsReports& reports, Units units);
 
-/// The grids one after the other, in the ANSI code page. The stations go under the titles of the messages.
-QByteArray reportsAsCsv(const ReportGrids& grids);
-
 } // namespace radio

@@ -1,5 +1,6 @@
 #include "aprs/report_manager.h"
 
+#include "aprs/report_export.h"
 #include "aprs/report_file.h"
 #include "forms/file_dialogs.h"
 #include "link/radio_link.h"

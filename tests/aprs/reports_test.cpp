@@ -1,5 +1,5 @@
+#include "aprs/report_export.h"
 #include "aprs/report_file.h"
-#include "aprs/report_grids.h"
 #include "aprs/symbol_names.h"
 #include "support/program_folders.h"
 
@@ -89,6 +89,21 @@ TEST(ReportExport, KeepsReceivedTextsInTheirCells)
     EXPECT_EQ(reportsAsCsv(grids), "\"No.\",Text\r\n\"say \"\"hi\"\",\r\n\",bare \r\n"
                                    "\"1\",\"a,b\"\r\n\"2\",\"\"\"\"\r\n"
                                    "\"No.\",Weather\r\n\"1\",\"a\nb\"\r\n");
+}
+
+TEST(ReportExport, HandsASpreadsheetNoFormulaButKeepsSignedValues)
+{
+    const auto exported = [](const QString& cell) {
+        const ReportGrid grid{{"Text"}, {}};
+        return reportsAsCsv({grid, {{}, {{cell, cell}}}, grid}).split('\n')[1];
+    };
+    const auto line = [](const QString& cell) {
+        return ansiCodePage().encode('"' + cell + "\"," + cell + '\r');
+    };
+    for (const QString cell : {"=1+1", "@SUM(A1)", "+cmd|' /C x'!A0", "-1+cmd|x!A0", "-5 m(1)", " \t=A1"})
+        EXPECT_EQ(exported(cell), line('\'' + cell));
+    for (const QString cell : {"-12℃", "-39.37 feet", "-05", " -5", "---", "+7", "a=b", ""})
+        EXPECT_EQ(exported(cell), line(cell));
 }
 
 TEST(ReportFile, HoldsEveryFieldInItsPlace)
