@@ -2,7 +2,6 @@
 
 #include "aprs/aprs_dialog.h"
 #include "aprs/position_zone_editor.h"
-#include "aprs/report_manager.h"
 #include "csv/windows/list_files_dialog.h"
 #include "editors/channel_editor.h"
 #include "editors/friends_dialog.h"
@@ -106,8 +105,7 @@ Command commandNamed(const QString& name)
 
         // APRS
         {"N30", showDialog<Frm_APRS>},
-        {"MnuToolAprs",
-         [](frmMain& window) { frm_x_aprs(window.workspace(), window.link(), &window).exec(); }},
+        {"MnuToolAprs", showAprsReports},
 
         // Tools
         {"MnuToolBootImage", showBootPicture},

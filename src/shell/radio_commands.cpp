@@ -1,5 +1,6 @@
 #include "shell/radio_commands.h"
 
+#include "aprs/report_manager.h"
 #include "datafile/data_file.h"
 #include "link/windows/transfer_windows.h"
 #include "model/list_checks.h"
@@ -66,6 +67,12 @@ void chooseModelAndBand(frmMain& window)
         .offerToSave = [&] { return offerToSave(window); },
         .start = [&](int bandIndex) { NewFile(window.workspace(), messenger, bandIndex); }};
     FrmModel(window.workspace(), newDataSet, &window).exec();
+}
+
+void showAprsReports(frmMain& window)
+{
+    if (!window.link().isBusy())
+        frm_x_aprs(window.workspace(), window.link(), &window).exec();
 }
 
 void showBootPicture(frmMain& window)

@@ -11,6 +11,7 @@ void writeToRadio(frmMain& window);
 void ReadRMGDataFromRadio(frmMain& window);
 
 void chooseModelAndBand(frmMain& window);
+void showAprsReports(frmMain& window);
 void showBootPicture(frmMain& window);
 void showStandbyPicture(frmMain& window);
 

@@ -134,7 +134,7 @@ TEST_F(RadioCommands, FactoryInformationIsReadAndShownWithoutThePassword)
     radio.poke(0x2FA0030, "0123456789ABCDEF");
     prompts.onDialog("FrmPassWord", [&](WindowDriver& prompt) {
         // This read has no progress window in front of the commands.
-        for (const char* command : {"mnuProRead", "MnuProWrite", "MnuToolBootImage"})
+        for (const char* command : {"mnuProRead", "MnuProWrite", "MnuToolBootImage", "MnuToolAprs"})
             entry(command).trigger();
         prompt.type("Password", "s3cr");
         prompt.ok();
