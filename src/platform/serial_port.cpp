@@ -34,6 +34,8 @@ bool SerialPort::open(int number)
     const QString device = portDevice(m_folder, number);
     if (device.isEmpty()) {
         m_error = qt_error_string(ENODEV);
+        if (number != 0)
+            m_error.prepend(portName(number) + ": ");
         return false;
     }
     m_port->setPortName(device);

@@ -66,6 +66,7 @@ TEST_F(SerialPortTest, IsOpenedExclusivelyWithTheRadiosLineSettings)
     port.close();
     EXPECT_TRUE(second.open(PtyCable::PortNumber));
     EXPECT_FALSE(port.open(998));
+    EXPECT_TRUE(port.errorString().startsWith("COM998: "));
     EXPECT_EQ(port.handle(), 0);
 }
 
