@@ -83,7 +83,7 @@ Request pieceRequest(std::uint32_t report, std::uint32_t offset)
 std::optional<RawAprsReports> AprsDownload::run()
 {
     RawAprsReports reports;
-    if (m_exchange.SendCommData({"kaprs", 3, CheckAprsStateReply}, LongWait) &&
+    if (m_exchange.SendCommData({"kaprs", ConnectReplySize, CheckAprsStateReply}, LongWait) &&
         fetchData(List::Analog, reports.analog) && fetchData(List::Digital, reports.digital) &&
         fetchBlocks(List::Analog, reports.analog) && fetchBlocks(List::Digital, reports.digital))
         return reports;

@@ -11,6 +11,14 @@ namespace {
 
 constexpr int ChecksumOffset = BlockFrameSize - 2;
 
+// The identify reply.
+constexpr int ModelOffset = 1;
+constexpr int ModelSize = 7;
+constexpr int BandOffset = 8;
+constexpr int VersionOffset = 9;
+constexpr int VersionSize = 4;
+constexpr int IdentifyReplySize = 16;
+
 bool endsText(char byte)
 {
     return byte == '\0' || byte == '\xFF';
@@ -57,12 +65,13 @@ bool CheckReadReply(QByteArrayView frame, QByteArrayView reply)
 
 Request connectRequest()
 {
-    return {"PROGRAM", 3, [](QByteArrayView, QByteArrayView reply) { return CheckOnlineReply(reply); }};
+    return {"PROGRAM", ConnectReplySize,
+            [](QByteArrayView, QByteArrayView reply) { return CheckOnlineReply(reply); }};
 }
 
 Request identifyRequest()
 {
-    return {"\x02", 16, CheckModelInfoReply};
+    return {"\x02", IdentifyReplySize, CheckModelInfoReply};
 }
 
 Request blockReadRequest(Address address)
@@ -86,16 +95,17 @@ Request endRequest()
 
 bool CheckOnlineReply(QByteArrayView reply)
 {
-    return reply.size() == 3 && isAsciiLetter(reply[0]) && isAsciiLetter(reply[1]) && reply[2] == Ack;
+    return reply.size() == ConnectReplySize && isAsciiLetter(reply[0]) && isAsciiLetter(reply[1]) &&
+           reply[2] == Ack;
 }
 
 RadioIdentity identityOf(QByteArrayView identifyReply)
 {
-    QByteArray version = identifyReply.sliced(9, 4).toByteArray();
+    QByteArray version = identifyReply.sliced(VersionOffset, VersionSize).toByteArray();
     version.removeIf(endsText);
-    return {.ModelCode = ansiCodePage().decode(untilTextEnd(identifyReply.sliced(1, 7))),
+    return {.ModelCode = ansiCodePage().decode(untilTextEnd(identifyReply.sliced(ModelOffset, ModelSize))),
             .ModelVersion = ansiCodePage().decode(version),
-            .RadioBandIndex = static_cast<std::uint8_t>(identifyReply[8])};
+            .RadioBandIndex = static_cast<std::uint8_t>(identifyReply[BandOffset])};
 }
 
 Block dataOf(QByteArrayView blockFrame)

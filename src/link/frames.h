@@ -10,6 +10,7 @@
 namespace radio {
 
 inline constexpr char Ack = 0x06;
+inline constexpr int ConnectReplySize = 3;
 
 /// A block frame: 'W', the address, the length, the data, a checksum and 06h. A block read is the same header
 /// with 'R'.
