@@ -217,7 +217,7 @@ public:
 
     void index(int offset, IndexLimits limits, auto& field)
     {
-        field = GetIndexFromLong(stored(offset), limits.lastIndex);
+        field = GetIndexFromByte(place(offset, 1).front(), limits.lastIndex);
     }
 
     void count(int offset, int width, auto& field)
