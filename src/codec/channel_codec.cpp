@@ -55,7 +55,7 @@ constexpr auto channelSlot = [](auto& slot, auto& channel) {
     slot.bits(33, {2, 2}, channel.TDMA);
     slot.flags(33, 4, channel.TRUNK, channel.BS_Mode, channel.EMG_Kind, channel.Alone);
     slot.byte(34, channel.EMG_Key);
-    slot.text(35, {16}, channel.Name);
+    slot.trimmedText(35, {16}, channel.Name);
     slot.bytes(52, channel.DtmfOwnId, channel.R5toneOwnId);
     slot.run(54, channel.ScanList);
     slot.byte(62, channel.DigiAprsUpNum);

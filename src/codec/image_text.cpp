@@ -1,5 +1,6 @@
 #include "codec/image_text.h"
 
+#include "model/text.h"
 #include "platform/code_page.h"
 
 #include <algorithm>
@@ -46,8 +47,8 @@ ShortText GetStrFromCommData(std::span<const std::uint8_t> place)
         text.clear();
         text.append(QStringView(decoded).utf16(), decoded.size());
     }
-    while (!text.isEmpty() && text.back() == u' ')
-        text.removeLast();
+    if (bytes.size() == place.size())
+        text.resize(RTrimToNull(text).size());
     text.append(u'\0');
     return text;
 }

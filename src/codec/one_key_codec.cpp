@@ -23,7 +23,7 @@ constexpr auto quickCall = [](auto& slot, auto& call) {
     slot.index(1, {.lastIndex = lastCode(call)}, call.Call_ID);
 };
 
-constexpr auto stateText = [](auto& slot, auto& state) { slot.text(0, {31, 32}, state.Content); };
+constexpr auto stateText = [](auto& slot, auto& state) { slot.trimmedText(0, {31, 32}, state.Content); };
 
 void content(SlotWriter& slot, int offset, const OneKeysData& key)
 {

@@ -22,7 +22,7 @@ constexpr auto scanSlot = [](auto& slot, auto& list) {
     slot.byte(10, settings.Scn_DropoutDelay);
     slot.byte(12, settings.Scn_DwellTime);
     slot.byte(14, settings.Scn_RevertCh);
-    slot.text(15, {16, 17}, list.Name);
+    slot.trimmedText(15, {16, 17}, list.Name);
     slot.members(32, {.size = 2, .limit = ChannelCount}, list.CH_Index, list.CHs);
     slot.fill(132, 50, Erased);
     slot.run(132, firstSlots(list.Zone_Index, list.CHs));

@@ -141,6 +141,9 @@ public:
         return SetCommDataByStr(place(offset, size.written), field.view()) + 1;
     }
 
+    /// As text, but blanks at its end do not survive a read.
+    void trimmedText(int offset, TextSize size, const auto& field) { text(offset, size, field); }
+
     /// A text of one ANSI byte a character; a two-byte character does not fit.
     void ansiText(int offset, int size, const auto& field, char padding = 0)
     {
@@ -214,7 +217,7 @@ public:
 
     void index(int offset, IndexLimits limits, auto& field)
     {
-        field = GetIndexFromLong(stored(offset), limits.lastIndex);
+        field = GetIndexFromByte(place(offset, 1).front(), limits.lastIndex);
     }
 
     void count(int offset, int width, auto& field)
@@ -241,9 +244,15 @@ public:
 
     int text(int offset, TextSize size, auto& field)
     {
-        const std::span<const std::uint8_t> bytes = textBytes(place(offset, size.read));
+        const std::span<const std::uint8_t> bytes = place(offset, size.read);
         field = QStringView(GetStrFromCommData(bytes));
-        return std::min(static_cast<int>(bytes.size()) + 1, size.read);
+        return std::min(static_cast<int>(textBytes(bytes).size()) + 1, size.read);
+    }
+
+    void trimmedText(int offset, TextSize size, auto& field)
+    {
+        text(offset, size, field);
+        field = field.view(); // without its NUL, the blanks at its end are padding
     }
 
     void ansiText(int offset, int size, auto& field, char /*padding*/ = 0)

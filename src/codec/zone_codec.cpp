@@ -4,7 +4,7 @@
 namespace radio::codec {
 namespace {
 
-constexpr auto nameSlot = [](auto& slot, auto& zone) { slot.text(0, {16, 17}, zone.ZoneName); };
+constexpr auto nameSlot = [](auto& slot, auto& zone) { slot.trimmedText(0, {16, 17}, zone.ZoneName); };
 
 constexpr auto memberSlot = [](auto& slot, auto& zone) {
     slot.members(0, {.size = 2, .limit = ChannelCount}, zone.CH_Index, zone.CHs);

@@ -48,9 +48,25 @@ TEST_F(Image, NamesAreInCodePage936AndAreCutBetweenCharacters)
     encode();
     expectBytes(0x2580005, "41 D6D0CEC4*3 D6D0 00 00");
     EXPECT_EQ(decode().Person[0].Name.text(), "A中文中文中文中");
+}
 
-    poke(0x2580005, "41 42 20 FF 43");
-    EXPECT_EQ(decode().Person[0].Name.text(), "AB");
+TEST_F(Image, BlanksAtTheEndOfATextReturnToTheRadioUnlessTheyFillItsPlace)
+{
+    putMessage(data, 0, "M");
+    putGroupList(data, 0, "G", {0});
+    putChannel(data, 0, "C");
+    putZone(data, 0, "Z", {0});
+    encode();
+    poke(0x2140000, "41 42 20 FF 43");
+    poke(0x2980100, "47 20*34");
+    poke(0x800023, "43 20 00"); // channels and zones are trimmed anyway
+    poke(0x2540000, "20 20 00");
+    data = decode();
+    encode();
+    expectBytes(0x2140000, "41 42 20 00 00");
+    expectBytes(0x2980100, "47 00*34");
+    expectBytes(0x800023, "43 00");
+    EXPECT_EQ(data.Zones[0].ZoneName.text(), "Zone 1");
 }
 
 TEST_F(Image, InformationBlockGivesItsTexts)

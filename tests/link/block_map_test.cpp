@@ -92,6 +92,39 @@ TEST(BlockMap, LastPassHoldsTheRecordsInUse)
                   {0xFC27C0, 64}}));
 }
 
+TEST(BlockMap, AReadFetchesAllThatAWriteSendsButTheSortIndexes)
+{
+    DataSet data = test::fullDataSet();
+    test::fillContactDatabase(data, 2500);
+    const auto useAll = [](auto& table) { table.editAll([](int, auto& entry) { entry.Valid = 1; }); };
+    useAll(data.CBs);
+    useAll(data.FMDadas);
+    useAll(data.DTMF_Decodes);
+    useAll(data.Tone2_Decodes);
+    useAll(data.Tone5_Decodes);
+    data.Head.Tone2Data.Inf.back().Valid = data.Head.Tone5Data.Info.back().Valid = 1;
+    constexpr CommObjFlags Both{.contactList = true, .otherData = true};
+    test::ScriptedMessenger messenger;
+    const MemoryImage radio = SetCommDataByAll(data, {.objects = Both, .messenger = messenger}).value();
+
+    // Each pass knows only what the passes before it fetched.
+    MemoryImage fetched;
+    const auto fetch = [&](const BlockSet& blocks) {
+        for (const Address address : addresses(blocks))
+            fetched.write(address, radio.block(address));
+    };
+    fetch(MarkCommBlocks(Both));
+    fetch(MarkFixedBlocks(fetched, Both));
+    fetch(MarkRecordBlocks(fetched, Both));
+
+    Addresses missed = addresses(radio.marked());
+    std::erase_if(missed, [&](Address address) {
+        const bool isSortIndex = address >= 0x4000000 && address < 0x4840000;
+        return isSortIndex || fetched.block(address) == radio.block(address);
+    });
+    EXPECT_EQ(missed, Addresses{});
+}
+
 TEST(BlockMap, DatabaseIsReadUpToItsEndAddressWithinTheImage)
 {
     const auto blocksFor = [](const std::vector<std::uint8_t>& end) {
