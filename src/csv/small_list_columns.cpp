@@ -14,6 +14,15 @@ Cell keyDigits(FixedText<N>& key)
     return {[&key](LineWriter& line) { line.add(key.raw()); }, text(key).read};
 }
 
+/// A message breaks its lines with CR LF, a cell with LF.
+Cell messageText(PreSMSData& message)
+{
+    return {text(message.Context).write, [&message](QStringView cell) {
+                message.Context = cell.toString().replace(u'\n', QStringLiteral("\r\n"));
+                return true;
+            }};
+}
+
 } // namespace
 
 void describeRadioIDs(ListLayout& list, ListData& lists, const LayoutOptions&)
@@ -38,7 +47,7 @@ void describeMessages(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     PreSMSData& message = list.usedRowOf(lists.data.PreSMSs);
     list.addRowNumber(11200);
-    list.add(11204, text(message.Context).usedUnlessEmpty(message.Valid)).is(Key);
+    list.add(11204, messageText(message).usedUnlessEmpty(message.Valid)).is(Key);
 }
 
 void describeFMChannels(ListLayout& list, ListData& lists, const LayoutOptions&)

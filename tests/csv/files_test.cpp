@@ -56,6 +56,18 @@ TEST_F(CsvFiles, AnyLineEndWillDo)
     }
 }
 
+TEST_F(CsvFiles, AMessageOfSeveralLinesReadsBack)
+{
+    PreSMSData& message = data.PreSMSs.edit(0);
+    message.Valid = 1;
+    message.Context = u"QRV\r\n\r\n145.500";
+    const DataSet original = data;
+    const QByteArray written = exported(Messages);
+    EXPECT_TRUE(written.endsWith("\r\n\"1\",\"QRV\n\n145.500\"\r\n"));
+    EXPECT_TRUE(import({rawFile(Messages, written)}).complete);
+    EXPECT_TRUE(data == original);
+}
+
 TEST_F(CsvFiles, LinesSurviveTheChunksInWhichFilesAreWrittenAndRead)
 {
     fillContactDatabase(data, 3000);
