@@ -7,11 +7,12 @@ namespace {
 
 using enum Column::Role;
 
-/// A key is written at the full length of its field.
+/// A key is written at the full length of its field, filled up with blanks: NULs do not belong in a text
+/// file.
 template <int N>
 Cell keyDigits(FixedText<N>& key)
 {
-    return {[&key](LineWriter& line) { line.add(key.raw()); }, text(key).read};
+    return {[&key](LineWriter& line) { line.add(key.text().leftJustified(N)); }, text(key).read};
 }
 
 /// A message breaks its lines with CR LF, a cell with LF.
