@@ -130,7 +130,7 @@ TEST_F(CsvFiles, ARunGoesOnAfterAFileThatFails)
 {
     const ImportResult result =
         import({file(Contacts, {"Radio ID", "5", "-1"}), file(Messages, {"{11204}", "Hi"})});
-    EXPECT_TRUE(result.changedData && !result.complete);
+    EXPECT_FALSE(result.complete);
     EXPECT_THAT(names(data.Contacts), ElementsAre("1:Contact 1"));
     EXPECT_EQ(data.PreSMSs[0].Context.text(), "Hi");
 }
@@ -188,7 +188,8 @@ TEST_F(CsvFiles, ADamagedListSetImportsNothing)
 {
     folder.write("a.CSV", "Radio ID\n7");
     for (const char* content : {"2000000000\r\n5,a.CSV\r\n", "x", "", "1\r\nfive,a.CSV"}) {
-        EXPECT_FALSE(importSet(content).changedData);
+        EXPECT_FALSE(importSet(content).complete);
+        EXPECT_EQ(data.Contacts[0].Code, 1);
         EXPECT_THAT(std::exchange(messenger.told, {}), ElementsAre("ImportFromFileListError"));
     }
     EXPECT_FALSE(importSet("0\r\n5,a.CSV").complete);
