@@ -22,6 +22,7 @@ constexpr TextId SlotTitle = 29927;
 constexpr TextId TalkGroupTitle = 29916;
 constexpr TextId CallTypeTitle = 10510;
 constexpr TextId NoSsidText = 2999718;
+constexpr TextId InMilliseconds = 109600;
 constexpr TextId TalkGroupMissing = 99130;
 
 constexpr int CallSignLength = 6;
@@ -205,7 +206,9 @@ void Frm_APRS::addTransmitter(Section& section)
         [this](const QString& text) { m_aprs.AprsTxFreq = toNumber(text).value_or(0); }};
     section.text(29905, "TransmissionFreq.[MHz]", frequency, decimalNumber(9))
         .onLeave([this](const QString& text) { return correctedFrequency(text); });
-    section.choice(29931, "TransmitDelay[ms]", m_aprs.AprsTxDelay, numbers(0, 255, {.times = 20}));
+    // The label also titles a CSV column, which holds the steps and not the milliseconds.
+    section.choice(GetLangText(InMilliseconds).arg(GetLangText(29931)), "TransmitDelay[ms]",
+                   m_aprs.AprsTxDelay, numbers(0, 255, {.times = 20}));
     section.choice(29932, "SendSubTone", m_aprs.AprsTxCdt, {SwitchedOff, 29983, 29984});
     section.choice(29933, "CTCSS", m_aprs.AprsCtc,
                    choicesOf(0, CustomCtcss - 1, [](int tone) { return CTCSS_Table[tone].toString(); }));

@@ -70,10 +70,12 @@ bool LineReader::readMore()
 void LineWriter::add(QStringView text)
 {
     m_line += u'"';
-    for (const QChar character : text) {
+    for (QChar previous; const QChar character : text) {
         if (character == u'"')
             m_line += u'"';
-        m_line += character.unicode();
+        if (character != u'\n' || previous != u'\r')
+            m_line += character == u'\r' ? u'\n' : character.unicode();
+        previous = character;
     }
     m_line += u'"';
     m_line += u',';

@@ -44,6 +44,7 @@ private:
 /// Puts lines of quoted fields together, in the ANSI code page.
 class LineWriter {
 public:
+    /// A line break in the text becomes a lone LF, as in spreadsheets, since a CR would end the line.
     void add(QStringView text);
     void add(std::int64_t number);
     void endLine(bool closingComma);

@@ -32,13 +32,12 @@ public:
         }
         m_progress.end();
 
-        const bool commits = !stopped && !m_buffer.isEmpty();
-        if (commits) {
+        if (!stopped && !m_buffer.isEmpty()) {
             m_workspace.data() =
                 m_buffer.Finish_ImportLists(m_workspace.data(), m_workspace.settings().SameName());
             m_workspace.notifyChanged();
         }
-        return {complete, commits, m_conflicts.ConflictLog()};
+        return {complete, m_conflicts.ConflictLog()};
     }
 
 private:

@@ -17,7 +17,6 @@ namespace radio {
 
 struct ImportResult {
     bool complete = false; // every file was imported
-    bool changedData = false; // at least one was
     QStringList ConflictLog; // a line for each repeated name or ID
 };
 

@@ -7,11 +7,21 @@ namespace {
 
 using enum Column::Role;
 
-/// A key is written at the full length of its field.
+/// A key is written at the full length of its field, filled up with blanks: NULs do not belong in a text
+/// file.
 template <int N>
 Cell keyDigits(FixedText<N>& key)
 {
-    return {[&key](LineWriter& line) { line.add(key.raw()); }, text(key).read};
+    return {[&key](LineWriter& line) { line.add(key.text().leftJustified(N)); }, text(key).read};
+}
+
+/// A message breaks its lines with CR LF, a cell with LF.
+Cell messageText(PreSMSData& message)
+{
+    return {text(message.Context).write, [&message](QStringView cell) {
+                message.Context = cell.toString().replace(u'\n', QStringLiteral("\r\n"));
+                return true;
+            }};
 }
 
 } // namespace
@@ -38,7 +48,7 @@ void describeMessages(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     PreSMSData& message = list.usedRowOf(lists.data.PreSMSs);
     list.addRowNumber(11200);
-    list.add(11204, text(message.Context).usedUnlessEmpty(message.Valid)).is(Key);
+    list.add(11204, messageText(message).usedUnlessEmpty(message.Valid)).is(Key);
 }
 
 void describeFMChannels(ListLayout& list, ListData& lists, const LayoutOptions&)

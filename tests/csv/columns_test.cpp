@@ -80,6 +80,8 @@ TEST_F(CsvColumns, ChannelsAndTheirLists)
 TEST_F(CsvColumns, ContactsAndSmallLists)
 {
     data.RX_Contacts.edit(299).MyFriend = 1;
+    data.ARC4Keys.edit(1).arc4key.clear();
+    EXPECT_FALSE(exported(ARC4Keys).contains('\0'));
     expectSamples({
         {RadioIDs, 2, "{10100};{10101};{10103}", "3;2345678;Portable"},
         {AddressBook, 1, "{10400};{10401};{10402}", "2;0123;Gate"},

@@ -54,7 +54,7 @@ TEST_F(CsvConflicts, ARepeatedIDOrARefusalStopsTheWholeRun)
         import({messages, file(RadioIDs, {"{10101},{10103}", "0,A", "x,B", "7,C", "7.0,D"})});
     EXPECT_THAT(messenger.told, ElementsAre(worded("{99007}")));
     EXPECT_THAT(result.ConflictLog, ElementsAre(worded("{99007},{29111}:7.0({99012}4,{99012}3)")));
-    EXPECT_FALSE(result.complete || result.changedData);
+    EXPECT_FALSE(result.complete);
 
     messenger.answers = {No};
     result = import({messages, file(Channels, {"{20001}", "A", "A"}), messages});

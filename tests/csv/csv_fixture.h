@@ -68,8 +68,7 @@ protected:
     void expectRefused(const ListFile& file, const QString& error)
     {
         const DataSet before = data;
-        const ImportResult result = import({file});
-        EXPECT_FALSE(result.complete || result.changedData);
+        EXPECT_FALSE(import({file}).complete);
         EXPECT_THAT(
             std::exchange(messenger.told, {}),
             testing::ElementsAre(QString("%1---%2--%3").arg(error).arg(int(file.kind)).arg(file.path)));

@@ -56,6 +56,18 @@ TEST_F(CsvFiles, AnyLineEndWillDo)
     }
 }
 
+TEST_F(CsvFiles, AMessageOfSeveralLinesReadsBack)
+{
+    PreSMSData& message = data.PreSMSs.edit(0);
+    message.Valid = 1;
+    message.Context = u"QRV\r\n\r\n145.500";
+    const DataSet original = data;
+    const QByteArray written = exported(Messages);
+    EXPECT_TRUE(written.endsWith("\r\n\"1\",\"QRV\n\n145.500\"\r\n"));
+    EXPECT_TRUE(import({rawFile(Messages, written)}).complete);
+    EXPECT_TRUE(data == original);
+}
+
 TEST_F(CsvFiles, LinesSurviveTheChunksInWhichFilesAreWrittenAndRead)
 {
     fillContactDatabase(data, 3000);
@@ -118,7 +130,7 @@ TEST_F(CsvFiles, ARunGoesOnAfterAFileThatFails)
 {
     const ImportResult result =
         import({file(Contacts, {"Radio ID", "5", "-1"}), file(Messages, {"{11204}", "Hi"})});
-    EXPECT_TRUE(result.changedData && !result.complete);
+    EXPECT_FALSE(result.complete);
     EXPECT_THAT(names(data.Contacts), ElementsAre("1:Contact 1"));
     EXPECT_EQ(data.PreSMSs[0].Context.text(), "Hi");
 }
@@ -176,7 +188,8 @@ TEST_F(CsvFiles, ADamagedListSetImportsNothing)
 {
     folder.write("a.CSV", "Radio ID\n7");
     for (const char* content : {"2000000000\r\n5,a.CSV\r\n", "x", "", "1\r\nfive,a.CSV"}) {
-        EXPECT_FALSE(importSet(content).changedData);
+        EXPECT_FALSE(importSet(content).complete);
+        EXPECT_EQ(data.Contacts[0].Code, 1);
         EXPECT_THAT(std::exchange(messenger.told, {}), ElementsAre("ImportFromFileListError"));
     }
     EXPECT_FALSE(importSet("0\r\n5,a.CSV").complete);

@@ -15,6 +15,7 @@ constexpr QSize ReportSize{640, 440};
 Frm_Conflict::Frm_Conflict(const QStringList& conflictLog, QWidget* parent)
     : FormDialog("Frm_Conflict", ReportTitle, parent, Buttons::Close)
 {
+    setHelpPage("Frm_Conflict");
     auto* grid = new QTableWidget(conflictLog.size(), 1);
     grid->setAccessibleName(GetLangText(ColumnTitle));
     grid->setHorizontalHeaderLabels({GetLangText(ColumnTitle)});

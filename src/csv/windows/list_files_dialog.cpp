@@ -4,6 +4,7 @@
 #include "csv/windows/conflict_report.h"
 #include "forms/file_dialogs.h"
 #include "forms/load_progress.h"
+#include "forms/quick_help.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -68,6 +69,7 @@ ListFilesDialog::ListFilesDialog(Workspace& workspace, Purpose purpose, QWidget*
       m_workspace(workspace), m_imports(purpose == Purpose::Import)
 {
     const Wording& words = wording(m_imports);
+    setHelpPage(words.name);
     body().button(words.listSet, "Command_List", [this] { runListSet(); });
     body().note(words.hint);
     Section& columns = body().row();
@@ -92,7 +94,8 @@ void ListFilesDialog::reject()
 void ListFilesDialog::addList(Section& table, CsvListKind kind)
 {
     const QString number = QString::number(static_cast<int>(kind));
-    table.button(listCaption(kind), "CommandIn" + number,
+    const QString key = "CommandIn" + number;
+    table.button(listCaption(kind), key,
                  [this, kind] { m_imports ? chooseImportFile(kind) : chooseExportFile(kind); });
     auto* path = m_boxes[static_cast<int>(kind)] = new QLineEdit;
     path->setReadOnly(true);
@@ -100,6 +103,7 @@ void ListFilesDialog::addList(Section& table, CsvListKind kind)
     path->setFocusPolicy(Qt::ClickFocus);
     path->setMinimumWidth(PathWidth);
     table.custom(listCaption(kind), "Text_File" + number, path);
+    setHelpKey(path, key); // the box shows the tip of its button
 }
 
 void ListFilesDialog::chooseImportFile(CsvListKind kind)
