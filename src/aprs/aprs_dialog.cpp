@@ -2,6 +2,7 @@
 
 #include "aprs/aprs_texts.h"
 #include "forms/edit_grid.h"
+#include "model/distance_units.h"
 #include "model/formatters.h"
 #include "model/frequencies.h"
 #include "model/text_ids.h"

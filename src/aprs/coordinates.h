@@ -11,9 +11,6 @@ namespace radio {
 inline constexpr int MaxLatitude = 90;
 inline constexpr int MaxLongitude = 180;
 
-inline constexpr double FeetPerMetre = 3.2808399;
-inline constexpr double MetresPerFoot = 0.3048;
-
 /// A latitude or longitude as it is stored, without its hemisphere.
 struct Coordinate {
     std::int16_t degrees = 0;

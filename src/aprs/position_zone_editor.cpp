@@ -1,6 +1,7 @@
 #include "aprs/position_zone_editor.h"
 
 #include "aprs/aprs_texts.h"
+#include "model/distance_units.h"
 #include "platform/numbers.h"
 
 namespace radio {

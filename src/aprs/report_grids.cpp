@@ -1,7 +1,7 @@
 #include "aprs/report_grids.h"
 
-#include "aprs/coordinates.h"
 #include "aprs/symbol_names.h"
+#include "model/distance_units.h"
 #include "platform/language.h"
 #include "platform/numbers.h"
 

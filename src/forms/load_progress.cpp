@@ -75,9 +75,9 @@ void Frm_ShowProgress::begin(const QString& caption, const std::vector<int>& ite
     BeginShow_Progress(caption);
 }
 
-void Frm_ShowProgress::Next_Show_Progress_Item(qint64 items)
+void Frm_ShowProgress::Next_Show_Progress_Item()
 {
-    m_item += items;
+    ++m_item;
     if (m_table >= std::ssize(m_plan) || m_item >= m_plan[m_table])
         return Next_Show_Progress_Index();
     if (const int done = percent(m_item, m_plan[m_table]); done != m_itemBar->value()) {

@@ -28,8 +28,8 @@ public:
 
     void BeginShow_Progress(const QString& caption);
 
-    /// Counts items of the current table. The window closes after the last item of the last table.
-    void Next_Show_Progress_Item(qint64 items = 1);
+    /// Counts an item of the current table. The window closes after the last item of the last table.
+    void Next_Show_Progress_Item();
 
     /// Gives up the rest of the current table.
     void Next_Show_Progress_Index();

@@ -58,7 +58,7 @@ Answer MessageBoxes::ask(const QString& text, Question question)
     case Question::YesNo:
         return show(m_parent, m_title, QMessageBox::Question, text, {Yes, No});
     case Question::YesNoCancel:
-        return show(m_parent, m_title, QMessageBox::Question, text, {Yes, No, Cancel});
+        return show(m_parent, m_title, QMessageBox::Warning, text, {Yes, No, Cancel});
     case Question::RetryCancel:
         return show(m_parent, m_title, QMessageBox::Warning, text, {Retry, Cancel});
     }

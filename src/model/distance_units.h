@@ -6,6 +6,7 @@
 namespace radio {
 
 inline constexpr double FeetPerMetre = 3.2808399;
+inline constexpr double MetresPerFoot = 0.3048;
 
 /// Whole feet, a half going to the even neighbour.
 inline std::int64_t metresToFeet(std::int32_t metres)

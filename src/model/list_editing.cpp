@@ -102,6 +102,17 @@ void renameUniquely(DataSet& data, ListKind kind, int row)
     }
 }
 
+/// Deleting a channel leaves the APRS report channels alone. Those that name an empty row from `firstRow` on
+/// are cleared, before another channel moves there and sends the reports.
+void clearEmptyReportChannels(DataSet& data, int firstRow)
+{
+    for (std::int16_t& number : data.APRSData.DigiUpChan) {
+        const int row = number - 1;
+        if (row >= firstRow && row < ChannelCount && !data.ChannelDadas.used(row))
+            number = 0;
+    }
+}
+
 /// Frees `row` by moving it and the rows below it down, over the last row, which is empty.
 void shiftDown(DataSet& data, auto& table, Target list, int row)
 {
@@ -157,8 +168,7 @@ bool ListClipboard::List_Insert(DataSet& data, ListKind kind, int row) const
         return false;
     if (kind == ListKind::Channels) {
         List_Delete(data, kind, ChannelCount - 1);
-        // Deleting leaves the report channels alone, and the last number is about to be another channel's.
-        std::ranges::replace(data.APRSData.DigiUpChan, ChannelCount, 0);
+        clearEmptyReportChannels(data, row + 1);
         shiftDown(data, data.ChannelDadas, Target::Channels, row);
     } else {
         List_Delete(data, kind, data.Wander_CHs.size() - 1);

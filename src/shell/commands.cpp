@@ -48,10 +48,15 @@ void editDefaultChannel(frmMain& window)
     Frm_X_CH(window.workspace(), &window, Frm_X_CH::Mode::DefaultChannel).exec();
 }
 
-template <ListFilesDialog::Purpose purpose>
-void showListFiles(frmMain& window)
+void importLists(frmMain& window)
 {
-    ListFilesDialog(window.workspace(), purpose, &window).exec();
+    if (ListFilesDialog(window.workspace(), ListFilesDialog::Purpose::Import, &window).exec())
+        window.showCaption();
+}
+
+void exportLists(frmMain& window)
+{
+    ListFilesDialog(window.workspace(), ListFilesDialog::Purpose::Export, &window).exec();
 }
 
 void updateFirmware(frmMain& window)
@@ -82,8 +87,8 @@ Command commandNamed(const QString& name)
         {"N27", ReadRMGDataFromRadio},
 
         // CSV lists
-        {"MnuToolIn", showListFiles<ListFilesDialog::Purpose::Import>},
-        {"MnuToolOut", showListFiles<ListFilesDialog::Purpose::Export>},
+        {"MnuToolIn", importLists},
+        {"MnuToolOut", exportLists},
 
         // Lists
         {"MnuToolDefaultCH", editDefaultChannel},

@@ -10,7 +10,7 @@ class frmMain;
 
 using Command = std::function<void(frmMain&)>;
 
-/// What a menu entry or a tree node does, by its name. One without a command is shown disabled.
+/// What a menu entry or a tree node does, by its name. An entry without a command is disabled.
 Command commandNamed(const QString& name);
 
 /// Opens the editor of the shown list on its current row.

@@ -85,7 +85,7 @@ DataTree::DataTree(QWidget* parent) : QTreeWidget(parent)
     connect(this, &QTreeWidget::itemClicked, this, &DataTree::chooseCommand);
 }
 
-void DataTree::LoadShowTree(bool withContactDatabase, const std::function<bool(const QString&)>& hasCommand)
+void DataTree::LoadShowTree(bool withContactDatabase)
 {
     const QSignalBlocker quiet(this);
     clear();
@@ -107,7 +107,6 @@ void DataTree::LoadShowTree(bool withContactDatabase, const std::function<bool(c
             added->setData(0, ListRole, static_cast<int>(*list));
         else
             added->setData(0, CommandRole, key);
-        added->setDisabled(!list && !hasCommand(key));
         if (list == ListKind::ContactDatabase)
             addContactPages(added);
     }
@@ -119,7 +118,7 @@ void DataTree::LoadShowTree(bool withContactDatabase, const std::function<bool(c
 void DataTree::markList(ListKind kind, int page)
 {
     QTreeWidgetItem* shown = node(nodeKey(nodeNumber(kind)));
-    if (shown && shown->isExpanded())
+    if (shown && shown->childCount() > 0 && shown->isExpanded())
         shown = node(pageKey(page));
     const QSignalBlocker quiet(this);
     setCurrentItem(shown);
@@ -164,7 +163,7 @@ void DataTree::chooseList(const QTreeWidgetItem* node)
 
 void DataTree::chooseCommand(const QTreeWidgetItem* node)
 {
-    if (node && !node->isDisabled() && !node->data(0, CommandRole).isNull())
+    if (node && !node->data(0, CommandRole).isNull())
         emit commandChosen(node->data(0, CommandRole).toString());
 }
 

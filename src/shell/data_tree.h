@@ -4,7 +4,6 @@
 
 #include <QTreeWidget>
 
-#include <functional>
 #include <optional>
 
 namespace radio {
@@ -17,8 +16,8 @@ class DataTree : public QTreeWidget {
 public:
     explicit DataTree(QWidget* parent = nullptr);
 
-    /// Builds the nodes in the language in use. `hasCommand` tells which dialog nodes can be chosen.
-    void LoadShowTree(bool withContactDatabase, const std::function<bool(const QString& key)>& hasCommand);
+    /// Builds the nodes in the language in use.
+    void LoadShowTree(bool withContactDatabase);
 
     /// Null when there is no such node.
     QTreeWidgetItem* node(const QString& key) const { return m_nodes.value(key); }

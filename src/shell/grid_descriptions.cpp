@@ -247,7 +247,7 @@ GridDescription arc4Keys()
 QString positionZoneName(const DataSet& data, const ZoneBarsData& bar)
 {
     if (bar.Zone == NoZone)
-        return GetLangText(Text::Off);
+        return "Off";
     return data.Zones.contains(bar.Zone) ? data.Zones[bar.Zone].ZoneName.text() : QString();
 }
 

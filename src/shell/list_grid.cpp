@@ -1,5 +1,6 @@
 #include "shell/list_grid.h"
 
+#include "forms/caption.h"
 #include "forms/quick_help.h"
 #include "shell/data_tree.h"
 
@@ -139,8 +140,8 @@ void ListGrid::showMenuOfRow(int row, const QPoint& position)
     auto* menu = new QMenu(this);
     menu->setObjectName("MnuListEdit");
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto add = [&](const char* name, TextId text, const QKeySequence& keys, Edit edit) {
-        QAction* entry = menu->addAction(GetLangText(text) + u'\t' + keys.toString(QKeySequence::NativeText),
+    const auto add = [&](const char* name, const Caption& caption, const QKeySequence& keys, Edit edit) {
+        QAction* entry = menu->addAction(caption.text() + u'\t' + keys.toString(QKeySequence::NativeText),
                                          this, [this, edit] { apply(edit); });
         entry->setObjectName(name);
         entry->setEnabled(isOffered(edit));
@@ -148,7 +149,7 @@ void ListGrid::showMenuOfRow(int row, const QPoint& position)
     add("MnuLECopy", 29401, Qt::CTRL | Qt::Key_C, Edit::Copy);
     add("MnuLECut", 29402, Qt::CTRL | Qt::Key_X, Edit::Cut);
     add("MnuLEPaste", 29403, Qt::CTRL | Qt::Key_V, Edit::Paste);
-    add("MnuLEInsert", 29405, Qt::CTRL | Qt::Key_I, Edit::Insert);
+    add("MnuLEInsert", m_insertCaption, Qt::CTRL | Qt::Key_I, Edit::Insert);
     add("MnuLEDelete", 29404, Qt::Key_Delete, Edit::Delete);
     menu->popup(position);
 }

@@ -21,6 +21,7 @@ public:
 
     /// Follows the language in use.
     void retranslate();
+    void setInsertCaption(const QString& caption) { m_insertCaption = caption; }
 
     /// Follows the workspace's ExtendedFlags.
     void showOptionalColumns();
@@ -52,6 +53,7 @@ private:
     ListKind m_kind;
     GridModel* m_model;
     QLabel* m_rowLabelTitle;
+    QString m_insertCaption; // of the context menu
     int m_wheelAngle = 0; // what a fine wheel has turned since the last whole notch
 };
 

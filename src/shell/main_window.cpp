@@ -75,7 +75,7 @@ frmMain::frmMain(Workspace& workspace)
     restoreWindowPosition(*this);
 
     ShowGrid(ListKind::Channels);
-    Form_ReLoad();
+    showTexts();
     grid().setFocus();
 
     connect(m_tree, &DataTree::listChosen, this, &frmMain::showList);
@@ -99,11 +99,19 @@ void frmMain::ShowGrid(ListKind kind)
 
 void frmMain::Form_ReLoad()
 {
+    constexpr TextId Insert = 29405;
+    m_insertCaption = GetLangText(Insert);
+    showTexts();
+}
+
+void frmMain::showTexts()
+{
     m_menus.retranslate();
-    for (ListGrid* each : m_grids->findChildren<ListGrid*>())
+    for (ListGrid* each : m_grids->findChildren<ListGrid*>()) {
         each->retranslate();
-    m_tree->LoadShowTree(!m_workspace.settings().IsDomesticEdition(),
-                         [](const QString& key) { return commandNamed(key) != nullptr; });
+        each->setInsertCaption(m_insertCaption);
+    }
+    m_tree->LoadShowTree(!m_workspace.settings().IsDomesticEdition());
     markShownList();
     m_status->setText(listName(grid().kind()));
     showCaption();
@@ -153,6 +161,7 @@ ListGrid* frmMain::gridOf(ListKind kind)
             return each;
     }
     auto* made = new ListGrid(m_workspace, m_clipboard, kind, m_grids);
+    made->setInsertCaption(m_insertCaption);
     m_grids->addWidget(made);
     connect(made, &ListGrid::editorRequested, this, [this] { editCurrentRow(*this); });
     return made;

@@ -29,13 +29,15 @@ public:
 
     void ShowGrid(ListKind kind);
 
-    /// Follows the language in use.
+    /// Follows a change of the language.
     void Form_ReLoad();
 
     /// Follows the workspace's ExtendedFlags.
     void showOptionalColumns();
 
-    /// The caption has another form from a save until the data or the language is replaced.
+    void showCaption();
+
+    /// The caption has another form from a save until data is loaded or imported, or the language changes.
     void showSavedCaption();
 
 protected:
@@ -44,16 +46,17 @@ protected:
 private:
     QWidget* layOutLists();
     QWidget* addHelpPane(QWidget* lists);
+    void showTexts();
     ListGrid* gridOf(ListKind kind);
     void showList(ListKind kind, std::optional<int> page);
     void runNode(const QString& key);
     void markShownList();
-    void showCaption();
     QString dataSetDescription() const;
 
     Workspace& m_workspace;
     RadioLink m_link{m_workspace};
     ListClipboard m_clipboard;
+    QString m_insertCaption = "insert"; // translated only when the user chooses a language
     DataTree* m_tree;
     QStackedWidget* m_grids;
     QLabel* m_status;

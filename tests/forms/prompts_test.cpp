@@ -51,8 +51,10 @@ TEST(LoadProgress, CountsItemsAndTablesAndClosesAfterTheLast)
                             progress.findChild<QProgressBar*>("Items")->value()),
                   shown);
     }
-    EXPECT_TRUE(progress.isVisible());
-    progress.Next_Show_Progress_Item(5);
+    for (int left = 5; left > 0; --left) {
+        EXPECT_TRUE(progress.isVisible());
+        progress.Next_Show_Progress_Item();
+    }
     EXPECT_FALSE(progress.isVisible());
 }
 

@@ -126,7 +126,7 @@ TEST_F(ListEditing, AChannelInsertMovesTheReferencesAndDeletesTheLastChannel)
     putZone(data, 0, "Home", {3999, 0, 1, 2, 3998}).CurWorkCH_Sub = 2;
     putScanList(data, 0, "Scan", {0, 1, 3999}).ScanSet = {.Scn_PriorityCH1 = 0 + 2, .Scn_PriorityCH2 = 1 + 2};
     data.Head.AlertData.AnaChan = 2;
-    data.APRSData.DigiUpChan = {0, 1, 2, 3999, 4000, 4001};
+    data.APRSData.DigiUpChan = {0, 1, 2, 3999, 4000, 4001, 4}; // channel 4 is empty
 
     EXPECT_TRUE(clipboard.List_Insert(data, Channels, 1));
 
@@ -141,7 +141,7 @@ TEST_F(ListEditing, AChannelInsertMovesTheReferencesAndDeletesTheLastChannel)
     EXPECT_EQ(data.Scans[0].ScanSet.Scn_PriorityCH1, 0 + 2);
     EXPECT_EQ(data.Scans[0].ScanSet.Scn_PriorityCH2, 2 + 2);
     EXPECT_EQ(data.Head.AlertData.AnaChan, 3);
-    EXPECT_THAT(members(data.APRSData.DigiUpChan, 6), ElementsAre(0, 1, 3, 4000, 0, 4001));
+    EXPECT_THAT(members(data.APRSData.DigiUpChan, 7), ElementsAre(0, 1, 3, 4000, 0, 4001, 0));
 }
 
 TEST_F(ListEditing, ARoamingChannelInsertPastesAndKeepsTheRoamingZonesRight)

@@ -19,9 +19,12 @@ TEST_F(CsvCommands, AnExportedListComesBackThroughTheToolsMenu)
     main.letRun("Frm_ShowProgress");
     runWithChannels("MnuToolOut", "Frm_Export", "Command_Export");
     data().ChannelDadas.edit(1).Valid = 0;
+    const QString caption = main.title();
+    window->showSavedCaption();
     runWithChannels("MnuToolIn", "Frm_Import", "Command_Import");
     EXPECT_THAT(main.takeMessages(), testing::ElementsAre("Export Complete!", "Import Complete!"));
     EXPECT_TRUE(data().ChannelDadas.used(1));
+    EXPECT_EQ(main.title(), caption);
 }
 
 } // namespace

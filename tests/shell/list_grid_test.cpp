@@ -117,6 +117,21 @@ TEST_F(GridEditing, TheContextMenuOffersWhatTheRowAllows)
     EXPECT_EQ(offered(Channels, 9), "C--I-");
 }
 
+TEST_F(GridEditing, TheInsertEntryIsTranslatedOnceALanguageWasChosen)
+{
+    const auto caption = [&](ListKind kind) {
+        window->ShowGrid(kind);
+        QMenu* menu = rightClick(0);
+        const QString text = menu->findChild<QAction*>("MnuLEInsert")->text();
+        menu->close();
+        return text.section(u'\t', 0, 0);
+    };
+    EXPECT_EQ(caption(Channels), "insert");
+    window->Form_ReLoad();
+    EXPECT_EQ(caption(Channels), "&Insert");
+    EXPECT_EQ(caption(Zones), "&Insert");
+}
+
 TEST_F(GridEditing, TheArrowsMoveARecordAndKeepItInView)
 {
     user->click("T_Up");

@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 
+#include "shell/commands.h"
 #include "shell/small_dialogs.h"
 #include "support/window_checks.h"
 
@@ -87,6 +88,24 @@ TEST_F(MainWindow, TheNodesOfTheRadioWideSettingsOpenTheirDialogs)
     }
 }
 
+TEST_F(MainWindow, EveryEntryAndDialogNodeHasACommandExceptTheUnsupportedTools)
+{
+    start();
+    QStringList without;
+    for (const QAction* menu : window->menuBar()->actions()) {
+        for (const QAction* action : menu->menu()->actions()) {
+            if (!action->isSeparator() && !action->isCheckable() && !commandNamed(action->objectName())) {
+                without << action->objectName();
+                EXPECT_FALSE(action->isEnabled());
+            }
+        }
+    }
+    EXPECT_THAT(without, ElementsAre("MnuToolRec", "MnuToolDCF", "MnuToolAAA", "MnuHelpAutoTest"));
+
+    for (const char* key : {"N20", "N21", "N22", "N23", "N24", "N26", "N27", "N28", "N29", "N30", "N31"})
+        EXPECT_TRUE(tree().node(key) && commandNamed(key)) << key;
+}
+
 TEST_F(MainWindow, APageNodeTurnsTheContactDatabaseToItsPage)
 {
     start();
@@ -115,8 +134,6 @@ TEST_F(MainWindow, TheEditionDecidesWhatIsOffered)
         EXPECT_EQ(entry("MnuSetLanguage").isVisible(), domestic);
         for (const char* name : {"MnuToolIn", "MnuToolOut", "MnuToolMode"})
             EXPECT_EQ(entry(name).isVisible(), !domestic) << name;
-        for (const char* name : {"MnuToolRec", "MnuToolDCF", "MnuToolAAA"})
-            EXPECT_FALSE(entry(name).isEnabled()) << name;
     }
 }
 
@@ -208,6 +225,14 @@ TEST_F(MainWindow, ThePositionIsRememberedWhileAScreenShowsIt)
     stored.setValue("Settings/MainLeft", 900000);
     start();
     EXPECT_EQ(window->size(), wholeScreen);
+}
+
+TEST_F(MainWindow, ClosingWhileMinimisedKeepsTheStoredPosition)
+{
+    start();
+    window->showMinimized();
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(QSettings(ProgramTitle).contains("Settings/MainWidth"));
 }
 
 TEST_F(MainWindow, TheUpdaterStartsWithoutAShellOrIsReportedMissing)
