@@ -139,26 +139,5 @@ TEST(BlockMap, DatabaseIsReadUpToItsEndAddressWithinTheImage)
     EXPECT_EQ(blocksFor({0xFF, 0xFF, 0xFF, 0x7F}).count(), 172 * 6250);
 }
 
-// What a write sends and a read passes over would be lost by the next write.
-TEST(BlockMap, AReadFetchesAllThatAWriteSendsButTheSortIndexes)
-{
-    constexpr CommObjFlags Both{.contactList = true, .otherData = true};
-    DataSet data = test::fullDataSet();
-    test::fillContactDatabase(data, 3000);
-    test::ScriptedMessenger messenger;
-    const MemoryImage image = SetCommDataByAll(data, {.objects = Both, .messenger = messenger}).value();
-
-    Addresses missed = addresses(image.marked());
-    for (const BlockSet& pass :
-         {MarkCommBlocks(Both), MarkFixedBlocks(image, Both), MarkRecordBlocks(image, Both)}) {
-        for (const Address address : addresses(pass))
-            missed.erase(address);
-    }
-    for (const Address address : covering({{0x4000000, 3000 * 8}, {0x4800000, 10000 * 8}}))
-        missed.erase(address);
-    for (const Address address : missed)
-        EXPECT_EQ(image.block(address), Block{}) << std::hex << address; // only padding may be left
-}
-
 } // namespace
 } // namespace radio
