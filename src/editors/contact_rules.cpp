@@ -1,25 +1,14 @@
 #include "editors/contact_rules.h"
 
+#include "forms/choices.h"
+#include "model/choice_texts.h"
 #include "model/list_editing.h"
 #include "model/lookups.h"
 #include "model/reference_upkeep.h"
 #include "model/unique_names.h"
-#include "platform/language.h"
 #include "platform/numbers.h"
 
 namespace radio {
-
-namespace {
-
-/// ContactData::Ring.
-enum Alert : std::int16_t { NoAlert, RingAlert, OnlineAlert };
-
-constexpr TextId NoAlertText = 20553;
-constexpr TextId RingText = 20554;
-constexpr TextId OnlineAlertText = 20557;
-constexpr TextId FriendOnlineAlertText = 20558;
-
-} // namespace
 
 const ContactData& ContactDraft::stored() const
 {
@@ -95,12 +84,9 @@ bool ContactDraft::IsAllCallFree() const
 Choices ContactDraft::alertChoices() const
 {
     const bool isPrivate = contact.Call_Type == PrivateCall;
-    Choices choices{{GetLangText(NoAlertText), NoAlert}};
-    if (isPrivate)
-        choices.push_back({GetLangText(RingText), RingAlert});
-    choices.push_back(
-        {GetLangText(isPrivate && contact.MyFriend == 1 ? FriendOnlineAlertText : OnlineAlertText),
-         OnlineAlert});
+    Choices choices = numbered(callAlertTexts(isPrivate && contact.MyFriend == 1));
+    if (!isPrivate)
+        choices.erase(choices.begin() + RingAlert);
     return choices;
 }
 
