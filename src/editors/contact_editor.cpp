@@ -26,9 +26,10 @@ Frm_X_Contact::Frm_X_Contact(Workspace& workspace, ListKind kind, QWidget* paren
         .onEdit([this] { m_contact.numberEdited(); })
         .enabledWhen([this] { return !m_contact.hasAllCallNumber(); });
     m_nameField = &body().text(20511, "Name", contact.Name, TextRule::anyText(contact.Name.capacity));
-    body().choice(20521, "CallType", contact.Call_Type, numbered(callTypeTexts())).onChange([this] {
-        m_contact.followCallType();
-    });
+    body()
+        .choice(20521, "CallType", contact.Call_Type, numbered(callTypeTexts()))
+        .onChange([this] { m_contact.followCallType(); })
+        .onLeave([this] { m_contact.settleCallType(); });
     body()
         .choice(20520, "CallAlert", contact.Ring, [this] { return m_contact.alertChoices(); })
         .enabledWhen([&contact] { return contact.Call_Type != AllCall; });

@@ -19,6 +19,7 @@ void ContactDraft::load(int row)
 {
     m_row = row;
     m_emptiedNumber = Fault::None;
+    m_replacedNumber.reset();
     contact = stored();
     if (isUsed(contact)) {
         number = NumToStr(contact.Code);
@@ -49,15 +50,17 @@ QString ContactDraft::correctNumber(const QString& typed)
 void ContactDraft::followCallType()
 {
     contact.Ring = NoAlert;
-    if (contact.Call_Type != AllCall) {
-        if (hasAllCallNumber()) {
-            number.clear();
-            m_emptiedNumber = Fault::NumberMissing;
-        }
-    } else if (IsAllCallFree()) {
-        number = QString::number(AllCallId);
-    } else {
+    if (contact.Call_Type == AllCall && IsAllCallFree()) {
+        m_replacedNumber = std::exchange(number, QString::number(AllCallId));
+        return;
+    }
+    if (contact.Call_Type == AllCall)
         contact.Call_Type = GroupCall;
+    if (const std::optional<QString> replaced = std::exchange(m_replacedNumber, std::nullopt))
+        number = *replaced;
+    if (hasAllCallNumber()) {
+        number.clear();
+        m_emptiedNumber = Fault::NumberMissing;
     }
 }
 

@@ -23,6 +23,7 @@ QString heldToDmrIds(const QString& text)
 Frm_X_Person::Frm_X_Person(Workspace& workspace, QWidget* parent)
     : RecordEditor("Frm_X_Person", Title, ListKind::RadioIDs, workspace, parent)
 {
+    setHelpPage("Frm_X_Person");
     m_idField = &body().text(20110, "RadioID", m_id, TextRule::digits(DmrIdDigits)).onLeave(heldToDmrIds);
     m_nameField = &nameField(body(), 20111, "RadioIDName", m_name, TextRule::anyText(PCData().Name.capacity));
 }
