@@ -37,8 +37,10 @@ KeyEditor::KeyEditor(Workspace& workspace, ListKind kind, QWidget* parent)
     body()
         .choice(cipher.idLabel, "KeyID", m_id, listOf({Text::ChannelOff}) + numbers(1, HighestKeyId))
         .onChange([this] { checkId(); });
-    const TextRule rule =
-        TextRule::hex(cipher.keyDigits).withClipboardKeys(cipher.clipboardKeys).withoutSelecting();
+    const TextRule rule = TextRule::hex(cipher.keyDigits)
+                              .withClipboardKeys(cipher.clipboardKeys)
+                              .withoutSelecting()
+                              .withoutShortening();
     body().text(cipher.keyLabel, "Key", m_key, rule).secret().width(cipher.keyDigits);
 }
 
