@@ -112,6 +112,13 @@ TextRule TextRule::withoutByteLimit() const
     return rule;
 }
 
+TextRule TextRule::withoutShortening() const
+{
+    TextRule rule = *this;
+    rule.shortens = false;
+    return rule;
+}
+
 TextRule TextRule::withoutSelecting() const
 {
     TextRule rule = *this;
@@ -132,7 +139,7 @@ std::optional<TextRule::Edit> TextRule::apply(const QString& before, const Edit&
     }
     if (maxLength > 0)
         shorten(insertion, maxLength, byteLimit);
-    if (insertion.inserted.isEmpty())
+    if (insertion.inserted.isEmpty() || (!shortens && insertion.whole().size() < edit.text.size()))
         return std::nullopt;
     return Edit{insertion.whole(), static_cast<int>(insertion.head.size() + insertion.inserted.size())};
 }

@@ -27,6 +27,8 @@ struct TextRule {
     TextRule withEnterMovingOn(bool on = true) const;
     /// The limit counts characters only.
     TextRule withoutByteLimit() const;
+    /// An insertion that does not fit is refused whole, for a text of which a part is worse than nothing.
+    TextRule withoutShortening() const;
     /// The text is not selected when the user comes to the box, so that a stray key cannot replace it.
     TextRule withoutSelecting() const;
 
@@ -46,6 +48,7 @@ struct TextRule {
     bool enterMovesOn = false;
     bool clipboardKeys = true;
     bool byteLimit = true;
+    bool shortens = true;
     bool selects = true;
 };
 

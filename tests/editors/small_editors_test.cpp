@@ -4,6 +4,9 @@
 #include "model/text_ids.h"
 #include "support/window_checks.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace radio {
 namespace {
 
@@ -193,6 +196,20 @@ TEST_F(SmallEditors, AnAesKeyIsMaskedPaddedAndHasAnIdOfItsOwn)
     window.ok();
     EXPECT_EQ(data.AESKeys[0].aeskey.text(), QString(60, u'0') + "12AB");
     EXPECT_EQ(data.AESKeys[0].num, 64);
+}
+
+TEST_F(SmallEditors, AKeyPastedBehindTheOldOneIsRefusedRatherThanCut)
+{
+    const QString key = QString(63, u'A') + u'1';
+    QGuiApplication::clipboard()->setText(key);
+    auto& window = open(ListKind::AESKeys, 0);
+    window.focus("Key");
+    window.press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.text("Key"), "0");
+    window.press(Qt::Key_A, Qt::ControlModifier);
+    window.press(Qt::Key_V, Qt::ControlModifier);
+    window.ok();
+    EXPECT_EQ(data.AESKeys[0].aeskey.text(), key);
 }
 
 TEST_F(SmallEditors, Arc4KeysMayShareAnIdAndOneThatIsOffKeepsItsKey)
