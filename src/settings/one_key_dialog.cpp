@@ -99,6 +99,7 @@ void Frm_OneKey::addQuickCalls(EditGrid& grid)
 
     const Choices kinds = byPosition(nothingChosen() + textRun(FirstSignalling, 3));
     checkedWhenEdited(addList(grid, 30311, memberOf(calls, &QCallData::Kind), kinds),
+                      memberOf(calls, &QCallData::Call_ID),
                       [&calls, codes](int row) { normalise(calls[row].Call_ID, codes(row)); });
 
     const auto offered = [&calls, codes](int row) { return calls[row].Kind > 0 ? codes(row) : Choices(); };
@@ -135,7 +136,7 @@ void Frm_OneKey::addHotKeys(EditGrid& grid)
     list(30331, &OneKeysData::Kind, listOf({30354, 30355})).width(9);
     list(30332, &OneKeysData::MenuType, menus).editableWhen(when(opensMenu)).width(11);
     checkedWhenEdited(list(30333, &OneKeysData::CallAttr, callModes).editableWhen(when(makesCall)).width(10),
-                      by(checkCallList));
+                      memberOf(keys, &OneKeysData::CallList), by(checkCallList));
     list(30334, &OneKeysData::CallList, quickCalls)
         .orPicker([this, &keys](int row) { pickContactOf(keys[row]); })
         .shownAs(by(GetCallListText))
@@ -157,13 +158,19 @@ void Frm_OneKey::pickContactOf(OneKeysData& key)
         key.CallList = *row + 1;
 }
 
-/// For a list that selects where the number in the next cell points: that number is checked even when the
-/// list is opened and left as it was.
-void Frm_OneKey::checkedWhenEdited(GridColumn& column, const std::function<void(int)>& check)
+/// For a list that selects where the number in the next cell points. That number is checked even when the
+/// list is opened and left as it was, and is not lost to an entry that the arrow keys only pass.
+void Frm_OneKey::checkedWhenEdited(GridColumn& column, const std::function<IntValue(int)>& number,
+                                   const std::function<void(int)>& check)
 {
-    column.onChange(check).onOpen([this, check](int row) {
+    column.onOpen([=, this](int row) {
+        m_numberWhenOpened = number(row).get();
         check(row);
         form().refresh();
+    });
+    column.onChange([=, this](int row) {
+        number(row).set(m_numberWhenOpened);
+        check(row);
     });
 }
 
