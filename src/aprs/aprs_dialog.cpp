@@ -2,6 +2,7 @@
 
 #include "aprs/aprs_texts.h"
 #include "forms/edit_grid.h"
+#include "model/choice_texts.h"
 #include "model/formatters.h"
 #include "model/frequencies.h"
 #include "model/text_ids.h"
@@ -22,7 +23,6 @@ constexpr TextId SlotTitle = 29927;
 constexpr TextId TalkGroupTitle = 29916;
 constexpr TextId CallTypeTitle = 10510;
 constexpr TextId NoSsidText = 2999718;
-constexpr TextId TalkGroupMissing = 99130;
 
 constexpr int CallSignLength = 6;
 constexpr int PathHeadLength = decltype(APRSData::GateAdd)::capacity;
@@ -211,7 +211,7 @@ void Frm_APRS::addTransmitter(Section& section)
                    choicesOf(0, CustomCtcss - 1, [](int tone) { return CTCSS_Table[tone].toString(); }));
     section.choice(29934, "DCS", m_aprs.AprsDcs,
                    choicesOf(0, InvertedDcs - 1, [](int code) { return u'D' + LongToOctStr(code, 3); }));
-    section.choice(29945, "TransmitPower", m_aprs.AprsTxPower, textRun(20057, 4));
+    section.choice(29945, "TransmitPower", m_aprs.AprsTxPower, numbered(powerTexts()));
     section.choice(29946, "PrewaveTime", m_aprs.AprsPrewave, numbers(0, 255, {.times = 10}));
     section.choice(299977, "Aprsverify", m_aprs.AprsVerify, {299978, 299979});
     section.choice(2999738, "Ana APRS TX", m_aprs.AnaAprsTx, {2999736, 2999737});
@@ -321,7 +321,7 @@ void Frm_APRS::addPacketTypes(Section& section)
 bool Frm_APRS::store()
 {
     if (m_talkGroups.front().isEmpty())
-        return refuse(TalkGroupMissing, m_firstTalkGroup);
+        return refuse(Message::NothingSelectedOrEntered, m_firstTalkGroup);
 
     for (int position = 0; position < PositionCount; ++position) {
         latitude(position).set(ConvertFixPosition(m_latitudes[position]));

@@ -122,14 +122,6 @@ Cell choice(WholeField field, const QStringList& texts, int fallback)
             texts};
 }
 
-QStringList texts(std::initializer_list<TextId> ids)
-{
-    QStringList list;
-    for (const TextId id : ids)
-        list << GetLangText(id);
-    return list;
-}
-
 QStringList textRun(TextId first, int count)
 {
     QStringList list;

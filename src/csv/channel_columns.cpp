@@ -1,5 +1,6 @@
 #include "csv/list_columns.h"
 #include "csv/reference_cells.h"
+#include "model/choice_texts.h"
 #include "model/formatters.h"
 #include "model/frequencies.h"
 #include "platform/numbers.h"
@@ -7,13 +8,8 @@
 namespace radio::csv {
 namespace {
 
-constexpr TextId Off = 20050;
-constexpr TextId On = 20085;
 constexpr TextId ContactTitle = 20025;
-constexpr TextId BusyLockTitle = 20027;
-constexpr TextId TxPermitTitle = 20081;
 constexpr TextId FirstScanListTitle = 20123;
-constexpr int DefaultCustomTone = 2511;
 
 /// The offset is taken from the receive frequency that the channel holds when the cell is read.
 Cell transmitFrequency(CHData& channel)
@@ -51,8 +47,8 @@ Cell subTone(std::int16_t& type, std::int16_t& ctcss, std::int16_t& dcs, std::in
 /// Written in the words of the way that the channel transmits, and read in either.
 Cell busyLock(CHData& channel)
 {
-    const QStringList analog = texts({Off, 20066, 20067});
-    const QStringList digital = texts({20082, 20083, 20084, 20088});
+    const QStringList analog = busyLockTexts();
+    const QStringList digital = txPermitTexts();
     return {[=, &channel](LineWriter& line) {
                 const QStringList& names = channel.Type % 2 == 0 ? analog : digital;
                 line.add(names.value(channel.RepLock, names[0]));
@@ -75,34 +71,34 @@ Cell aprsReportChannel(std::uint8_t& index)
 
 Cell onOff(WholeField flag)
 {
-    return choice(flag, texts({Off, On}));
+    return choice(flag, channelOffOnTexts());
 }
 
 void addRadioColumns(ListLayout& list, CHData& channel)
 {
     list.add(20010, frequency(channel.RX_Fre));
     list.add(10002, transmitFrequency(channel));
-    list.add(20020, choice(channel.Type, textRun(20053, 4), DigitalChannel));
-    list.add(20021, choice(channel.Power, textRun(20057, 4)));
-    list.add(20022, choice(channel.WN, textRun(20061, 2)));
+    list.add(20020, choice(channel.Type, channelTypeTexts(), DigitalChannel));
+    list.add(20021, choice(channel.Power, powerTexts()));
+    list.add(20022, choice(channel.WN, bandwidthTexts()));
     list.add(20023, subTone(channel.Dec_Type, channel.Dec_CTCSS, channel.Dec_DCS, channel.Define_CTCSS));
     list.add(20024, subTone(channel.Enc_Type, channel.Enc_CTCSS, channel.Enc_DCS, channel.Define_CTCSS));
 }
 
 void addCallColumns(ListLayout& list, CHData& channel, ImportRefNames& names, bool sameName)
 {
-    const QString txPermit = u'/' + GetLangText(TxPermitTitle);
+    const QString txPermit = u'/' + GetLangText(Text::TxPermit);
     list.add(ContactTitle, text(names.contact.name));
     list.add(joined(ContactTitle, CallTypeTitle), referredCallType(names.contact.type));
     list.add(joined(ContactTitle, ContactIDTitle), whole(names.contact.id)).writtenIf(sameName);
     list.add(20026, text(names.RadioIDName));
-    list.add(GetLangText(BusyLockTitle) + txPermit, busyLock(channel)).alsoTitled("Busy Lock" + txPermit);
-    list.add(20028, choice(channel.SQLCON, textRun(20068, 5)));
-    list.add(20029, choice(channel.RPGA, texts({Off, 20063, 20064, 20065})));
+    list.add(GetLangText(Text::BusyLock) + txPermit, busyLock(channel)).alsoTitled("Busy Lock" + txPermit);
+    list.add(20028, choice(channel.SQLCON, squelchTexts()));
+    list.add(20029, choice(channel.RPGA, signallingTexts()));
     list.add(20030, whole(channel.DTMFCode, CountedFromOne));
     list.add(20031, whole(channel.RPGRCODE_2T, CountedFromOne));
     list.add(20032, whole(channel.RPGRCODE_5T, CountedFromOne));
-    list.add(20033, choice(channel.Ptt_ID, texts({Off, 20073, 20074, 20075})));
+    list.add(20033, choice(channel.Ptt_ID, pttIdTexts()));
     list.add(20034, whole(channel.CC, {.noNumber = 0}));
     list.add(20035, choice(channel.Slot, {"1", "2"}));
     list.add(20037, text(names.GroupListName));
@@ -112,10 +108,10 @@ void addFeatureColumns(ListLayout& list, CHData& channel, ImportRefNames& names)
 {
     list.add(20040, onOff(channel.OVIE));
     list.add(20041, onOff(channel.Invert));
-    list.add(20042, choice(channel.TDMA, texts({Off, On}) << "2"));
+    list.add(20042, choice(channel.TDMA, channelOffOnTexts() << "2"));
     list.add(20043, onOff(channel.TRUNK));
     list.add(20039, choice(channel.EMG_Kind, textRun(20086, 2)));
-    list.add(20045, wholeOrOff(channel.EMG_Key, Off));
+    list.add(20045, wholeOrOff(channel.EMG_Key, Text::ChannelOff));
     list.add(20046, onOff(channel.OacsuSet));
     list.add(20047, onOff(channel.TalkAround));
     list.add(20048, onOff(channel.Alone));

@@ -1,6 +1,6 @@
 #include "csv/list_columns.h"
 #include "csv/reference_cells.h"
-#include "model/text_ids.h"
+#include "model/choice_texts.h"
 #include "platform/numbers.h"
 
 // Contacts, the contact database and receive group lists.
@@ -13,10 +13,8 @@ using enum Column::Role;
 /// The last alert is worded differently for a friend. That does not make the contact one when it is read.
 Cell alert(ContactData& contact)
 {
-    constexpr std::int16_t OnlineAlert = 2;
-    constexpr TextId FriendOnlineAlert = 20558;
-    const QString ofFriend = GetLangText(FriendOnlineAlert);
-    const Cell plain = choice(contact.Ring, texts({20553, 20554, 20557}));
+    const QString ofFriend = callAlertTexts(true).at(OnlineAlert);
+    const Cell plain = choice(contact.Ring, callAlertTexts(false));
     return {[=, &contact](LineWriter& line) {
                 contact.Ring == OnlineAlert&& contact.MyFriend ? line.add(ofFriend) : plain.write(line);
             },
@@ -43,7 +41,7 @@ void addContactColumns(ListLayout& list, ContactData& contact, const ContactRule
     // An empty row of the database has no number yet.
     const auto number = [&](QStringView) { contact.ID = list.row() + 1; };
 
-    list.addRowNumber(10500);
+    list.addRowNumber(Text::ContactNumber);
     Column& id =
         list.add("Radio ID", dmrId(contact.Code, contact.Valid).then(number)).alsoTitled(10501).is(Key);
     if (rules.uniqueIDs) {
@@ -57,7 +55,7 @@ void addContactColumns(ListLayout& list, ContactData& contact, const ContactRule
     addOptional("State", 10505, contact.Prov, ContactField::Prov);
     addOptional("Country", 10506, contact.Country, ContactField::Country);
     addOptional("Remarks", 10507, contact.Remarks, ContactField::Remarks);
-    list.add(10508, choice(contact.Call_Type, textRun(Text::FirstCallType, AllCall + 1)));
+    list.add(10508, choice(contact.Call_Type, callTypeTexts()));
     list.add(10509, alert(contact));
 }
 

@@ -1,5 +1,6 @@
 #include "csv/list_columns.h"
 #include "csv/reference_cells.h"
+#include "model/choice_texts.h"
 #include "model/formatters.h"
 #include "model/text_ids.h"
 

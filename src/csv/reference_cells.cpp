@@ -1,5 +1,6 @@
 #include "csv/reference_cells.h"
 
+#include "model/choice_texts.h"
 #include "model/frequencies.h"
 #include "model/text_ids.h"
 #include "platform/numbers.h"
@@ -77,7 +78,7 @@ Cell referredFrequency(std::optional<double>& frequency)
 
 Cell referredCallType(std::int16_t& type)
 {
-    const QStringList names = textRun(Text::FirstCallType, AllCall + 1);
+    const QStringList names = callTypeTexts();
     return {[&type, names](LineWriter& line) { line.add(names.value(type)); },
             [&type, names](QStringView text) {
                 type = names.indexOf(text);

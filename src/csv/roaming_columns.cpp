@@ -9,10 +9,9 @@ namespace {
 
 Cell colourCode(std::uint8_t& field)
 {
-    constexpr std::uint8_t AnyColourCode = 16;
     return {[&field](LineWriter& line) { line.add(GetColorCodeStr(field)); },
             [&field, notUsed = GetLangText(Text::NotUsed), number = whole(field)](QStringView text) {
-                return text == notUsed ? WholeField(field).assign(AnyColourCode) : number.read(text);
+                return text == notUsed ? WholeField(field).assign(UnusedColourCode) : number.read(text);
             }};
 }
 

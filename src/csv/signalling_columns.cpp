@@ -1,4 +1,5 @@
 #include "csv/list_columns.h"
+#include "model/choice_texts.h"
 #include "model/code_texts.h"
 #include "model/five_tone_standards.h"
 #include "model/text_ids.h"

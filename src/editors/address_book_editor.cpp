@@ -1,5 +1,6 @@
 #include "editors/address_book_editor.h"
 
+#include "model/formatters.h"
 #include "model/lookups.h"
 #include "model/text_ids.h"
 #include "platform/numbers.h"
@@ -25,7 +26,7 @@ Frm_X_CB::Frm_X_CB(Workspace& workspace, QWidget* parent)
 void Frm_X_CB::loadRecord()
 {
     const CBData* entry = data().CBs.used(row());
-    m_number = entry ? entry->CallID.text().left(std::max<int>(entry->Num, 0)) : QString();
+    m_number = entry ? callNumber(*entry).toString() : QString();
     m_name = entry ? entry->CBName.text() : QString();
 }
 

@@ -2,10 +2,11 @@
 
 #include "editors/channel_scan_lists.h"
 #include "editors/contact_picker.h"
+#include "editors/entry_rules.h"
+#include "model/choice_texts.h"
 #include "model/dmr_mode.h"
 #include "model/formatters.h"
 #include "model/lookups.h"
-#include "model/text_ids.h"
 #include "platform/numbers.h"
 
 #include <QListWidget>
@@ -16,14 +17,9 @@ using namespace channel_rules;
 
 namespace {
 
-constexpr TextId OffText = 20050;
-constexpr TextId OnText = 20085;
-constexpr TextId BusyLockLabel = 20027;
-constexpr TextId TxPermitLabel = 20081;
 constexpr TextId GeneralTitle = 100030;
 constexpr TextId EditText = 100031;
 
-constexpr int FrequencyLength = 9;
 constexpr int CustomToneLength = 5;
 constexpr int NameBoxCharacters = 24;
 constexpr int ContactButtonCharacters = 16;
@@ -104,12 +100,14 @@ void Frm_X_CH::addGeneral(Section& group)
     };
     m_receiveField = frequency(20010, "Receive Frequency", m_receiveText);
     frequency(20011, "Transmit Frequency", m_transmitText);
-    left.choice(20020, "Channel Type", setThrough(m_channel, &CHData::Type, changeType), textRun(20053, 4))
+    left.choice(20020, "Channel Type", setThrough(m_channel, &CHData::Type, changeType),
+                numbered(channelTypeTexts()))
         .onChange([this] { followType(); });
-    left.choice(20021, "Transmit Power", m_channel.Power, textRun(20057, 4));
-    left.choice(20022, "Band Width", m_channel.WN, textRun(20061, 2)).enabledWhen(when(hasAnalogSide));
-    left.choice(BusyLockLabel, "TX permit", m_channel.RepLock, [this] { return busyLockChoices(m_channel); })
-        .labelFrom([this] { return transmitsDigital(m_channel) ? TxPermitLabel : BusyLockLabel; });
+    left.choice(20021, "Transmit Power", m_channel.Power, numbered(powerTexts()));
+    left.choice(20022, "Band Width", m_channel.WN, numbered(bandwidthTexts()))
+        .enabledWhen(when(hasAnalogSide));
+    left.choice(Text::BusyLock, "TX permit", m_channel.RepLock, [this] { return busyLockChoices(m_channel); })
+        .labelFrom([this] { return transmitsDigital(m_channel) ? Text::TxPermit : Text::BusyLock; });
 
     Section& right = columns.column();
     right.check(20040, "TX Prohibit", m_channel.OVIE);
@@ -122,10 +120,10 @@ void Frm_X_CH::addAprs(Section& group)
     const auto reports = [this](AprsReport kind) {
         return [this, kind] { return m_channel.AprsUpDateKind == kind; };
     };
-    group.choice(20135, "APRS Report Type", m_channel.AprsUpDateKind, {OffText, 20090, 20091});
-    group.choice(20136, "Analog APRS PTT Mode", m_channel.AnaAprsUpDate, {OffText, 20092, 20093})
+    group.choice(20135, "APRS Report Type", m_channel.AprsUpDateKind, {Text::ChannelOff, 20090, 20091});
+    group.choice(20136, "Analog APRS PTT Mode", m_channel.AnaAprsUpDate, {Text::ChannelOff, 20092, 20093})
         .enabledWhen(reports(AnalogReport));
-    group.choice(20137, "Digital APRS PTT Mode", m_channel.DigiAprsUpDate1, {OffText, OnText})
+    group.choice(20137, "Digital APRS PTT Mode", m_channel.DigiAprsUpDate1, numbered(channelOffOnTexts()))
         .enabledWhen(reports(DigitalReport));
     group.choice(20134, "APRS Report Channel", m_channel.DigiAprsUpNum, numbers(0, 7, {.plus = 1}));
     group.check(19901, "APRS RX", m_channel.aprs_rec);
@@ -159,10 +157,9 @@ void Frm_X_CH::addTones(Section& column)
         .onLeave(Check_DefindCTCSS)
         .enabledWhen(when(hasAnalogSide));
     column.choice(20028, "Squelch Mode", m_channel.SQLCON, [this] { return squelchChoices(m_channel); })
-        .roomFor(textRun(20068, 5))
+        .roomFor(numbered(squelchTexts()))
         .enabledWhen(when(hasAnalogSide));
-    column.choice(20033, "PTT ID", m_channel.Ptt_ID, {OffText, 20073, 20074, 20075})
-        .enabledWhen(when(isAnalogOnly));
+    column.choice(20033, "PTT ID", m_channel.Ptt_ID, numbered(pttIdTexts())).enabledWhen(when(isAnalogOnly));
     column.check(20041, "Reverse", setThrough(m_channel, &CHData::Invert, setReverse))
         .enabledWhen(std::not_fn(when(transmitsDigital)));
 }
@@ -171,7 +168,7 @@ void Frm_X_CH::addTone(Section& column, TextId label, const QString& key, std::i
                        std::int16_t& ctcss, std::int16_t& dcs)
 {
     Section& line = column.line(label).enabledWhen(when(hasAnalogSide));
-    line.choice(label, key, type, {OffText, 20079, 20080}).onChange([this] {
+    line.choice(label, key, type, {Text::ChannelOff, 20079, 20080}).onChange([this] {
         keepSquelchAllowed(m_channel);
     });
     line.choice(20079, key, ctcss, ctcssChoices()).named(key + " CTCSS").visibleWhen([&type] {
@@ -184,7 +181,7 @@ void Frm_X_CH::addTone(Section& column, TextId label, const QString& key, std::i
 
 void Frm_X_CH::addSignalling(Section& column)
 {
-    column.choice(20029, "Optional Signal", m_channel.RPGA, {OffText, 20063, 20064, 20065})
+    column.choice(20029, "Optional Signal", m_channel.RPGA, numbered(signallingTexts()))
         .enabledWhen(when(isAnalogOnly))
         .onChange([this] { keepSquelchAllowed(m_channel); });
     const auto sends = [this](Signalling kind) {
@@ -214,7 +211,7 @@ void Frm_X_CH::addDigital(Section& column)
                            .widget();
     contact->setMinimumWidth(ContactButtonCharacters * contact->fontMetrics().horizontalAdvance(u'D'));
     column.choice(20026, "Radio ID", m_channel.Own_ID, ShowCBL_RadioID(data())).enabledWhen(digital);
-    column.choice(20034, "Color Code", m_channel.CC, numbers(0, 15)).enabledWhen(digital);
+    column.choice(20034, "Color Code", m_channel.CC, numbers(0, HighestColourCode)).enabledWhen(digital);
     column.choice(20035, "Slot", m_channel.Slot, {20077, 20078}).enabledWhen(digital);
     column.choice(20037, "Receive Group List", m_channel.GroupID, ShowCBL_GroupList(data()))
         .enabledWhen(digital);
@@ -222,7 +219,8 @@ void Frm_X_CH::addDigital(Section& column)
                         [this](int chosen) { setDmrMode(m_channel, chosen); }};
     column.choice(20141, "DMR Mode", mode, {"DMO/simplex", "Repeater", "DCDM/Dual TS", "DCDM TS split"})
         .enabledWhen(digital);
-    column.choice(20133, "Exclude channel from roaming", m_channel.DigiAprsUpDate, {OffText, OnText});
+    column.choice(20133, "Exclude channel from roaming", m_channel.DigiAprsUpDate,
+                  numbered(channelOffOnTexts()));
     column.check(20046, "Call Confirmation", m_channel.OacsuSet).enabledWhen(digital);
     column.check(20049, "Ranging", m_channel.link_measure).enabledWhen(digital);
 }
@@ -232,7 +230,7 @@ void Frm_X_CH::addEncryption(Section& column)
     const auto allowed = [](const bool& access) { return [&access] { return access; }; };
     column
         .choice(20038, "Digital Encryption", m_channel.EMG_Key,
-                listOf({OffText}) + numbers(1, data().EMG_Codes.size()))
+                listOf({Text::ChannelOff}) + numbers(1, data().EMG_Codes.size()))
         .enabledWhen(allowed(m_encryption.basicCode));
     column.choice(20039, "ExtendEncryption", m_channel.ex_emg_kind, {"AES", "ARC4"})
         .enabledWhen(allowed(m_encryption.extendedType))

@@ -1,6 +1,8 @@
 #include "editors/channel_rules.h"
 
 #include "forms/choices.h"
+#include "model/choice_texts.h"
+#include "model/formatters.h"
 #include "model/frequencies.h"
 #include "platform/numbers.h"
 
@@ -8,16 +10,13 @@ namespace radio::channel_rules {
 
 namespace {
 
-constexpr TextId OffText = 20050;
-constexpr TextId FirstSquelchText = 20068;
-
-enum SquelchMode { Carrier, ToneOnly, SignalOnly, FirstCombined, SecondCombined };
+enum SquelchMode { Carrier, ToneOnly, SignalOnly }; // the higher ones combine tone and signalling
 enum EncryptionKind { BasicCodes, ExtendedKeys };
 constexpr int Arc4Type = 1;
 
 constexpr double LowestCustomTone = 50;
 constexpr double HighestCustomTone = 260;
-constexpr double UsualCustomTone = 251.1;
+constexpr double UsualCustomTone = DefaultCustomTone / 10.0;
 
 int shown(int value, int highest)
 {
@@ -31,7 +30,7 @@ int typeOf(const CHData& channel)
 
 Choices keyChoices(const auto& keys)
 {
-    Choices choices = listOf({OffText});
+    Choices choices = listOf({Text::ChannelOff});
     for (int row = 0; row < keys.size(); ++row) {
         if (keys[row].id != 0)
             choices.push_back({QString::number(keys[row].id), row + 1});
@@ -63,7 +62,7 @@ bool isAnalogOnly(const CHData& channel)
 
 Choices busyLockChoices(const CHData& channel)
 {
-    return transmitsDigital(channel) ? listOf({20082, 20083, 20084, 20088}) : listOf({OffText, 20066, 20067});
+    return numbered(transmitsDigital(channel) ? txPermitTexts() : busyLockTexts());
 }
 
 Choices squelchChoices(const CHData& channel)
@@ -71,7 +70,7 @@ Choices squelchChoices(const CHData& channel)
     // A reversed channel receives with its transmit tone.
     const bool hasTone = shown(channel.Invert ? channel.Enc_Type : channel.Dec_Type, DcsCode) != NoSubTone;
     const bool hasSignal = shown(channel.RPGA, FiveToneSignalling) != NoSignalling;
-    Choices modes = textRun(FirstSquelchText, SecondCombined + 1);
+    Choices modes = numbered(squelchTexts());
     std::erase_if(modes, [&](const Choice& mode) {
         const bool needsTone = mode.value != Carrier && mode.value != SignalOnly;
         const bool needsSignal = mode.value != Carrier && mode.value != ToneOnly;

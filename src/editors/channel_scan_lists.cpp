@@ -2,6 +2,7 @@
 
 #include "editors/member_picker.h"
 #include "editors/record_editor.h"
+#include "model/choice_texts.h"
 #include "model/lookups.h"
 
 namespace radio {
@@ -9,7 +10,6 @@ namespace radio {
 namespace {
 
 constexpr TextId Title = 31000;
-constexpr TextId NothingSelected = 99130;
 constexpr TextId NoMemberSelected = 99131;
 
 bool IsInChScanList(const std::vector<int>& rows, int row)
@@ -53,8 +53,8 @@ Frm_CH_ScanList::Frm_CH_ScanList(const Workspace& workspace, ChScanListSlots& st
                                .capacity = std::tuple_size_v<ChScanListSlots>,
                                .name = [&data](int row) { return GetScanName(data, row); },
                                .numberDigits = 3,
-                               .nothingToAdd = NothingSelected,
-                               .nothingToRemove = NothingSelected,
+                               .nothingToAdd = Message::NothingSelectedOrEntered,
+                               .nothingToRemove = Message::NothingSelectedOrEntered,
                                .nothingToMove = NoMemberSelected});
 }
 

@@ -1,5 +1,7 @@
 #include "editors/contact_editor.h"
 
+#include "editors/entry_rules.h"
+#include "model/choice_texts.h"
 #include "model/text_ids.h"
 
 namespace radio {
@@ -9,8 +11,6 @@ namespace {
 constexpr TextId ContactTitle = 20500;
 constexpr TextId DatabaseTitle = 20599;
 constexpr TextId LastGroupCallStays = 99006;
-constexpr int IdDigits = 8;
-constexpr int CallTypeCount = 3;
 
 } // namespace
 
@@ -21,14 +21,15 @@ Frm_X_Contact::Frm_X_Contact(Workspace& workspace, ListKind kind, QWidget* paren
 {
     setHelpPage("Frm_X_Contact");
     ContactData& contact = m_contact.contact;
-    m_numberField = &body().text(20510, "Number", m_contact.number, TextRule::digits(IdDigits));
+    m_numberField = &body().text(20510, "Number", m_contact.number, TextRule::digits(DmrIdDigits));
     m_numberField->onLeave([this](const QString& typed) { return m_contact.correctNumber(typed); })
         .onEdit([this] { m_contact.numberEdited(); })
         .enabledWhen([this] { return !m_contact.hasAllCallNumber(); });
     m_nameField = &body().text(20511, "Name", contact.Name, TextRule::anyText(contact.Name.capacity));
     body()
-        .choice(20521, "CallType", contact.Call_Type, textRun(Text::FirstCallType, CallTypeCount))
-        .onChange([this] { m_contact.followCallType(); });
+        .choice(20521, "CallType", contact.Call_Type, numbered(callTypeTexts()))
+        .onChange([this] { m_contact.followCallType(); })
+        .onLeave([this] { m_contact.settleCallType(); });
     body()
         .choice(20520, "CallAlert", contact.Ring, [this] { return m_contact.alertChoices(); })
         .enabledWhen([&contact] { return contact.Call_Type != AllCall; });

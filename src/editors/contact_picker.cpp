@@ -135,10 +135,11 @@ Frm_Contact_Sel::Frm_Contact_Sel(const DataSet& data, int currentRow, bool SelCo
     : FormDialog("Frm_Contact_Sel", Title, parent), m_model(new Model(data, SelContactAllowNone, this)),
       m_view(new View(*m_model))
 {
+    setHelpPage("Frm_Contact_Sel");
     body().custom({}, "Contacts", m_view);
     m_view->setAccessibleName(windowTitle());
     // A long name leaves its cell no room for the ID and the call type.
-    body().display({}, "Marked", [this] { return m_model->markedText(); });
+    body().display({}, {}, [this] { return m_model->markedText(); });
 
     const QModelIndex current = m_model->findCell([&](int row) { return row == currentRow; });
     m_view->setCurrentIndex(current.isValid() ? current : m_model->index(0, 0));

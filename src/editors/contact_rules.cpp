@@ -1,25 +1,14 @@
 #include "editors/contact_rules.h"
 
+#include "forms/choices.h"
+#include "model/choice_texts.h"
 #include "model/list_editing.h"
 #include "model/lookups.h"
 #include "model/reference_upkeep.h"
 #include "model/unique_names.h"
-#include "platform/language.h"
 #include "platform/numbers.h"
 
 namespace radio {
-
-namespace {
-
-/// ContactData::Ring.
-enum Alert : std::int16_t { NoAlert, RingAlert, OnlineAlert };
-
-constexpr TextId NoAlertText = 20553;
-constexpr TextId RingText = 20554;
-constexpr TextId OnlineAlertText = 20557;
-constexpr TextId FriendOnlineAlertText = 20558;
-
-} // namespace
 
 const ContactData& ContactDraft::stored() const
 {
@@ -30,6 +19,7 @@ void ContactDraft::load(int row)
 {
     m_row = row;
     m_emptiedNumber = Fault::None;
+    m_replacedNumber.reset();
     contact = stored();
     if (isUsed(contact)) {
         number = NumToStr(contact.Code);
@@ -60,15 +50,17 @@ QString ContactDraft::correctNumber(const QString& typed)
 void ContactDraft::followCallType()
 {
     contact.Ring = NoAlert;
-    if (contact.Call_Type != AllCall) {
-        if (hasAllCallNumber()) {
-            number.clear();
-            m_emptiedNumber = Fault::NumberMissing;
-        }
-    } else if (IsAllCallFree()) {
-        number = QString::number(AllCallId);
-    } else {
+    if (contact.Call_Type == AllCall && IsAllCallFree()) {
+        m_replacedNumber = std::exchange(number, QString::number(AllCallId));
+        return;
+    }
+    if (contact.Call_Type == AllCall)
         contact.Call_Type = GroupCall;
+    if (const std::optional<QString> replaced = std::exchange(m_replacedNumber, std::nullopt))
+        number = *replaced;
+    if (hasAllCallNumber()) {
+        number.clear();
+        m_emptiedNumber = Fault::NumberMissing;
     }
 }
 
@@ -95,12 +87,9 @@ bool ContactDraft::IsAllCallFree() const
 Choices ContactDraft::alertChoices() const
 {
     const bool isPrivate = contact.Call_Type == PrivateCall;
-    Choices choices{{GetLangText(NoAlertText), NoAlert}};
-    if (isPrivate)
-        choices.push_back({GetLangText(RingText), RingAlert});
-    choices.push_back(
-        {GetLangText(isPrivate && contact.MyFriend == 1 ? FriendOnlineAlertText : OnlineAlertText),
-         OnlineAlert});
+    Choices choices = numbered(callAlertTexts(isPrivate && contact.MyFriend == 1));
+    if (!isPrivate)
+        choices.erase(choices.begin() + RingAlert);
     return choices;
 }
 

@@ -2,6 +2,8 @@
 
 #include "model/pick_lists.h"
 
+#include <optional>
+
 namespace radio {
 
 /// A digital contact or an entry of the contact database while it is edited.
@@ -30,6 +32,9 @@ public:
     /// Brings the number and the alert into line with a call type that was just chosen.
     void followCallType();
 
+    /// Until this is called, going back from the all call brings back the number that it replaced.
+    void settleCallType() { m_replacedNumber.reset(); }
+
     bool hasAllCallNumber() const;
     Choices alertChoices() const;
 
@@ -49,6 +54,7 @@ private:
     DataSet& m_data;
     ListKind m_kind;
     int m_row = 0;
+    std::optional<QString> m_replacedNumber;
     Fault m_emptiedNumber = Fault::None; // why the editor emptied the number
 };
 

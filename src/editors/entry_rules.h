@@ -3,9 +3,12 @@
 #include "model/data_set.h"
 #include "model/messenger.h"
 
-// What becomes of the single values that the small editors take.
+// What becomes of the single values that the editors take.
 
 namespace radio {
+
+inline constexpr int DmrIdDigits = 8;
+inline constexpr int FrequencyLength = 9; // "438.50000"
 
 /// Whether a message holds nothing but blanks and line breaks.
 bool isBlankMessage(QString text);

@@ -9,7 +9,7 @@ namespace radio {
 namespace {
 
 constexpr TextId Title = 21300;
-constexpr int FrequencyLength = 6;
+constexpr int FmFrequencyLength = 6;
 
 } // namespace
 
@@ -23,7 +23,7 @@ Frm_X_FM::Frm_X_FM(Workspace& workspace, QWidget* parent)
             warn(Message::FreOutOfRange);
         return frequency.value;
     };
-    body().text(21310, "Frequency", m_frequency, TextRule::decimal(FrequencyLength)).onLeave(heldToBand);
+    body().text(21310, "Frequency", m_frequency, TextRule::decimal(FmFrequencyLength)).onLeave(heldToBand);
     body().choice(21320, "Scan", m_scan, {21350, 21351}).enabledWhen([this] { return row() != FMVfoRow; });
 }
 

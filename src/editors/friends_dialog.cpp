@@ -1,5 +1,8 @@
 #include "editors/friends_dialog.h"
 
+#include "editors/entry_rules.h"
+#include "model/choice_texts.h"
+
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,7 +17,6 @@ constexpr TextId Title = 30900;
 constexpr TextId ListTitle = 30911;
 constexpr TextId FirstColumnTitle = 108030;
 
-constexpr TextId NumberText = 10500;
 constexpr TextId IdText = 10501;
 constexpr TextId CallSignText = 10502;
 constexpr TextId NameText = 10503;
@@ -24,7 +26,6 @@ constexpr TextId NothingToSearchFor = 99126;
 constexpr TextId NothingFound = 99127;
 constexpr TextId ListIsFull = 99129;
 
-constexpr int IdLength = 8;
 constexpr int TextLength = 16;
 constexpr QSize SmallestList(500, 320);
 
@@ -45,7 +46,7 @@ Frm_Friend::Frm_Friend(Workspace& workspace, QWidget* parent)
 void Frm_Friend::addSearch(Section& section)
 {
     const TextRule text = TextRule::anyText(TextLength).withoutByteLimit();
-    section.text(IdText, "DMR ID", m_query.id, TextRule::anyText(IdLength));
+    section.text(IdText, "DMR ID", m_query.id, TextRule::anyText(DmrIdDigits));
     section.text(NameText, "Name", m_query.name, text);
     section.text(CallSignText, "Call Sign", m_query.callSign, text);
     // Enter in the boxes searches; it would otherwise close the dialog.
@@ -106,8 +107,9 @@ QString Frm_Friend::hitText() const
     const auto line = [](TextId label, const QString& value) -> QString {
         return GetLangText(label) + u':' + value + u'\n';
     };
-    return line(NumberText, QString::number(*m_hit + 1)) + line(IdText, QString::number(contact.Code)) +
-           line(NameText, contact.Name.text()) + line(CallSignText, contact.CallSign.text());
+    return line(Text::ContactNumber, QString::number(*m_hit + 1)) +
+           line(IdText, QString::number(contact.Code)) + line(NameText, contact.Name.text()) +
+           line(CallSignText, contact.CallSign.text());
 }
 
 void Frm_Friend::search()

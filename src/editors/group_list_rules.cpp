@@ -1,5 +1,6 @@
 #include "editors/group_list_rules.h"
 
+#include "model/choice_texts.h"
 #include "model/lookups.h"
 #include "model/reference_upkeep.h"
 #include "model/text_ids.h"
@@ -9,8 +10,6 @@
 namespace radio {
 
 namespace {
-
-constexpr TextId NumberText = 10500;
 
 /// Another used contact with the same call type and ID; -1 for none.
 int Find_SameContact(const DataSet& data, int row)
@@ -28,7 +27,7 @@ QString clashMessage(const DataSet& data, int row, const QString& beforeNumber, 
     if (same < 0)
         return error;
     const auto numbered = [&](int contact) -> QString {
-        return GetLangText(NumberText) + beforeNumber + QString::number(contact + 1);
+        return GetLangText(Text::ContactNumber) + beforeNumber + QString::number(contact + 1);
     };
     return error + u':' + QString::number(data.Contacts[row].Code) + "\r\n" + GetLangText(Text::ContactList) +
            u' ' + numbered(same) + between + numbered(row);

@@ -1,12 +1,12 @@
 #include "editors/key_editor.h"
 
 #include "editors/entry_rules.h"
+#include "model/choice_texts.h"
 
 namespace radio {
 
 namespace {
 
-constexpr TextId NoKeyId = 20050;
 constexpr TextId KeyIdTaken = 21700;
 constexpr int HighestKeyId = 255;
 
@@ -35,7 +35,7 @@ KeyEditor::KeyEditor(Workspace& workspace, ListKind kind, QWidget* parent)
     const Cipher& cipher = cipherOf(kind);
     setHelpPage(cipher.window);
     body()
-        .choice(cipher.idLabel, "KeyID", m_id, listOf({NoKeyId}) + numbers(1, HighestKeyId))
+        .choice(cipher.idLabel, "KeyID", m_id, listOf({Text::ChannelOff}) + numbers(1, HighestKeyId))
         .onChange([this] { checkId(); });
     const TextRule rule =
         TextRule::hex(cipher.keyDigits).withClipboardKeys(cipher.clipboardKeys).withoutSelecting();

@@ -1,5 +1,7 @@
 #include "editors/radio_id_editor.h"
 
+#include "editors/entry_rules.h"
+#include "model/formatters.h"
 #include "model/lookups.h"
 #include "model/reference_upkeep.h"
 #include "model/text_ids.h"
@@ -10,8 +12,6 @@ namespace radio {
 namespace {
 
 constexpr TextId Title = 20100;
-constexpr int IdDigits = 8;
-constexpr int HighestColourCode = 15;
 
 QString heldToDmrIds(const QString& text)
 {
@@ -23,7 +23,8 @@ QString heldToDmrIds(const QString& text)
 Frm_X_Person::Frm_X_Person(Workspace& workspace, QWidget* parent)
     : RecordEditor("Frm_X_Person", Title, ListKind::RadioIDs, workspace, parent)
 {
-    m_idField = &body().text(20110, "RadioID", m_id, TextRule::digits(IdDigits)).onLeave(heldToDmrIds);
+    setHelpPage("Frm_X_Person");
+    m_idField = &body().text(20110, "RadioID", m_id, TextRule::digits(DmrIdDigits)).onLeave(heldToDmrIds);
     m_nameField = &nameField(body(), 20111, "RadioIDName", m_name, TextRule::anyText(PCData().Name.capacity));
 }
 

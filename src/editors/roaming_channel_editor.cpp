@@ -1,5 +1,6 @@
 #include "editors/roaming_channel_editor.h"
 
+#include "editors/entry_rules.h"
 #include "model/formatters.h"
 #include "model/text_ids.h"
 
@@ -11,7 +12,6 @@ constexpr TextId Title = 21900;
 constexpr TextId RxFrequencyMissing = 99122;
 constexpr TextId TxFrequencyMissing = 99123;
 constexpr TextId FrequenciesEqual = 99124;
-constexpr int FrequencyLength = 9;
 constexpr int NoSource = -1;
 
 } // namespace

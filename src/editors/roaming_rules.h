@@ -1,13 +1,10 @@
 #pragma once
 
+#include "model/formatters.h"
 #include "model/messenger.h"
 #include "model/pick_lists.h"
 
 namespace radio {
-
-/// The colour code and the slot that stand for "not used".
-inline constexpr std::uint8_t UnusedColourCode = 16;
-inline constexpr std::uint8_t UnusedSlot = 2;
 
 /// A roaming channel while it is edited.
 struct RoamingChannelDraft {

@@ -44,7 +44,7 @@ void Frm_X_Scan::addPriorities(Section& section)
     ScanSetData& settings = m_list.settings;
     const auto channels = [this] { return m_list.priorityChannels(data()); };
     section.choice(Text::ScanPriority, "PriorityChannelSelect", settings.Scn_PriorityCh,
-                   scanPriorityChoices());
+                   numbered(scanPriorityTexts()));
     section.choice(2404, "PriorityChannel1", settings.Scn_PriorityCH1, channels).enabledWhen([this] {
         return (m_offeredPriorities & FirstPriority) != 0;
     });

@@ -1,6 +1,7 @@
 #include "editors/scan_list_rules.h"
 
 #include "editors/member_slots.h"
+#include "forms/choices.h"
 #include "model/lookups.h"
 #include "model/reference_upkeep.h"
 #include "model/scan_texts.h"
@@ -13,14 +14,6 @@ namespace {
 /// The priority channel that each revert choice needs.
 constexpr std::array<int, 8> RevertNeeds{0, 0, FirstPriority, SecondPriority,
                                          0, 0, FirstPriority, SecondPriority};
-
-Choices numbered(const QStringList& texts)
-{
-    Choices choices;
-    for (int value = 0; value < texts.size(); ++value)
-        choices.push_back({texts[value], value});
-    return choices;
-}
 
 } // namespace
 
@@ -65,11 +58,6 @@ void ScanListDraft::store(DataSet& data, int row) const
                                [&](int channel) { return zones.FindZoneByChannel(channel); });
     }
     CompactChannelScanLists(data);
-}
-
-Choices scanPriorityChoices()
-{
-    return numbered(scanPriorityTexts());
 }
 
 } // namespace radio

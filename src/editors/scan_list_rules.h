@@ -26,6 +26,4 @@ struct ScanListDraft {
     void store(DataSet& data, int row) const;
 };
 
-Choices scanPriorityChoices();
-
 } // namespace radio

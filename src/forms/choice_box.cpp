@@ -1,6 +1,7 @@
 #include "forms/choice_box.h"
 
 #include "forms/choices.h"
+#include "forms/focus_moves.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -134,6 +135,13 @@ QSize ChoiceBox::sizeHint() const
     initStyleOption(&option);
     return style()->sizeFromContents(QStyle::CT_ComboBox, &option,
                                      {m_textWidth + TextMargin, metrics.height() + 2}, this);
+}
+
+void ChoiceBox::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    if (isUsersMove(*event) && window()->isVisible())
+        emit left();
 }
 
 void ChoiceBox::wheelEvent(QWheelEvent* event)

@@ -33,7 +33,11 @@ signals:
     /// The user chose an entry, perhaps the one that was shown.
     void chosen(int value);
 
+    /// The user went on to another field.
+    void left();
+
 protected:
+    void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

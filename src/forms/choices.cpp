@@ -11,6 +11,11 @@ Choices listOf(std::initializer_list<Caption> captions)
                      [&](int position) { return std::data(captions)[position].text(); });
 }
 
+Choices numbered(const QStringList& texts)
+{
+    return choicesOf(0, static_cast<int>(texts.size()) - 1, [&](int position) { return texts[position]; });
+}
+
 Choices textRun(TextId first, int count)
 {
     return choicesOf(0, count - 1, [&](int position) { return GetLangText(first + position); });

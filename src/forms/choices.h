@@ -14,6 +14,9 @@ namespace radio {
 /// These texts, with the values 0, 1, 2 ...
 Choices listOf(std::initializer_list<Caption> captions);
 
+/// The same for texts that are at hand.
+Choices numbered(const QStringList& texts);
+
 /// `count` consecutive texts, with the values 0, 1, 2 ...
 Choices textRun(TextId first, int count);
 

@@ -33,6 +33,12 @@ ChoiceField& ChoiceField::blankWhenUnlisted()
     return untouched(Untouched::Kept);
 }
 
+ChoiceField& ChoiceField::onLeave(const Action& action)
+{
+    connect(m_box, &ChoiceBox::left, this, action);
+    return *this;
+}
+
 void ChoiceField::refresh()
 {
     if (m_source)

@@ -23,6 +23,9 @@ public:
     /// A value that no entry has shows as a blank, and stays until the user chooses.
     ChoiceField& blankWhenUnlisted();
 
+    /// Runs when the user goes on to another field.
+    ChoiceField& onLeave(const Action& action);
+
 private:
     void refresh() override;
 

@@ -1,5 +1,7 @@
 #include "forms/text_box.h"
 
+#include "forms/focus_moves.h"
+
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QValidator>
@@ -10,12 +12,6 @@ namespace {
 
 constexpr int WidestByDefault = 24;
 constexpr int FrameWidth = 16;
-
-bool isUsersMove(const QFocusEvent& event)
-{
-    return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason &&
-           event.reason() != Qt::MenuBarFocusReason;
-}
 
 bool isClipboardKey(const QKeyEvent& event)
 {

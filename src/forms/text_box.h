@@ -26,7 +26,7 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 signals:
-    /// The user came to the box or went on to another. A menu or another window in between is neither.
+    /// The user came to the box or went on to another field.
     void entered();
     void left();
 

@@ -1,6 +1,7 @@
 #include "model/defaults.h"
 
 #include "model/default_settings.h"
+#include "model/formatters.h"
 #include "model/radio_model.h"
 #include "model/unique_names.h"
 
@@ -109,7 +110,7 @@ CHData BuildDefaultChannel(const BandLimits& band)
         .Power = 2,
         .Dec_DCS = 17,
         .Enc_DCS = 17,
-        .Define_CTCSS = 2511,
+        .Define_CTCSS = DefaultCustomTone,
         .ScanList_Old = NoScanList,
         .CC = 1,
     };

@@ -48,7 +48,7 @@ QString GetOptSignalStr(const CHData& channel)
 
 QString GetColorCodeStr(int colourCode)
 {
-    return colourCode < 16 ? QString::number(colourCode) : GetLangText(Text::NotUsed);
+    return colourCode <= HighestColourCode ? QString::number(colourCode) : GetLangText(Text::NotUsed);
 }
 
 QString GetSlotStr(int slot)
@@ -62,6 +62,11 @@ QString GetAutoRepFreqStr(const DataSet& data, int number)
         return GetLangText(Text::Off);
     const bool inTable = number > 0 && number <= std::ssize(data.AutoRepFreqs);
     return inTable ? OffsetFreToStr(data.AutoRepFreqs[number - 1]) : QString();
+}
+
+QStringView callNumber(const CBData& entry)
+{
+    return entry.CallID.view().left(std::max<int>(entry.Num, 0));
 }
 
 QString SmsToGridText(QStringView message)

@@ -20,6 +20,9 @@ inline constexpr std::array<QStringView, 51> CTCSS_Table{
 /// The CTCSS index that stands for the channel's own tone, Define_CTCSS.
 inline constexpr int CustomCtcss = CTCSS_Table.size();
 
+/// The custom tone of a new channel, in 0.1 Hz.
+inline constexpr std::int16_t DefaultCustomTone = 2511;
+
 /// A DCS value is its code, plus this when it is inverted.
 inline constexpr int InvertedDcs = 512;
 
@@ -32,12 +35,21 @@ QString GetToneStr(int type, int ctcss, int dcs, int customTone);
 /// A channel's optional signalling with its 1-based entry, such as "DTMF 3".
 QString GetOptSignalStr(const CHData& channel);
 
+inline constexpr int HighestColourCode = 15;
+
+/// The colour code and the slot of a roaming channel that stand for "not used".
+inline constexpr std::uint8_t UnusedColourCode = 16;
+inline constexpr std::uint8_t UnusedSlot = 2;
+
 /// The colour code and the slot of a roaming channel.
 QString GetColorCodeStr(int colourCode);
 QString GetSlotStr(int slot);
 
 /// The auto-repeater offset with a 1-based number; 0 is "Off", an empty entry the empty text.
 QString GetAutoRepFreqStr(const DataSet& data, int number);
+
+/// The number of an address-book entry.
+QStringView callNumber(const CBData& entry);
 
 /// A message on one line.
 QString SmsToGridText(QStringView message);

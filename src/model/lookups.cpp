@@ -119,9 +119,7 @@ bool CheckIDRepeat(const DataSet& data, int exceptRow, ListKind kind, QStringVie
 {
     id = RTrimToNull(id);
     if (kind == ListKind::AddressBook) {
-        return noOther(data.CBs, exceptRow, [id](const CBData& entry) {
-            return entry.CallID.view().left(std::max<int>(entry.Num, 0)) == id;
-        });
+        return noOther(data.CBs, exceptRow, [id](const CBData& entry) { return callNumber(entry) == id; });
     }
     const std::optional<std::int32_t> code = toWhole<std::int32_t>(id);
     if (!code)

@@ -1,5 +1,6 @@
 #include "settings/alarm_dialog.h"
 
+#include "model/choice_texts.h"
 #include "platform/numbers.h"
 #include "settings/number_lists.h"
 
@@ -92,7 +93,7 @@ void FrmAlert::addDigitalAlarm(Section& section)
     const TextValue id([&target] { return QString::number(target.Code); },
                        [&target](const QString& text) { target.Code = StrToLongDef(text, 0); });
     section.choice(AlarmKindLabel, "EmergencyAlarm", m_alert.DigiKind, {LocalAlarm, 2631, 30234, 30235});
-    section.choice(20521, "CallType", target.Call_Type, textRun(Text::FirstCallType, 3));
+    section.choice(20521, "CallType", target.Call_Type, numbered(callTypeTexts()));
     section.text(20510, "TG/DMRID", id, TextRule::digits(8).withClipboardKeys()).onLeave(checkedDmrId);
     section.choice(20522, "AlarmTime", m_alert.Digi_Time, durations());
     section.choice(20523, "DurationOfTX", m_alert.Digi_Tx_Time, durations());

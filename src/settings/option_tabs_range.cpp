@@ -1,3 +1,4 @@
+#include "model/choice_texts.h"
 #include "model/formatters.h"
 #include "model/frequencies.h"
 #include "platform/numbers.h"
@@ -8,8 +9,6 @@
 namespace radio {
 
 namespace {
-
-constexpr TextId FirstPowerLevel = 20057;
 
 /// OptionData::TmZone counts half hours from twelve hours behind Greenwich.
 constexpr int Greenwich = 24;
@@ -69,7 +68,7 @@ void Frm_Opt::addGps(const Page& page)
         return m_option.Gps == 1;
     });
     gps.choice(39174, "PositionSource", m_extra.FixPosSel, choicesOf(0, 8, positionSourceName));
-    gps.choice(39175, "PowerSelection", m_extra.PowerSel, textRun(FirstPowerLevel, 4));
+    gps.choice(39175, "PowerSelection", m_extra.PowerSel, numbered(powerTexts()));
     gps.choice(39176, "LevelSelection", m_extra.LevelSel, numbers(0, 5));
 
     Section& ranging = page.right.group(105018);

@@ -1,5 +1,6 @@
 #include "shell/grid_descriptions.h"
 
+#include "model/choice_texts.h"
 #include "model/distance_units.h"
 #include "model/enhanced_code.h"
 #include "model/formatters.h"
@@ -162,22 +163,18 @@ GridDescription scanLists()
 GridDescription addressBook()
 {
     const auto column = columnsOf(&DataSet::CBs);
-    const auto code = [](const CBData& entry) {
-        return entry.CallID.text().left(std::max<int>(entry.Num, 0));
-    };
+    const auto code = [](const CBData& entry) { return callNumber(entry).toString(); };
     return {
         "ListAnalogAddressBook", 10400, {column(10401, 18, code), column(10402, NameWidth, &CBData::CBName)}};
 }
 
 QString alertText(const ContactData& contact)
 {
-    constexpr TextId NoAlert = 10553;
-    constexpr TextId Ring = 10554;
-    constexpr TextId OnlineAlert = 20557;
-    constexpr TextId FriendOnlineAlert = 20558;
-    if (contact.Ring == 2)
-        return GetLangText(contact.MyFriend ? FriendOnlineAlert : OnlineAlert);
-    return GetLangText(contact.Ring == 1 ? Ring : NoAlert);
+    constexpr TextId NoAlertText = 10553;
+    constexpr TextId RingText = 10554;
+    if (contact.Ring == OnlineAlert)
+        return callAlertTexts(contact.MyFriend).at(OnlineAlert);
+    return GetLangText(contact.Ring == RingAlert ? RingText : NoAlertText);
 }
 
 GridDescription contacts(auto table, const QString& helpKey, bool hasOptionalColumns)
@@ -189,7 +186,7 @@ GridDescription contacts(auto table, const QString& helpKey, bool hasOptionalCol
     };
     return {
         helpKey,
-        10500,
+        Text::ContactNumber,
         {
             column(10501, 12, &ContactData::Code),
             column(10502, 12, &ContactData::CallSign, optional(CallSign)),

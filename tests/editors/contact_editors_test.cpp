@@ -99,6 +99,19 @@ TEST_F(ContactEditor, KeepsOneAllCallAndNeverDeletesOverANumberThatItEmptied)
     EXPECT_FALSE(data.Contacts.used(2));
 }
 
+TEST_F(ContactEditor, TheAllCallTakesTheNumberForGoodOnlyWhenItsListIsLeft)
+{
+    auto& window = open(ListKind::Contacts, 1);
+    window.choose("CallType", "All Call");
+    window.press(Qt::Key_Home);
+    EXPECT_EQ(window.text("Number") + window.text("CallType"), "1234Private Call");
+
+    window.choose("CallType", "All Call");
+    window.focus("Name");
+    window.choose("CallType", "Private Call");
+    EXPECT_EQ(window.text("Number"), "");
+}
+
 TEST_F(ContactEditor, EditsTheDatabaseToTheEndOfAPageWithItsOwnAllCall)
 {
     test::putContact(data, 5, "All", AllCallId, AllCall);
