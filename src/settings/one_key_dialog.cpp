@@ -1,6 +1,7 @@
 #include "settings/one_key_dialog.h"
 
 #include "editors/contact_picker.h"
+#include "model/call_texts.h"
 #include "model/formatters.h"
 #include "settings/one_key_rules.h"
 #include "settings/terminated_text.h"
@@ -8,10 +9,6 @@
 namespace radio {
 
 namespace {
-
-constexpr TextId FirstSignalling = 30351;
-constexpr TextId FirstMenu = 30370;
-constexpr int MenuCount = 13;
 
 // Which cells of a hot key apply. A Kind that is neither of the two rules out nothing.
 
@@ -97,7 +94,7 @@ void Frm_OneKey::addQuickCalls(EditGrid& grid)
     auto& calls = m_edited.Q_Call;
     const auto codes = [this, &calls](int row) { return quickCallCodes(data(), calls[row]); };
 
-    const Choices kinds = byPosition(nothingChosen() + textRun(FirstSignalling, 3));
+    const Choices kinds = numbered(quickCallKindTexts());
     checkedWhenEdited(addList(grid, 30311, memberOf(calls, &QCallData::Kind), kinds),
                       memberOf(calls, &QCallData::Call_ID),
                       [&calls, codes](int row) { normalise(calls[row].Call_ID, codes(row)); });
@@ -126,14 +123,14 @@ void Frm_OneKey::addHotKeys(EditGrid& grid)
     const auto by = [this, &keys](auto rule) {
         return [this, &keys, rule](int row) { return rule(data(), m_edited, keys[row]); };
     };
-    const Choices menus = byPosition(nothingChosen() + textRun(FirstMenu, MenuCount));
-    const Choices callModes = byPosition(nothingChosen() + listOf({30356, 30357}));
+    const Choices menus = numbered(hotKeyMenuTexts());
+    const Choices callModes = numbered(hotKeyCallModeTexts());
     const auto quickCalls = [this, &keys](int row) {
         return callsQuickCall(keys[row]) ? ShowCBL_QCall(m_edited) : Choices();
     };
 
     grid.rowLabels([](int row) { return GetKeyName(row + 1); }, 9).visibleRows(std::ssize(keys));
-    list(30331, &OneKeysData::Kind, listOf({30354, 30355})).width(9);
+    list(30331, &OneKeysData::Kind, numbered(hotKeyKindTexts())).width(9);
     list(30332, &OneKeysData::MenuType, menus).editableWhen(when(opensMenu)).width(11);
     checkedWhenEdited(list(30333, &OneKeysData::CallAttr, callModes).editableWhen(when(makesCall)).width(10),
                       memberOf(keys, &OneKeysData::CallList), by(checkCallList));
