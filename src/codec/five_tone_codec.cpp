@@ -1,19 +1,13 @@
 #include "codec/record_codecs.h"
+#include "model/code_texts.h"
 
 namespace radio::codec {
 namespace {
 
-constexpr QChar RepeatTone = u'E';
 constexpr Slots UserTones{memory::Tone5UserTones.start, 16, 2};
 
 /// The radio keeps this many characters of a code's name.
 constexpr int NameLength = 7;
-
-/// Exactly `count` tones: a short code is filled with the repeat tone.
-QString tones(QStringView code, int count)
-{
-    return code.toString().leftJustified(count, RepeatTone, true);
-}
 
 // The own code: one decimal digit a byte, of which five are written.
 
@@ -40,7 +34,7 @@ constexpr auto settingsBlock = [](auto& slot, auto& s) {
 void sentTones(SlotWriter& slot, int offset, const Tone5InfoData& code)
 {
     slot.digitPairs(offset,
-                    tones(code.Tones.view().left(code.ToneCount), code.ToneCount + code.ToneCount % 2));
+                    fittedTones(code.Tones.view().left(code.ToneCount), code.ToneCount + code.ToneCount % 2));
 }
 
 void sentTones(SlotReader& slot, int offset, Tone5InfoData& code)
@@ -76,7 +70,7 @@ constexpr auto namedCodeEntry = [](auto& slot, auto& code) {
 
 void infoTones(SlotWriter& slot, int offset, const Tone5InfoCodeData& code)
 {
-    slot.digits(offset, tones(code.Tones.view(), code.ToneCount), 16);
+    slot.digits(offset, fittedTones(code.Tones.view(), code.ToneCount), 16);
 }
 
 void infoTones(SlotReader& slot, int offset, Tone5InfoCodeData& code)

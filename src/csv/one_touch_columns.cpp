@@ -1,6 +1,6 @@
 #include "csv/list_columns.h"
 #include "csv/reference_cells.h"
-#include "model/choice_texts.h"
+#include "model/call_texts.h"
 #include "model/formatters.h"
 #include "model/text_ids.h"
 
@@ -12,7 +12,7 @@ void describeQuickCalls(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     QCallData& call = list.rowOf(lists.data.Head.OneKeyData.Q_Call);
     list.addRowNumber(30310);
-    list.add(30311, choice(call.Kind, texts({Text::NothingChosen, 30351, 30352, 30353})));
+    list.add(30311, choice(call.Kind, quickCallKindTexts()));
     list.add(30312, wholeOrOff(call.Call_ID, Text::NothingChosen));
 }
 
@@ -36,14 +36,13 @@ void describeHotKeys(ListLayout& list, ListData& lists, const LayoutOptions& opt
         key.CallAttr == DigitalCallAttr ? line.add(target.id) : line.add(QString());
     };
     list.addRowNumber(30330);
-    list.add(30331, choice(key.Kind, textRun(30354, 2), 1));
-    list.add(30332, choice(key.MenuType, texts({Text::NothingChosen}) + textRun(30370, 13)));
-    list.add(30333, choice(key.CallAttr, texts({Text::NothingChosen, 30356, 30357})));
+    list.add(30331, choice(key.Kind, hotKeyKindTexts(), 1));
+    list.add(30332, choice(key.MenuType, hotKeyMenuTexts()));
+    list.add(30333, choice(key.CallAttr, hotKeyCallModeTexts()));
     list.add(TargetTitle, text(target.name));
     list.add(joined(TargetTitle, CallTypeTitle), referredCallType(target.type));
     list.add(joined(TargetTitle, ContactIDTitle), contactID).writtenIf(options.SameName);
-    list.add(30335,
-             choice(key.CallKind, texts({Text::NothingChosen, 30358, 30359, 30383, 30360, 30361, 30362})));
+    list.add(30335, choice(key.CallKind, hotKeyCallKindTexts()));
     list.add(30336, whole(key.Content_ID, {.noNumber = 0}));
 }
 

@@ -1,5 +1,5 @@
 #include "csv/list_columns.h"
-#include "model/choice_texts.h"
+#include "model/call_texts.h"
 #include "model/code_texts.h"
 #include "model/five_tone_standards.h"
 #include "model/text_ids.h"
@@ -16,11 +16,6 @@ constexpr TextId RowTitle = optionText(60053);
 constexpr TextId FirstToneTitle = optionText(60054);
 constexpr TextId SecondToneTitle = optionText(60055);
 constexpr TextId TwoToneNameTitle = optionText(60304);
-
-Cell response(WholeField field)
-{
-    return choice(field, textRun(optionText(60057), 3));
-}
 
 QStringList standardNames(int count)
 {
@@ -112,7 +107,7 @@ void describeFiveToneDecodes(ListLayout& list, ListData& lists, const LayoutOpti
     list.addRowNumber(30820);
     list.add(30821, numericCode(entry.UncodeTones).usedIfNumber(entry.Valid)).is(Key);
     list.add(30822, choice(entry.UncodeToneSet, standardNames(FiveToneStandards.size())));
-    list.add(30823, response(entry.UncodeAck));
+    list.add(30823, choice(entry.UncodeAck, decodeResponseTexts()));
     list.add(30824, whole(entry.UncodeToneLong, {.noNumber = DefaultToneLength}));
     list.add(30825, text(entry.ToneShow));
 }
@@ -123,7 +118,7 @@ void describeTwoToneDecodes(ListLayout& list, ListData& lists, const LayoutOptio
     list.addRowNumber(RowTitle);
     list.add(FirstToneTitle, real(entry.FirstTone, 1).usedIfNumber(entry.Valid)).is(Key);
     list.add(SecondToneTitle, secondTone(entry.SecondTone, real(entry.SecondTone, 1)));
-    list.add(optionText(60050), response(entry.Decode_ACK));
+    list.add(optionText(60050), choice(entry.Decode_ACK, decodeResponseTexts()));
     list.add(TwoToneNameTitle, text(entry.ToneShow));
 }
 
@@ -132,7 +127,7 @@ void describeDtmfDecodes(ListLayout& list, ListData& lists, const LayoutOptions&
     DTMFDecodeData& entry = list.usedRowOf(lists.data.DTMF_Decodes);
     list.addRowNumber(30710);
     list.add(30711, numericCode(entry.ID).usedIfNumber(entry.Valid)).is(Key);
-    list.add(30712, choice(entry.UncodeAck, texts({1650, 1651, 1653})));
+    list.add(30712, choice(entry.UncodeAck, dtmfAnswerTexts()));
     list.add(30713, text(entry.Name));
 }
 

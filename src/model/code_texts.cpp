@@ -36,6 +36,11 @@ QString InsertRepeatTone(QStringView code)
                            [code](qsizetype position) { return position > 8 && code.startsWith(u"E1"); });
 }
 
+QString fittedTones(QStringView code, int count)
+{
+    return code.toString().leftJustified(count, RepeatTone, true);
+}
+
 QString ExpandRepeatTone(QStringView code, int count)
 {
     QString result = code.toString();

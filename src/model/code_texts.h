@@ -18,6 +18,9 @@ QString DTMFTextToCode(QStringView text);
 /// sends one tone twice in a row. A code that begins with "E1" is copied unchanged after its eighth digit.
 QString InsertRepeatTone(QStringView code);
 
+/// A five-tone code as the radio sends it: cut to `count` tones, or filled up to them with the repeat tone.
+QString fittedTones(QStringView code, int count);
+
 /// The last `count` digits of a code, with its repeat tones turned back into digits.
 QString ExpandRepeatTone(QStringView code, int count);
 

@@ -1,6 +1,7 @@
 #include "settings/one_key_dialog.h"
 
 #include "editors/contact_picker.h"
+#include "model/call_texts.h"
 #include "model/formatters.h"
 #include "settings/one_key_rules.h"
 #include "settings/terminated_text.h"
@@ -8,10 +9,6 @@
 namespace radio {
 
 namespace {
-
-constexpr TextId FirstSignalling = 30351;
-constexpr TextId FirstMenu = 30370;
-constexpr int MenuCount = 13;
 
 // Which cells of a hot key apply. A Kind that is neither of the two rules out nothing.
 
@@ -97,8 +94,9 @@ void Frm_OneKey::addQuickCalls(EditGrid& grid)
     auto& calls = m_edited.Q_Call;
     const auto codes = [this, &calls](int row) { return quickCallCodes(data(), calls[row]); };
 
-    const Choices kinds = byPosition(nothingChosen() + textRun(FirstSignalling, 3));
+    const Choices kinds = numbered(quickCallKindTexts());
     checkedWhenEdited(addList(grid, 30311, memberOf(calls, &QCallData::Kind), kinds),
+                      memberOf(calls, &QCallData::Call_ID),
                       [&calls, codes](int row) { normalise(calls[row].Call_ID, codes(row)); });
 
     const auto offered = [&calls, codes](int row) { return calls[row].Kind > 0 ? codes(row) : Choices(); };
@@ -125,17 +123,17 @@ void Frm_OneKey::addHotKeys(EditGrid& grid)
     const auto by = [this, &keys](auto rule) {
         return [this, &keys, rule](int row) { return rule(data(), m_edited, keys[row]); };
     };
-    const Choices menus = byPosition(nothingChosen() + textRun(FirstMenu, MenuCount));
-    const Choices callModes = byPosition(nothingChosen() + listOf({30356, 30357}));
+    const Choices menus = numbered(hotKeyMenuTexts());
+    const Choices callModes = numbered(hotKeyCallModeTexts());
     const auto quickCalls = [this, &keys](int row) {
         return callsQuickCall(keys[row]) ? ShowCBL_QCall(m_edited) : Choices();
     };
 
     grid.rowLabels([](int row) { return GetKeyName(row + 1); }, 9).visibleRows(std::ssize(keys));
-    list(30331, &OneKeysData::Kind, listOf({30354, 30355})).width(9);
+    list(30331, &OneKeysData::Kind, numbered(hotKeyKindTexts())).width(9);
     list(30332, &OneKeysData::MenuType, menus).editableWhen(when(opensMenu)).width(11);
     checkedWhenEdited(list(30333, &OneKeysData::CallAttr, callModes).editableWhen(when(makesCall)).width(10),
-                      by(checkCallList));
+                      memberOf(keys, &OneKeysData::CallList), by(checkCallList));
     list(30334, &OneKeysData::CallList, quickCalls)
         .orPicker([this, &keys](int row) { pickContactOf(keys[row]); })
         .shownAs(by(GetCallListText))
@@ -157,13 +155,19 @@ void Frm_OneKey::pickContactOf(OneKeysData& key)
         key.CallList = *row + 1;
 }
 
-/// For a list that selects where the number in the next cell points: that number is checked even when the
-/// list is opened and left as it was.
-void Frm_OneKey::checkedWhenEdited(GridColumn& column, const std::function<void(int)>& check)
+/// For a list that selects where the number in the next cell points. That number is checked even when the
+/// list is opened and left as it was, and is not lost to an entry that the arrow keys only pass.
+void Frm_OneKey::checkedWhenEdited(GridColumn& column, const std::function<IntValue(int)>& number,
+                                   const std::function<void(int)>& check)
 {
-    column.onChange(check).onOpen([this, check](int row) {
+    column.onOpen([=, this](int row) {
+        m_numberWhenOpened = number(row).get();
         check(row);
         form().refresh();
+    });
+    column.onChange([=, this](int row) {
+        number(row).set(m_numberWhenOpened);
+        check(row);
     });
 }
 

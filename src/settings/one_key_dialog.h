@@ -16,13 +16,15 @@ private:
     void addStatusTexts(EditGrid& grid);
     void addHotKeys(EditGrid& grid);
     void pickContactOf(OneKeysData& key);
-    void checkedWhenEdited(GridColumn& column, const std::function<void(int row)>& check);
+    void checkedWhenEdited(GridColumn& column, const std::function<IntValue(int row)>& number,
+                           const std::function<void(int row)>& check);
     bool store() override;
 
     const DataSet& data() const { return m_workspace.data(); }
 
     Workspace& m_workspace;
     OneKeyData m_edited;
+    int m_numberWhenOpened = 0;
 };
 
 } // namespace radio

@@ -1,6 +1,7 @@
 #include "settings/one_key_rules.h"
 
 #include "forms/choices.h"
+#include "model/call_texts.h"
 #include "model/formatters.h"
 #include "model/lookups.h"
 #include "model/reference_upkeep.h"
@@ -66,7 +67,7 @@ Choices ShowCBL_QCall(const OneKeyData& edited)
 
 Choices allCallKinds()
 {
-    return listOf({Text::NothingChosen, 30358, 30359, 30383, 30360, 30361, 30362});
+    return numbered(hotKeyCallKindTexts());
 }
 
 Choices callKindsOf(const DataSet& data, const OneKeysData& key)

@@ -77,7 +77,7 @@ void Frm_Opt::addGps(const Page& page)
 
     Section& text = page.right.group(105019);
     text.choice(39109, "GPSTemplateInfor", m_option.GpsTextUsed, offOn());
-    text.text(105020, "GPSTemplateInform", terminatedText(m_gpsText), TextRule::ascii(32));
+    text.text(105020, "GPSTemplateInform", terminatedText(m_gpsText), TextRule::ascii(32).withoutSelecting());
 }
 
 void Frm_Opt::addVfoScan(const Page& page)

@@ -1,6 +1,7 @@
 #include "signalling/dtmf_dialog.h"
 
 #include "forms/edit_grid.h"
+#include "model/call_texts.h"
 #include "signalling/common_rules.h"
 #include "signalling/dtmf_rules.h"
 #include "signalling/dtmf_special_dialog.h"
@@ -33,11 +34,6 @@ Choices transmitTimes()
 Choices letterKeys()
 {
     return choicesOf(DTMFKeyA, DTMFKeyHash, dtmfKeyText);
-}
-
-Choices answerTypes()
-{
-    return listOf({1650, 1651, 1653});
 }
 
 } // namespace
@@ -115,7 +111,7 @@ void FrmDTMF::addIDList(Section& group)
     EditGrid& grid = group.grid(30710, "DTMF ID List", m_ids.size());
     grid.emptyWhen([this](int row) { return !m_ids.used(row); }, EmptyRow::OpensKeyCell);
     grid.text(30711, code, TextRule::digits(DTMFIDLength).withClipboardKeys()).width(6);
-    grid.choice(30712, answer, answerTypes()).width(16);
+    grid.choice(30712, answer, numbered(dtmfAnswerTexts())).width(16);
     grid.text(30713, name, TextRule::anyText(NameLength));
 }
 

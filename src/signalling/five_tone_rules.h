@@ -1,16 +1,17 @@
 #pragma once
 
+#include "model/code_texts.h"
 #include "model/signalling_records.h"
 
 // The rules of the 5-tone dialog's codes and lists that need no widgets.
 
 namespace radio {
 
-/// A code as the radio sends it: cut to its count, or filled up to it with the repeat tone.
+/// A code as the radio sends it.
 QString fiveToneCodeText(const auto& code)
 {
     const int count = std::min<int>(code.ToneCount, code.Tones.capacity);
-    return TrimToNull(code.Tones.raw()).toString().leftJustified(count, u'E', true);
+    return fittedTones(TrimToNull(code.Tones.raw()), count);
 }
 
 void setFiveToneCodeText(auto& code, QStringView text)

@@ -1,5 +1,6 @@
 #include "signalling/signalling_dialog.h"
 
+#include "model/call_texts.h"
 #include "model/reference_upkeep.h"
 #include "signalling/common_rules.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr TextId ToneOk = optionText(60024);
 constexpr TextId ToneCancel = optionText(60025);
-constexpr TextId FirstResponse = optionText(60057);
-constexpr int ResponseCount = 3;
 
 } // namespace
 
@@ -38,7 +37,7 @@ void SignallingDialog::useToneButtonTexts()
 
 Choices decodeResponses()
 {
-    return textRun(FirstResponse, ResponseCount);
+    return numbered(decodeResponseTexts());
 }
 
 Choices tensOfMilliseconds(int first, int last)

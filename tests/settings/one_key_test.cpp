@@ -72,6 +72,22 @@ TEST_F(OneKey, AQuickCallKeepsOnlyACodeOfItsSignalling)
     EXPECT_EQ(calls, (std::array<QCallData, 4>{{{3, 3}, {2, 24}, {0, 0}, {0, 0}}}));
 }
 
+TEST_F(OneKey, EntriesThatTheArrowKeysPassClearNothing)
+{
+    calls[0] = {1, 3};
+    keys[0] = callTo(5, HotKeyPrivateCall);
+    edit([](WindowDriver& window) {
+        window.doubleClickCell(Calls, 0, 1);
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) // there is no 2-tone code 3
+            window.press(key);
+        window.doubleClickCell(Keys, 0, CallMode);
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Return})
+            window.press(key);
+    });
+    EXPECT_EQ(calls[0], (QCallData{3, 3}));
+    EXPECT_EQ(keys[0], callTo(5, HotKeyPrivateCall));
+}
+
 TEST_F(OneKey, AValueThatNamesNothingStaysUntilItsCellIsEdited)
 {
     calls = {{{1, 7}, {1, 7}, {1, 7}, {9, 0}}};

@@ -164,7 +164,12 @@ TEST_F(OptionRules, ThePasswordIsMaskedAndTextsEndInANulUnlessFull)
     EXPECT_EQ(option.Password_Char.raw(), QStringView(u"123\0    ", 8));
     EXPECT_EQ(data.GpsExampleText.raw().first(8), QStringView(u"On air\0 ", 8));
 
-    edit([](WindowDriver& window) { window.type("Power-onPasswordChar", "123456789"); });
+    edit([](WindowDriver& window) {
+        window.type("Power-onPasswordChar", "123456789");
+        window.focus("GPSTemplateInform"); // the one box whose text a key does not replace
+        window.typeKeys("!");
+    });
+    EXPECT_TRUE(data.GpsExampleText.text().contains("On air"));
     EXPECT_EQ(option.Password_Char.raw(), u"12345678");
 }
 
