@@ -18,13 +18,4 @@ QString DTMFTextToCode(QStringView text);
 /// sends one tone twice in a row. A code that begins with "E1" is copied unchanged after its eighth digit.
 QString InsertRepeatTone(QStringView code);
 
-/// The last `count` digits of a code, with its repeat tones turned back into digits.
-QString ExpandRepeatTone(QStringView code, int count);
-
-/// Whether a code ends with the own five-digit ID or with its placeholder "SelfID".
-bool IsSelfIDCode(QStringView code, QStringView ownID);
-
-/// InsertRepeatTone, except that a code ending in the own ID keeps its sixth and seventh digit.
-QString EncodeRepeatTone(QStringView code, QStringView ownID);
-
 } // namespace radio

@@ -36,10 +36,6 @@ TEST(CodeTexts, RepeatTones)
 {
     EXPECT_EQ(InsertRepeatTone(u"1111"), "1E1E");
     EXPECT_EQ(InsertRepeatTone(u"E122334455"), "E12E3E4E55");
-    EXPECT_EQ(ExpandRepeatTone(u"12E34", 3), "234");
-    EXPECT_EQ(EncodeRepeatTone(u"AAB7C11234", u"11234"), "AEB7C11234");
-    EXPECT_EQ(EncodeRepeatTone(u"AAB7C11234", u"1234"), "AEB7C1E234");
-    EXPECT_TRUE(IsSelfIDCode(u"678901SelfID", u"12345"));
     EXPECT_EQ(DTMFTextToCode(DTMFCodeToText(u"12E4F") + "#"), "12E4FF");
 }
 
