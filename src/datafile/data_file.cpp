@@ -21,6 +21,7 @@ using Severity = Messenger::Severity;
 constexpr TextId ContactsLostCharacters = 102001;
 constexpr TextId ContactsLostCodes = 102002;
 constexpr TextId RadiiLimited = 102003;
+constexpr TextId TextsLostCharacters = 109000;
 
 constexpr qsizetype VersionTextSize = 5;
 constexpr qsizetype StreamOffset = VersionTextSize + sizeof(std::int32_t);
@@ -155,6 +156,8 @@ QStringList lossWarnings(const WrittenStream& stream)
         warnings << GetLangText(ContactsLostCharacters).arg(stream.contactLosses.characters);
     if (stream.contactLosses.codes > 0)
         warnings << GetLangText(ContactsLostCodes).arg(stream.contactLosses.codes).arg(AllCallId);
+    if (stream.alteredTexts > 0)
+        warnings << GetLangText(TextsLostCharacters).arg(stream.alteredTexts);
     QStringList numbers;
     for (const int row : stream.limitedRadiusRows)
         numbers << QString::number(row + 1);

@@ -114,7 +114,8 @@ std::vector<int> limitRadii(DataSet& data)
 {
     std::vector<int> rows;
     data.ZoneBars.editAll([&](int row, ZoneBarsData& bar) {
-        if (bar.Radius > MaxStoredRadius) {
+        // An entry that is erased in the radio has all 32 bits set, and must not make the save fail.
+        if (static_cast<std::uint32_t>(bar.Radius) > MaxStoredRadius) {
             bar.Radius = MaxStoredRadius;
             rows.push_back(row);
         }
@@ -133,7 +134,7 @@ std::optional<WrittenStream> Set_FileData_Ver(DataSet data)
     sections(writer, std::as_const(data));
     if (!writer.ok())
         return std::nullopt;
-    return WrittenStream{writer.takeBytes(), writer.contactLosses(), limitedRows};
+    return WrittenStream{writer.takeBytes(), writer.contactLosses(), writer.alteredTexts(), limitedRows};
 }
 
 std::optional<DataSet> Get_FileData_Ver(QByteArrayView stream, int version, DataSet data)

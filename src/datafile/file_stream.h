@@ -16,6 +16,7 @@ inline constexpr int MaxStoredRadius = 65535;
 struct WrittenStream {
     QByteArray bytes;
     ContactLosses contactLosses;
+    int alteredTexts = 0;
     std::vector<int> limitedRadiusRows;
 };
 

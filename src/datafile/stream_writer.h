@@ -17,6 +17,9 @@ public:
     QByteArray takeBytes() { return std::move(m_bytes); }
     const ContactLosses& contactLosses() const { return m_contactLosses; }
 
+    /// How many texts outside the contacts lost characters to the code page or to their field's bytes.
+    int alteredTexts() const { return m_alteredTexts; }
+
     /// A one-byte field never fails: a negative value is stored as 0, a large one modulo 256.
     void whole(std::int64_t value, int width);
     void scaled(double value, Scale scale);
@@ -92,6 +95,7 @@ private:
 
     QByteArray m_bytes;
     ContactLosses m_contactLosses;
+    int m_alteredTexts = 0;
     bool m_ok = true;
 };
 

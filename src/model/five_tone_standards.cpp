@@ -1,6 +1,5 @@
 #include "model/five_tone_standards.h"
 
-#include "model/text.h"
 #include "platform/language.h"
 
 namespace radio {
@@ -78,15 +77,6 @@ QString Get_5ToneStdName(int standard)
     if (standard == UserToneSet)
         return GetLangText(UserToneSetName);
     return standard >= 0 && standard < UserToneSet ? FiveToneStandards[standard].name : QString();
-}
-
-int Get_5ToneStdIndex(QStringView name)
-{
-    for (int standard = 0; standard <= UserToneSet; ++standard) {
-        if (Get_5ToneStdName(standard) == RTrimToNull(name))
-            return standard;
-    }
-    return 0;
 }
 
 int Get_5ToneStdTime(int standard)

@@ -27,9 +27,6 @@ extern const std::array<FiveToneStandard, UserToneSet> FiveToneStandards;
 /// The name of a standard or of the user tone set; empty for any other code.
 QString Get_5ToneStdName(int standard);
 
-/// The code with that name; 0 for an unknown one.
-int Get_5ToneStdIndex(QStringView name);
-
 /// The tone length that goes with a standard.
 int Get_5ToneStdTime(int standard);
 

@@ -93,19 +93,4 @@ QString GetCallTypeName(int callType)
                                                           : QString();
 }
 
-int GetCallTypeByName(QStringView name)
-{
-    for (const CallType type : {PrivateCall, GroupCall, AllCall}) {
-        if (RTrimToNull(name) == GetCallTypeName(type))
-            return type;
-    }
-    return -1;
-}
-
-QString FormatIDStr(QStringView text, int digits)
-{
-    const auto id = toWhole<std::int64_t>(RTrimToNull(text));
-    return id ? formatPadded(*id, digits) : QString();
-}
-
 } // namespace radio

@@ -60,10 +60,4 @@ QString GetKeyName(int key);
 /// The name of a CallType; empty for any other value.
 QString GetCallTypeName(int callType);
 
-/// The CallType with that name; -1 for none.
-int GetCallTypeByName(QStringView name);
-
-/// A typed ID as decimal digits, padded with zeros to `digits`; empty when the text is no number.
-QString FormatIDStr(QStringView text, int digits);
-
 } // namespace radio

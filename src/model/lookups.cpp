@@ -14,11 +14,6 @@ QString nameOf(const auto& table, std::int64_t row, auto name, const QString& fa
     return record ? (record->*name).text() : fallback;
 }
 
-QString positiveFreStr(double fre)
-{
-    return fre > 0 ? FreToStr(fre) : QString();
-}
-
 bool noOther(const auto& table, int exceptRow, auto matches)
 {
     return table.findUsed([&](int row, const auto& record) { return row != exceptRow && matches(record); }) <
@@ -62,18 +57,6 @@ std::int32_t GetContactID(const DataSet& data, int row)
 {
     const ContactData* contact = data.Contacts.used(row);
     return contact ? contact->Code : -1;
-}
-
-QString GetChannelRxFreStr(const DataSet& data, int row)
-{
-    const CHData* channel = data.ChannelDadas.used(row);
-    return channel ? positiveFreStr(channel->RX_Fre) : QString();
-}
-
-QString GetChannelTxFreStr(const DataSet& data, int row)
-{
-    const CHData* channel = data.ChannelDadas.used(row);
-    return channel ? positiveFreStr(txFrequency(*channel)) : QString();
 }
 
 QString GetPriorityChName(const DataSet& data, int priority, const QString& fallback)

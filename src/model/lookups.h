@@ -22,10 +22,6 @@ QString GetContactTypeName(const DataSet& data, int row);
 /// -1 for an empty row.
 std::int32_t GetContactID(const DataSet& data, int row);
 
-/// Empty for an empty row and for a frequency of 0.
-QString GetChannelRxFreStr(const DataSet& data, int row);
-QString GetChannelTxFreStr(const DataSet& data, int row);
-
 /// The text of a scan list's PriorityChannel value.
 QString GetPriorityChName(const DataSet& data, int priority, const QString& fallback = {});
 

@@ -44,11 +44,6 @@ Choices ShowCBL_RadioID(const DataSet& data)
     return usedNames(data.Person, &PCData::Name);
 }
 
-Choices ShowCBL_ScanList(const DataSet& data)
-{
-    return usedNames(data.Scans, &ScanData::Name, {{GetLangText(Text::None), NoScanList}});
-}
-
 Choices ShowCBL_GroupList(const DataSet& data)
 {
     Choices choices{{GetLangText(Text::None), 0}};

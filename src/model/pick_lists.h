@@ -23,9 +23,6 @@ using Choices = std::vector<Choice>;
 Choices ShowCBL_Zone(const DataSet& data);
 Choices ShowCBL_RadioID(const DataSet& data);
 
-/// "None" with NoScanList, then the used scan lists with their 0-based rows.
-Choices ShowCBL_ScanList(const DataSet& data);
-
 /// "None" with 0, then the used group lists that have members, with their 1-based numbers.
 Choices ShowCBL_GroupList(const DataSet& data);
 

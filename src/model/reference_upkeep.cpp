@@ -177,24 +177,6 @@ void UpdateRoamingChannelRefs(DataSet& data, int row)
     });
 }
 
-void ReplaceContactRef(DataSet& data, const QHash<std::int32_t, int>& rowOfRecord)
-{
-    data.ChannelDadas.editUsed([&](CHData& channel) {
-        if (rowOfRecord.contains(channel.Call_ID_Index)) {
-            channel.Call_ID = rowOfRecord.value(channel.Call_ID_Index);
-            channel.Call_ID_Index = -1;
-        }
-    });
-    for (OneKeysData& key : data.Head.OneKeyData.OneKeys) {
-        if (key.CallAttr == DigitalCallAttr && key.CallList > 0)
-            key.CallList = rowOfRecord.value(key.CallList - 1, key.CallList - 1) + 1;
-    }
-    data.GCall_List.editUsed([&](GCallData& list) {
-        for (std::int32_t& member : firstSlots(list.ContactID, list.G_Count))
-            member = rowOfRecord.value(member, member);
-    });
-}
-
 void CheckScanPriorityChannels(DataSet& data)
 {
     data.Scans.editAll([](int, ScanData& list) {

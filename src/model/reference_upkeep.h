@@ -2,8 +2,6 @@
 
 #include "model/data_set.h"
 
-#include <QHash>
-
 // What keeps references sound after a record became used or empty. The caller stores the record first, and
 // passes its 0-based row and what it was before.
 
@@ -21,9 +19,6 @@ void UpdateToneRefs(DataSet& data);
 
 /// Drops a roaming channel that is now empty from the roaming zones; a zone left without members is emptied.
 void UpdateRoamingChannelRefs(DataSet& data, int row);
-
-/// After a read from the radio, turns every contact record number into its row of Contacts, exactly once.
-void ReplaceContactRef(DataSet& data, const QHash<std::int32_t, int>& rowOfRecord);
 
 /// Clears the priority channels that are no members of their scan list.
 void CheckScanPriorityChannels(DataSet& data);

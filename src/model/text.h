@@ -32,12 +32,4 @@ inline bool IsStrTooLong(QStringView text, qsizetype maxBytes)
     return ansiCodePage().byteCount(text) > maxBytes;
 }
 
-/// What is left of the text in `maxBytes` of the ANSI code page: whole characters, with "?" for those that
-/// the code page lacks.
-inline QString CutStrByBytes(QStringView text, qsizetype maxBytes)
-{
-    const CodePage& page = ansiCodePage();
-    return page.decode(page.encode(page.fitting(text, maxBytes)));
-}
-
 } // namespace radio

@@ -73,11 +73,14 @@ TEST_F(OpenSave, WhatTheFileCannotHoldIsNamedInAWarning)
     putContact(data, 2, "Too large", AllCallId + 1);
     data.ZoneBars.edit(0).Radius = 65535;
     data.ZoneBars.edit(1).Radius = 65536;
+    data.ZoneBars.edit(2).Radius = -1; // erased in the radio
     data.ZoneBars.edit(31).Radius = 100000;
+    data.ChannelDadas.edit(0).Name = u"Jürgen";
+    data.ChannelDadas.edit(1).Name = u"中继";
     ASSERT_TRUE(save());
     const QStringList paragraphs{"Save File OK", GetLangText(102001).arg(2),
-                                 GetLangText(102002).arg(1).arg(AllCallId),
-                                 GetLangText(102003).arg("2, 32", "65535")};
+                                 GetLangText(102002).arg(1).arg(AllCallId), GetLangText(109000).arg(1),
+                                 GetLangText(102003).arg("2, 3, 32", "65535")};
     EXPECT_EQ(takeTold(), QStringList{paragraphs.join("\n\n")});
     EXPECT_EQ(messenger.lastSeverity, Messenger::Severity::Warning);
     EXPECT_EQ(data.ZoneBars[31].Radius, 100000);

@@ -5,20 +5,19 @@
 namespace radio {
 namespace {
 
-TEST(FiveToneStandards, NamesAndCodesMatchBothWays)
+TEST(FiveToneStandards, HaveTheirStoredCodes)
 {
-    for (int standard = 0; standard <= UserToneSet; ++standard)
-        EXPECT_EQ(Get_5ToneStdIndex(Get_5ToneStdName(standard)), standard);
-    EXPECT_EQ(Get_5ToneStdIndex(u"EEA  "), 9);
-    EXPECT_EQ(Get_5ToneStdIndex(u"eea"), 0);
+    EXPECT_EQ(Get_5ToneStdName(0), "ZVEI1");
+    EXPECT_EQ(Get_5ToneStdName(9), "EEA");
+    EXPECT_EQ(Get_5ToneStdName(14), "EIA");
     EXPECT_TRUE(Get_5ToneStdName(16).isEmpty());
     EXPECT_TRUE(Get_5ToneStdName(-1).isEmpty());
 }
 
 TEST(FiveToneStandards, EachHasItsToneLength)
 {
-    EXPECT_EQ(Get_5ToneStdTime(Get_5ToneStdIndex(u"EIA")), 33);
-    EXPECT_EQ(Get_5ToneStdTime(Get_5ToneStdIndex(u"CCIR1")), 100);
+    EXPECT_EQ(Get_5ToneStdTime(14), 33);
+    EXPECT_EQ(Get_5ToneStdTime(6), 100);
     EXPECT_EQ(Get_5ToneStdTime(UserToneSet), 70);
 }
 

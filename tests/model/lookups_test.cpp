@@ -17,8 +17,7 @@ TEST(Lookups, ARowOutsideItsTableNamesNothing)
     const DataSet data = newDataSet();
     for (const int row : {-1, 7, 20000}) {
         EXPECT_EQ(GetChannelName(data, row, "none"), "none");
-        EXPECT_EQ(GetRadioIDName(data, row) + GetContactTypeName(data, row) + GetChannelTxFreStr(data, row),
-                  "");
+        EXPECT_EQ(GetRadioIDName(data, row) + GetContactTypeName(data, row), "");
         EXPECT_EQ(GetContactID(data, row), -1);
         EXPECT_EQ(GetGroupListName(data, row), "None");
     }

@@ -162,16 +162,6 @@ TEST_F(References, TheCurrentRoamingZoneCountsAmongTheUsedOnes)
     }
 }
 
-TEST_F(References, ContactRecordNumbersAreLinkedExactlyOnce)
-{
-    const GCallData& list = putGroupList(data, 0, "List", {7, 1});
-    data.ChannelDadas.edit(9).Call_ID_Index = 7;
-    hotKey = {.CallAttr = DigitalCallAttr, .CallList = 8};
-    ReplaceContactRef(data, {{7, 1}, {1, 2}});
-    EXPECT_THAT(members(list.ContactID, list.G_Count), ElementsAre(1, 2));
-    EXPECT_EQ(std::pair(data.ChannelDadas[9].Call_ID, hotKey.CallList), std::pair(1, 2));
-}
-
 TEST_F(References, RepeatedMembersAndImpossibleCountsAreCleanedUp)
 {
     ZoneData& zone = putZone(data, 0, "Zone", {5, 7, 5, -1, 30000, 7});
