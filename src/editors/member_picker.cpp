@@ -51,6 +51,14 @@ protected:
         else
             QTableView::keyPressEvent(event);
     }
+
+    /// Home and End go to the first and the last row, as in any list, instead of along the row.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if (action == MoveHome || action == MoveEnd)
+            return model()->index(action == MoveHome ? 0 : model()->rowCount() - 1, currentIndex().column());
+        return QTableView::moveCursor(action, modifiers);
+    }
 };
 
 } // namespace

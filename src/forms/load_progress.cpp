@@ -60,6 +60,7 @@ void Frm_ShowProgress::Add_Show_Progress_Count(qint64 items)
 
 void Frm_ShowProgress::BeginShow_Progress(const QString& caption)
 {
+    setWindowTitle(caption); // for the task bar and screen readers
     m_caption->setText(caption);
     m_tableBar->setValue(0);
     m_itemBar->setValue(0);

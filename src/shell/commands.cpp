@@ -48,15 +48,23 @@ void editDefaultChannel(frmMain& window)
     Frm_X_CH(window.workspace(), &window, Frm_X_CH::Mode::DefaultChannel).exec();
 }
 
+bool showListFiles(frmMain& window, ListFilesDialog::Purpose purpose)
+{
+    const bool done = ListFilesDialog(window.workspace(), purpose, &window).exec() == QDialog::Accepted;
+    // The dialog closes together with its last message, and a window manager may then focus no window at all.
+    window.activateWindow();
+    return done;
+}
+
 void importLists(frmMain& window)
 {
-    if (ListFilesDialog(window.workspace(), ListFilesDialog::Purpose::Import, &window).exec())
+    if (showListFiles(window, ListFilesDialog::Purpose::Import))
         window.showCaption();
 }
 
 void exportLists(frmMain& window)
 {
-    ListFilesDialog(window.workspace(), ListFilesDialog::Purpose::Export, &window).exec();
+    showListFiles(window, ListFilesDialog::Purpose::Export);
 }
 
 void updateFirmware(frmMain& window)

@@ -122,7 +122,7 @@ void sliders(QPainter& painter)
     for (const QPointF knob : {QPointF(8, 5.25), QPointF(16, 11.25), QPointF(10, 17.25)}) {
         use(painter, Ink.lighter(150), Qt::NoBrush, 1.5);
         painter.drawLine(QLineF(3, knob.y(), 21, knob.y()));
-        use(painter, Blue.darker(125), Blue);
+        use(painter, Blue.darker(125), Qt::white); // shows on a selected row too
         painter.drawEllipse(knob, 2.3, 2.3);
     }
 }

@@ -33,6 +33,9 @@ void restoreWindowPosition(QWidget& window)
     const QRect bounds = stored.isValid() && QGuiApplication::screenAt(stored.center()) ? stored : screen;
     window.move(bounds.topLeft());
     window.resize(bounds.size());
+    // The size leaves out the frame, which would push the status bar off the screen.
+    if (bounds.contains(screen))
+        window.setWindowState(Qt::WindowMaximized);
 }
 
 void storeWindowPosition(const QWidget& window)

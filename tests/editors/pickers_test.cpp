@@ -49,6 +49,11 @@ TEST(MemberPicker, MovesTheSelectionUpToTheCapacity)
     window.click("AvailableByName");
     window.click("CommandOut");
     EXPECT_THAT(window.column("Left", 1), ElementsAre("B", "c", "D", "a"));
+
+    window.clickCell("Left", 1);
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Return})
+        window.press(key);
+    EXPECT_THAT(window.column("Left", 1), ElementsAre("B", "c", "D"));
     test::checkInEveryLanguage<MembersDialog>();
 }
 
