@@ -18,6 +18,7 @@ namespace radio {
 namespace {
 
 constexpr TextId Title = 31003;
+constexpr TextId QuitCaption = 31009;
 constexpr QSize OpeningSize(1100, 560);
 constexpr int CellPadding = 8;
 
@@ -84,7 +85,7 @@ private:
 };
 
 frm_x_aprs::frm_x_aprs(Workspace& workspace, RadioLink& link, QWidget* parent)
-    : FormDialog("frm_x_aprs", Title, parent, Buttons::None), m_workspace(workspace), m_link(link)
+    : FormDialog("frm_x_aprs", Title, parent, Buttons::Close), m_workspace(workspace), m_link(link)
 {
     setHelpPage("APRS Information Manager");
     Tabs& tabs = body().tabs();
@@ -98,8 +99,10 @@ frm_x_aprs::frm_x_aprs(Workspace& workspace, RadioLink& link, QWidget* parent)
         addButton("cmdSave", 31007, [this] { saveFile(); }),
         addButton("cmdLoad", 31008, [this] { loadFile(); }),
         addButton("cmdExport", "Export", [this] { exportGrids(); }),
-        addButton("cmdQuit", 31009, [this] { reject(); }),
+        cancelButton(),
     };
+    cancelButton()->setObjectName("cmdQuit");
+    cancelButton()->setText(GetLangText(QuitCaption));
     // Enter in a grid must not start a download, which replaces the reports.
     for (QPushButton* button : m_buttons)
         button->setAutoDefault(false);

@@ -13,6 +13,7 @@ namespace radio::csv {
 std::vector<ListFile> BuildListSetEntries()
 {
     std::vector<ListFile> entries;
+    entries.reserve(AllCsvListKinds.size());
     for (const CsvListKind kind : AllCsvListKinds)
         entries.push_back({kind, listCaption(kind).remove(u'&').remove(u' ') + ".CSV"});
     return entries;

@@ -26,16 +26,17 @@ bool ChannelIndex::matches(const CHData& channel, const ChannelRef& wanted) cons
 {
     if (channel.Name != wanted.name)
         return false;
-    return !usesFrequencies(wanted) ||
-           key({}, channel.RX_Fre, txFrequency(channel)) == key({}, *wanted.rx, *wanted.tx);
+    return !usesFrequencies(wanted) || key({}, channel.RX_Fre, txFrequency(channel)) ==
+                                           key({}, wanted.rx.value_or(0), wanted.tx.value_or(0));
 }
 
 int ChannelIndex::find(const ChannelRef& wanted) const
 {
     if (!usesFrequencies(wanted))
         return m_byName.find(wanted.name);
-    const bool isChannel = *wanted.rx > 0 && *wanted.tx > 0;
-    return isChannel ? m_byFrequencies.value(key(wanted.name, *wanted.rx, *wanted.tx), -1) : -1;
+    const double rx = wanted.rx.value_or(0);
+    const double tx = wanted.tx.value_or(0);
+    return rx > 0 && tx > 0 ? m_byFrequencies.value(key(wanted.name, rx, tx), -1) : -1;
 }
 
 int ChannelIndex::findAmong(std::span<const std::int16_t> rows, const ChannelRef& wanted) const

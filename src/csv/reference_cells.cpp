@@ -12,7 +12,7 @@ constexpr QChar Separator = u'|';
 
 QString frequencyText(std::optional<double> frequency)
 {
-    return frequency > 0 ? FreToStr(*frequency) : QString();
+    return frequency && *frequency > 0 ? FreToStr(*frequency) : QString();
 }
 
 /// A cell of numbers. `format` makes the text of one, and `parse` sets it from a text or fails.

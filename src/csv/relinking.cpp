@@ -75,7 +75,7 @@ int quickCallNumber(QStringView target)
     const double number = toNumber(target.mid(QuickCallPrefix.size())).value_or(0);
     const bool isQuickCall =
         target.startsWith(QuickCallPrefix.trimmed()) && number > 0 && number <= QuickCallCount;
-    return isQuickCall ? *roundTo<int>(number) : 0;
+    return isQuickCall ? roundTo<int>(number).value_or(0) : 0;
 }
 
 class Relinker {

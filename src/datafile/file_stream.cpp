@@ -146,7 +146,7 @@ std::optional<DataSet> Get_FileData_Ver(QByteArrayView stream, int version, Data
         resetRoaming(data);
     StreamReader reader(stream, version);
     sections(reader, data);
-    if (!reader.ok() || !(reader.atEnd() || version == OverlongVersion) || !isBandIndex(data.BandIndex()))
+    if (!reader.ok() || (!reader.atEnd() && version != OverlongVersion) || !isBandIndex(data.BandIndex()))
         return std::nullopt;
     return data;
 }

@@ -22,7 +22,7 @@ int Find_SameContact(const DataSet& data, int row)
 
 QString clashMessage(const DataSet& data, int row, const QString& beforeNumber, const QString& between)
 {
-    const QString error = QStringLiteral("Show Contact List Error");
+    QString error = QStringLiteral("Show Contact List Error");
     const int same = Find_SameContact(data, row);
     if (same < 0)
         return error;

@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include <ranges>
+
 namespace radio {
 
 namespace {
@@ -154,6 +156,7 @@ private:
             std::ranges::stable_sort(side.rows, {}, m_description.number);
         } else if (order == Order::ByName) {
             std::vector<std::pair<QString, int>> named;
+            named.reserve(side.rows.size());
             for (const int row : side.rows)
                 named.emplace_back(m_description.name(row).toCaseFolded(), row);
             std::ranges::stable_sort(named, std::less<>(), &std::pair<QString, int>::first);

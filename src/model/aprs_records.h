@@ -77,14 +77,15 @@ struct APRSData {
     std::uint8_t AnaAprsTx = 0; // analog APRS transmit
     std::uint8_t AprsVerify = 0; // APRS verify
     Bytes<18> Reserved{};
-    std::array<std::int16_t, 7> ExLongtiDegree{}; // longitude degrees of seven further fixed positions
-    std::array<std::int16_t, 7> ExLongtiMinInt{}; // their longitude whole minutes
-    std::array<std::int16_t, 7> ExLongtiMinMark{}; // their longitude hundredths of a minute
-    std::array<std::int16_t, 7> ExLongtiKind{}; // 0 east, 1 west
-    std::array<std::int16_t, 7> ExLatiDegree{}; // their latitude degrees
-    std::array<std::int16_t, 7> ExLatiMinInt{}; // their latitude whole minutes
-    std::array<std::int16_t, 7> ExLatiMinMark{}; // their latitude hundredths of a minute
-    std::array<std::int16_t, 7> ExLatiKind{}; // 0 north, 1 south
+    // Fixed positions 2 to 8. Despite the names, ExLongti... holds the latitude and ExLati... the longitude.
+    std::array<std::int16_t, 7> ExLongtiDegree{};
+    std::array<std::int16_t, 7> ExLongtiMinInt{};
+    std::array<std::int16_t, 7> ExLongtiMinMark{};
+    std::array<std::int16_t, 7> ExLongtiKind{};
+    std::array<std::int16_t, 7> ExLatiDegree{};
+    std::array<std::int16_t, 7> ExLatiMinInt{};
+    std::array<std::int16_t, 7> ExLatiMinMark{};
+    std::array<std::int16_t, 7> ExLatiKind{};
 
     bool operator==(const APRSData&) const = default;
 };

@@ -86,7 +86,7 @@ struct CHData {
     std::int16_t Reserve1 = 0;
     std::int16_t EMG_Kind = 0; // encryption-kind flag
     FixedText<16> Name;
-    std::int32_t Call_ID_Index = 0; // contact record number while a read is decoded, else -1
+    std::int32_t Call_ID_Index = 0; // the contact as the radio last held it, -1 = none
     std::int16_t Reserve2 = 0;
     std::int16_t R2ToneDecGroup = 0; // two-tone decode entry: 1-based row of Tone2_Decodes, 0 = none
     std::uint8_t DtmfOwnId = 0; // DTMF own ID: 0-based row of DTMF_Decodes (shown n + 1)

@@ -153,7 +153,7 @@ struct OptionExData {
     std::uint8_t DialGroupHold = 0; // dial group hold
     std::uint8_t DialPrivateHold = 0; // dial private hold
     std::uint8_t SctTalkAliasForm = 0; // alias data format 0..3
-    std::uint8_t DigiEmgKind = 0; // digital emergency kind
+    std::uint8_t DigiEmgKind = 0; // digital encryption: 0 basic, 1 extended (AES or ARC4)
     std::uint8_t ZoneNameColourA = 0; // zone-name colour A
     std::uint8_t ZoneNameColourB = 0; // zone-name colour B
     std::uint8_t ChanNameColourA = 0; // channel-name colour A

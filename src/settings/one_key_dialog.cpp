@@ -24,7 +24,7 @@ bool makesCall(const OneKeysData& key)
 
 bool callsQuickCall(const OneKeysData& key)
 {
-    return makesCall(key) && key.CallAttr == AnalogCallAttr;
+    return makesCall(key) && key.CallAttr == QuickCallAttr;
 }
 
 bool callsContact(const OneKeysData& key)

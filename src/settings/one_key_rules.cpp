@@ -96,7 +96,7 @@ QString GetCallListText(const DataSet& data, const OneKeyData& edited, const One
 {
     if (key.CallList <= 0 || key.CallAttr == NoCallAttr)
         return GetLangText(Text::NothingChosen);
-    if (key.CallAttr == AnalogCallAttr)
+    if (key.CallAttr == QuickCallAttr)
         return shownText(ShowCBL_QCall(edited), key.CallList);
     return key.CallAttr == DigitalCallAttr ? GetContactName(data, key.CallList - 1) : QString();
 }
@@ -113,7 +113,7 @@ QString GetContentText(const DataSet& data, const OneKeyData& edited, const OneK
 
 void checkCallList(const DataSet& data, const OneKeyData& edited, OneKeysData& key)
 {
-    if (key.CallAttr == AnalogCallAttr)
+    if (key.CallAttr == QuickCallAttr)
         normalise(key.CallList, ShowCBL_QCall(edited));
     else if (key.CallAttr != DigitalCallAttr || !data.Contacts.used(contactRow(key)))
         key.CallList = 0;

@@ -10,9 +10,8 @@ namespace radio {
 /// OneKeysData::Kind.
 enum HotKeyKind : std::int16_t { CallKey, MenuKey };
 
-/// OneKeysData::CallAttr, beside DigitalCallAttr.
+/// OneKeysData::CallAttr, beside QuickCallAttr and DigitalCallAttr.
 inline constexpr std::int16_t NoCallAttr = 0;
-inline constexpr std::int16_t AnalogCallAttr = 1;
 
 /// The entry for nothing, with the value 0.
 Choices nothingChosen();

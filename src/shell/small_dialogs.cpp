@@ -67,6 +67,7 @@ frmAbout::frmAbout(QWidget* parent) : FormDialog("frmAbout", AboutTitle, parent,
 FrmLanguage::FrmLanguage(Workspace& workspace, QWidget* parent)
     : FormDialog("FrmLanguage", LanguageTitle, parent), m_workspace(workspace)
 {
+    setHelpPage("FrmLanguage");
     body().choice(LanguageTitle, "Language", m_language,
                   byPosition(listOf({1501, 1502, 1504}), static_cast<int>(Language::English)));
 }
@@ -81,6 +82,7 @@ Frm_ToolMode::Frm_ToolMode(Workspace& workspace, QWidget* parent)
     : FormDialog("Frm_ToolMode", "Mode Select", parent, Buttons::None), m_settings(workspace.settings()),
       m_sameName(m_settings.SameName())
 {
+    setHelpPage("Frm_ToolMode");
     body().check("Contacts name is not unique\nChannel name is not unique", "SameName", m_sameName);
     addOkButton(*this, "CommandOK", "&OK");
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -97,6 +99,7 @@ Frm_Extended::Frm_Extended(Workspace& workspace, QWidget* parent)
     : FormDialog("Frm_Extended", ExtendedTitle, parent), m_settings(workspace.settings()),
       m_flags(m_settings.extendedFlags())
 {
+    setHelpPage("Frm_Extended");
     const auto flag = [this](ContactField field) {
         return IntValue(m_flags.TalkGroupColumns[static_cast<int>(field)]);
     };

@@ -7,6 +7,7 @@ namespace radio {
 
 FrmDTMFSpecial::FrmDTMFSpecial(QWidget* parent) : FormDialog("FrmDTMFSpecial", "DTMF Special Call", parent)
 {
+    setHelpPage("FrmDTMFSpecial");
     setEnterMovingOn();
     body().choice(optionText(60064), "Call Kind", m_callKind, {"ANI"});
     body()

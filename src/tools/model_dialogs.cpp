@@ -53,6 +53,7 @@ bool FrmModel::store()
 Frm_Normal::Frm_Normal(const Workspace& workspace, QWidget* parent)
     : FormDialog("Frm_Normal", ModelInformationTitle, parent, Buttons::Close)
 {
+    setHelpPage("Frm_Normal");
     showText(body(), ModelLabel, "Model", GetModelName(OwnModelCode));
     showText(body(), BandLabel, "Band", bandLines(workspace.data().BandIndex()));
     showText(body(), 103015, "Version", GetVersionText(workspace.RadioVersion));
@@ -61,6 +62,7 @@ Frm_Normal::Frm_Normal(const Workspace& workspace, QWidget* parent)
 FrmEMG::FrmEMG(const Workspace& workspace, QWidget* parent)
     : FormDialog("FrmEMG", FactoryInformationTitle, parent, Buttons::Close)
 {
+    setHelpPage("FrmEMG");
     const EMGData& info = workspace.EMGData;
     Section& factory = body().group(103020);
     showText(factory, ModelLabel, "RadioType", GetModelName(info.RadioType));

@@ -16,6 +16,7 @@ FrmComSet::FrmComSet(Workspace& workspace, QWidget* parent, DeviceSource devices
     : FormDialog("FrmComSet", Title, parent), m_workspace(workspace), m_devices(std::move(devices)),
       m_list(new QComboBox)
 {
+    setHelpPage("FrmComSet");
     body().custom(1402, "Port", m_list);
     m_list->setPlaceholderText(GetLangText(NoPortFound));
     connect(m_list, &QComboBox::currentIndexChanged, this,

@@ -66,6 +66,7 @@ void FrmProgress::showPhase(std::optional<EncodeProgress::Phase> phase)
 FrmPassWord::FrmPassWord(const QString& lastTyped, QWidget* parent)
     : FormDialog("FrmPassWord", PasswordTitle, parent), m_box(new QLineEdit(lastTyped))
 {
+    setHelpPage("FrmPassWord");
     m_box->setMaxLength(memory::ProgrammingPassword.size);
     m_box->setEchoMode(QLineEdit::Password);
     m_box->setStyleSheet("QLineEdit { lineedit-password-character: 42; }"); // "*"
@@ -83,6 +84,7 @@ QString FrmPassWord::password() const
 Frm_Comm_Obj::Frm_Comm_Obj(CommObjFlags& flags, QWidget* parent)
     : FormDialog("Frm_Comm_Obj", "Read or Write Objects", parent)
 {
+    setHelpPage("Frm_Comm_Obj");
     setWindowFlags(WithoutCloseBox);
     body().check("Digital Contact List", "ContactList", flags.contactList);
     body().check("Other Data", "OtherData", flags.otherData);
