@@ -1,5 +1,6 @@
 #include "forms/load_progress.h"
 
+#include "forms/quick_help.h"
 #include "platform/numbers.h"
 
 #include <QApplication>
@@ -61,6 +62,7 @@ void Frm_ShowProgress::Add_Show_Progress_Count(qint64 items)
 void Frm_ShowProgress::BeginShow_Progress(const QString& caption)
 {
     setWindowTitle(caption); // for the task bar and screen readers
+    quickHelp().SetQuickHelpForm(objectName());
     m_caption->setText(caption);
     m_tableBar->setValue(0);
     m_itemBar->setValue(0);

@@ -1,5 +1,6 @@
 #include "shell/small_dialogs.h"
 
+#include "forms/quick_help.h"
 #include "model/text_ids.h"
 #include "shell/icons.h"
 #include "shell/language_choice.h"
@@ -55,6 +56,7 @@ QWidget* aboutHeading()
 
 frmAbout::frmAbout(QWidget* parent) : FormDialog("frmAbout", AboutTitle, parent, Buttons::None)
 {
+    setHelpKey(this, objectName());
     auto* line = new QFrame;
     line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     body().custom({}, {}, aboutHeading());

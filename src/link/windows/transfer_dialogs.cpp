@@ -1,5 +1,7 @@
 #include "link/windows/transfer_dialogs.h"
 
+#include "forms/quick_help.h"
+
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,7 @@ FrmProgress::FrmProgress(TransferKind kind, QWidget* parent)
     : QDialog(parent, WithoutCloseBox), m_bar(new QProgressBar), m_phase(new QLabel), m_percent(new QLabel)
 {
     setObjectName("FrmProgress");
+    quickHelp().SetQuickHelpForm(objectName());
     setWindowTitle(GetLangText(kind == TransferKind::Write ? WritingTitle : ReadingTitle));
     setModal(true);
     m_bar->setObjectName("ProgressBar1");
