@@ -218,10 +218,6 @@ public:
                        rowsHeight + horizontalHeader()->sizeHint().height() + 2 * frameWidth());
         setCurrentIndex(model()->index(0, KeyColumn));
         connect(verticalScrollBar(), &QScrollBar::actionTriggered, &m_grid, &EditGrid::finishEditing);
-        connect(selectionModel(), &QItemSelectionModel::currentRowChanged, &m_grid, [this](QModelIndex cell) {
-            if (m_grid.m_onCurrentRow && cell.isValid())
-                m_grid.m_onCurrentRow(cell.row());
-        });
     }
 
     void open(int row, int column)
@@ -342,11 +338,6 @@ EditGrid& EditGrid::opensOnClick()
 EditGrid& EditGrid::visibleRows(int rows)
 {
     return with(m_visibleRows, rows);
-}
-
-int EditGrid::currentRow() const
-{
-    return std::max(m_view->currentIndex().row(), 0);
 }
 
 void EditGrid::setCurrentCell(int row, int column)

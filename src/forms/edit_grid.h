@@ -123,10 +123,6 @@ public:
     /// How many rows are in sight at least.
     EditGrid& visibleRows(int rows);
 
-    /// Runs when the current row has changed.
-    EditGrid& onCurrentRow(GridColumn::RowAction action) { return with(m_onCurrentRow, std::move(action)); }
-
-    int currentRow() const;
     void setCurrentCell(int row, int column);
 
 private:
@@ -153,7 +149,6 @@ private:
     std::deque<GridColumn> m_columns;
     std::function<bool(int row)> m_isEmpty;
     EmptyRow m_emptyRow = EmptyRow::OpensNothing;
-    GridColumn::RowAction m_onCurrentRow;
 };
 
 } // namespace radio

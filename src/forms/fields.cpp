@@ -79,12 +79,6 @@ TextField& TextField::secret()
     return *this;
 }
 
-TextField& TextField::readOnly()
-{
-    m_box->setReadOnly(true);
-    return untouched(Untouched::Kept);
-}
-
 TextField& TextField::width(int characters)
 {
     m_box->setWidthInCharacters(characters);

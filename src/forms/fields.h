@@ -70,7 +70,6 @@ public:
 
     /// Masks the text except while the box has the focus.
     TextField& secret();
-    TextField& readOnly();
     TextField& width(int characters);
 
     /// The text in the box, stored or not.

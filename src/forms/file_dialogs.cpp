@@ -22,7 +22,6 @@ std::optional<QString> ask(QWidget* parent, const FileRequest& request, QFileDia
     translateQtTexts();
     QFileDialog dialog(parent, request.title.text(), request.start);
     dialog.setFileMode(mode);
-    dialog.setOption(QFileDialog::ShowDirsOnly, mode == QFileDialog::Directory);
     QStringList filters;
     for (const FileType& type : request.types)
         filters << nameFilter(type);
@@ -53,11 +52,6 @@ std::optional<QString> askOpenPath(QWidget* parent, const FileRequest& request)
 std::optional<QString> askSavePath(QWidget* parent, const FileRequest& request)
 {
     return ask(parent, request, QFileDialog::AnyFile);
-}
-
-std::optional<QString> askFolder(QWidget* parent, const Caption& title, const QString& start)
-{
-    return ask(parent, {.title = title, .start = start}, QFileDialog::Directory);
 }
 
 } // namespace radio

@@ -30,6 +30,4 @@ std::optional<QString> askOpenPath(QWidget* parent, const FileRequest& request);
 /// chosen type, and the user has agreed to replace a file that is there.
 std::optional<QString> askSavePath(QWidget* parent, const FileRequest& request);
 
-std::optional<QString> askFolder(QWidget* parent, const Caption& title, const QString& start = {});
-
 } // namespace radio

@@ -98,13 +98,6 @@ TextRule TextRule::withClipboardKeys(bool on) const
     return rule;
 }
 
-TextRule TextRule::withEnterMovingOn(bool on) const
-{
-    TextRule rule = *this;
-    rule.enterMovesOn = on;
-    return rule;
-}
-
 TextRule TextRule::withoutByteLimit() const
 {
     TextRule rule = *this;

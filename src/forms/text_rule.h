@@ -24,7 +24,6 @@ struct TextRule {
     TextRule except(const QString& characters) const;
     TextRule inCapitals() const;
     TextRule withClipboardKeys(bool on = true) const;
-    TextRule withEnterMovingOn(bool on = true) const;
     /// The limit counts characters only.
     TextRule withoutByteLimit() const;
     /// An insertion that does not fit is refused whole, for a text of which a part is worse than nothing.

@@ -20,8 +20,6 @@ public:
     /// What the next read or write covers.
     radio::CommObjFlags CommObjFlags;
 
-    /// The kind of the running transfer.
-    TransferKind CommType() const { return m_commType; }
     bool isBusy() const { return m_commType != TransferKind::None; }
 
     /// Replaces the workspace's data, and only when all of it was read and makes sense.
