@@ -16,11 +16,10 @@ constexpr TextId ShowAllText = 108002;
 } // namespace
 
 Frm_ZoneHide::Frm_ZoneHide(Workspace& workspace, QWidget* parent)
-    : FormDialog("Frm_ZoneHide", Title, parent), m_workspace(workspace),
+    : FormDialog("Frm_ZoneHide", Title, parent, Buttons::Ok), m_workspace(workspace),
       m_hideAll(new QRadioButton(GetLangText(HideAllText)))
 {
     setHelpPage("Frm_ZoneHide");
-    cancelButton()->hide();
     auto* showAll = new QRadioButton(GetLangText(ShowAllText));
     Section& options = body().group(Title);
     options.custom({}, "OptAllChecked", m_hideAll);

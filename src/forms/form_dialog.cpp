@@ -83,13 +83,14 @@ FormDialog::FormDialog(const QString& name, const Caption& title, QWidget* paren
     const auto add = [this](TextId caption, const char* buttonName, QDialogButtonBox::ButtonRole role) {
         return setUp(m_buttonBox->addButton(GetLangText(caption), role), buttonName);
     };
-    if (buttons == Buttons::OkCancel) {
+    if (buttons != Buttons::Close) {
         m_okButton = add(ButtonText::Ok, "CommandOK", QDialogButtonBox::AcceptRole);
         m_okButton->setDefault(true);
-        m_cancelButton = add(ButtonText::Cancel, "CommandCancel", QDialogButtonBox::RejectRole);
-    } else if (buttons == Buttons::Close) {
-        m_cancelButton = add(ButtonText::Close, "CommandClose", QDialogButtonBox::RejectRole);
     }
+    if (buttons == Buttons::OkCancel)
+        m_cancelButton = add(ButtonText::Cancel, "CommandCancel", QDialogButtonBox::RejectRole);
+    else if (buttons == Buttons::Close)
+        m_cancelButton = add(ButtonText::Close, "CommandClose", QDialogButtonBox::RejectRole);
     connect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }

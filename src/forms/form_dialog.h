@@ -17,7 +17,7 @@ class FormDialog : public QDialog {
 
 public:
     /// The buttons are named "CommandOK", "CommandCancel" and "CommandClose".
-    enum class Buttons { OkCancel, Close, None };
+    enum class Buttons { OkCancel, Ok, Close };
 
     FormDialog(const QString& name, const Caption& title, QWidget* parent,
                Buttons buttons = Buttons::OkCancel);

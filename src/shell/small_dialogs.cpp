@@ -6,7 +6,6 @@
 #include "shell/language_choice.h"
 #include "shell/program_name.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -23,15 +22,6 @@ constexpr TextId LanguageTitle = 1503;
 constexpr TextId ExtendedTitle = 29300;
 
 constexpr int AboutIconSize = 64;
-
-/// For a dialog whose only button is OK.
-void addOkButton(FormDialog& dialog, const QString& name, const Caption& caption)
-{
-    QPushButton* ok =
-        dialog.findChild<QDialogButtonBox*>()->addButton(caption.text(), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(name);
-    ok->setDefault(true);
-}
 
 QWidget* aboutHeading()
 {
@@ -54,7 +44,7 @@ QWidget* aboutHeading()
 
 } // namespace
 
-frmAbout::frmAbout(QWidget* parent) : FormDialog("frmAbout", AboutTitle, parent, Buttons::None)
+frmAbout::frmAbout(QWidget* parent) : FormDialog("frmAbout", AboutTitle, parent, Buttons::Ok)
 {
     setHelpKey(this, objectName());
     auto* line = new QFrame;
@@ -62,7 +52,8 @@ frmAbout::frmAbout(QWidget* parent) : FormDialog("frmAbout", AboutTitle, parent,
     body().custom({}, {}, aboutHeading());
     body().custom({}, {}, line);
     body().note(Notice);
-    addOkButton(*this, "cmdOK", AboutOk);
+    okButton()->setObjectName("cmdOK");
+    okButton()->setText(GetLangText(AboutOk));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -81,12 +72,12 @@ bool FrmLanguage::store()
 }
 
 Frm_ToolMode::Frm_ToolMode(Workspace& workspace, QWidget* parent)
-    : FormDialog("Frm_ToolMode", "Mode Select", parent, Buttons::None), m_settings(workspace.settings()),
+    : FormDialog("Frm_ToolMode", "Mode Select", parent, Buttons::Ok), m_settings(workspace.settings()),
       m_sameName(m_settings.SameName())
 {
     setHelpPage("Frm_ToolMode");
     body().check("Contacts name is not unique\nChannel name is not unique", "SameName", m_sameName);
-    addOkButton(*this, "CommandOK", "&OK");
+    okButton()->setText("&OK");
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -85,14 +85,13 @@ QString FrmPassWord::password() const
 }
 
 Frm_Comm_Obj::Frm_Comm_Obj(CommObjFlags& flags, QWidget* parent)
-    : FormDialog("Frm_Comm_Obj", "Read or Write Objects", parent)
+    : FormDialog("Frm_Comm_Obj", "Read or Write Objects", parent, Buttons::Ok)
 {
     setHelpPage("Frm_Comm_Obj");
     setWindowFlags(WithoutCloseBox);
     body().check("Digital Contact List", "ContactList", flags.contactList);
     body().check("Other Data", "OtherData", flags.otherData);
     okButton()->setText("&OK");
-    cancelButton()->hide();
 }
 
 } // namespace radio
