@@ -77,7 +77,7 @@ QString correctedTalkGroup(const QString& text)
     const std::optional<std::int32_t> id = toWhole<std::int32_t>(text);
     if (!id)
         return {};
-    return QString::number(*id == AllCallId ? *id : std::clamp(*id, 0, MaxDmrId));
+    return QString::number(heldToCallIds(*id));
 }
 
 /// Leaves the spare width of the table to its fields.
@@ -225,9 +225,7 @@ void Frm_APRS::addTransmitter(Section& section)
 QString Frm_APRS::correctedFrequency(const QString& text)
 {
     const auto checked = FormatBandFre(text, m_aprs.AprsTxFreq, Direction::Receive, m_workspace.band());
-    if (checked.outOfRange)
-        warn(Message::FreOutOfRange);
-    return checked.value;
+    return warnIfOutOfRange(checked, messenger());
 }
 
 void Frm_APRS::addStation(Section& section)

@@ -19,8 +19,7 @@ const CodePage& imageCodePage()
 
 std::span<const std::uint8_t> textBytes(std::span<const std::uint8_t> place)
 {
-    return {place.begin(),
-            std::ranges::find_if(place, [](int byte) { return byte == 0x00 || byte == 0xFF; })};
+    return {place.begin(), std::ranges::find_if(place, endsText)};
 }
 
 int SetCommDataByStr(std::span<std::uint8_t> place, QStringView text)

@@ -15,6 +15,11 @@ namespace radio::codec {
 /// Keeps the usual short text off the heap; a database has millions of them.
 using ShortText = QVarLengthArray<char16_t, 64>;
 
+constexpr bool endsText(std::uint8_t byte)
+{
+    return byte == 0x00 || byte == 0xFF;
+}
+
 /// The bytes of a place up to its ending byte.
 std::span<const std::uint8_t> textBytes(std::span<const std::uint8_t> place);
 

@@ -3,6 +3,7 @@
 #include "codec/image_text.h"
 #include "codec/memory_image.h"
 #include "model/fixed_text.h"
+#include "model/frequencies.h"
 #include "model/index_codecs.h"
 
 #include <optional>
@@ -25,9 +26,6 @@ inline void require(bool fits)
 
 /// Erased flash, and "none" in a one-byte reference.
 inline constexpr std::uint8_t Erased = 0xFF;
-
-/// Frequencies are held in units of 10 Hz.
-inline constexpr double UnitsPerMHz = 100000;
 
 /// The nearest whole number, a half going to the even neighbour.
 std::int64_t rounded(double value);

@@ -122,14 +122,6 @@ Cell choice(WholeField field, const QStringList& texts, int fallback)
             texts};
 }
 
-QStringList textRun(TextId first, int count)
-{
-    QStringList list;
-    for (int offset = 0; offset < count; ++offset)
-        list << GetLangText(first + offset);
-    return list;
-}
-
 Cell text(QString& field)
 {
     return {[&field](LineWriter& line) { line.add(field); },

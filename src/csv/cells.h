@@ -83,9 +83,6 @@ Cell frequency(double& field);
 /// An enumeration whose texts are indexed by the value. Unknown values and texts become `fallback`.
 Cell choice(WholeField field, const QStringList& texts, int fallback = 0);
 
-/// Consecutive language texts, for an enumeration.
-QStringList textRun(TextId first, int count);
-
 Cell text(QString& field);
 
 template <int N>

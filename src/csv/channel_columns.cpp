@@ -110,7 +110,7 @@ void addFeatureColumns(ListLayout& list, CHData& channel, ImportRefNames& names)
     list.add(20041, onOff(channel.Invert));
     list.add(20042, choice(channel.TDMA, channelOffOnTexts() << "2"));
     list.add(20043, onOff(channel.TRUNK));
-    list.add(20039, choice(channel.EMG_Kind, textRun(20086, 2)));
+    list.add(20039, choice(channel.EMG_Kind, consecutiveTexts(20086, 2)));
     list.add(20045, wholeOrOff(channel.EMG_Key, Text::ChannelOff));
     list.add(20046, onOff(channel.OacsuSet));
     list.add(20047, onOff(channel.TalkAround));

@@ -18,7 +18,6 @@ ChannelIndex::ChannelIndex(const DataSet& data, bool sameName, NameIndex::Blanks
 
 ChannelIndex::Key ChannelIndex::key(QStringView name, double rx, double tx)
 {
-    constexpr double UnitsPerMHz = 1e5;
     return {name.toString(), {std::round(rx * UnitsPerMHz), std::round(tx * UnitsPerMHz)}};
 }
 

@@ -1,5 +1,6 @@
 #include "csv/list_columns.h"
 #include "csv/reference_cells.h"
+#include "model/choice_texts.h"
 #include "model/formatters.h"
 #include "model/text_ids.h"
 #include "platform/numbers.h"
@@ -18,7 +19,7 @@ Cell colourCode(std::uint8_t& field)
 /// Unlike other enumerations, it leaves the field alone for an unknown text.
 Cell timeSlot(std::uint8_t& field)
 {
-    const QStringList names = textRun(Text::FirstRoamingSlot, 3);
+    const QStringList names = consecutiveTexts(Text::FirstRoamingSlot, 3);
     Cell cell = choice(field, names, names.size() - 1);
     cell.read = [names, read = cell.read](QStringView text) { return !names.contains(text) || read(text); };
     return cell;

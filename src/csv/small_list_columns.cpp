@@ -1,5 +1,7 @@
 #include "csv/list_columns.h"
 
+#include "model/choice_texts.h"
+
 // The lists whose records refer to nothing.
 
 namespace radio::csv {
@@ -56,7 +58,7 @@ void describeFMChannels(ListLayout& list, ListData& lists, const LayoutOptions&)
     FMData& channel = list.usedRowOf(lists.data.FMDadas);
     list.addRowNumber(11300);
     list.add(11301, real(channel.RxFre, 3).usedIfNumber(channel.Valid)).is(Key);
-    list.add(11302, choice(channel.Scan, textRun(21350, 2), 1));
+    list.add(11302, choice(channel.Scan, consecutiveTexts(21350, 2), 1));
 }
 
 void describeAESKeys(ListLayout& list, ListData& lists, const LayoutOptions&)

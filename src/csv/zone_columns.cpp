@@ -1,5 +1,6 @@
 #include "csv/list_columns.h"
 #include "csv/reference_cells.h"
+#include "model/choice_texts.h"
 #include "model/scan_texts.h"
 #include "model/text_ids.h"
 
@@ -46,7 +47,7 @@ void describeScanLists(ListLayout& list, ListData& lists, const LayoutOptions& o
     list.addRowNumber(10300);
     list.add(20301, text(scan.Name).usedUnlessEmpty(scan.Valid)).is(Key).uniqueName(scan.Name);
     addMembers(list, 20303, names.members, scan.CH_Index.size(), options.SameName);
-    list.add(2402, choice(settings.Scn_Mode, textRun(2430, 2)));
+    list.add(2402, choice(settings.Scn_Mode, consecutiveTexts(2430, 2)));
     list.add(Text::ScanPriority, choice(settings.Scn_PriorityCh, scanPriorityTexts()));
     addChannel(list, 2404, names.PriorityCH1, options.SameName);
     addChannel(list, 2405, names.PriorityCH2, options.SameName);

@@ -2,6 +2,7 @@
 
 #include "forms/choices.h"
 #include "model/choice_texts.h"
+#include "model/formatters.h"
 #include "model/list_editing.h"
 #include "model/lookups.h"
 #include "model/reference_upkeep.h"
@@ -37,7 +38,7 @@ QString ContactDraft::correctNumber(const QString& typed)
         return {};
     const qint64 id = typed.toLongLong();
     if (id != AllCallId)
-        return QString::number(std::min<qint64>(id, MaxDmrId));
+        return QString::number(heldToCallIds(id));
     if (IsAllCallFree()) {
         setCallType(AllCall);
         return QString::number(AllCallId);

@@ -18,10 +18,7 @@ Frm_X_FM::Frm_X_FM(Workspace& workspace, QWidget* parent)
 {
     setHelpPage("Frm_X_FM");
     const auto heldToBand = [this](const QString& typed) {
-        const Checked<QString> frequency = FormatFMFre(typed);
-        if (frequency.outOfRange)
-            warn(Message::FreOutOfRange);
-        return frequency.value;
+        return warnIfOutOfRange(FormatFMFre(typed), messenger());
     };
     body().text(21310, "Frequency", m_frequency, TextRule::decimal(FmFrequencyLength)).onLeave(heldToBand);
     body().choice(21320, "Scan", m_scan, {21350, 21351}).enabledWhen([this] { return row() != FMVfoRow; });

@@ -1,5 +1,6 @@
 #include "editors/member_picker.h"
 
+#include "forms/keys.h"
 #include "forms/message_boxes.h"
 #include "forms/quick_help.h"
 #include "platform/numbers.h"
@@ -48,7 +49,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        if (isEnter(*event))
             emit doubleClicked(currentIndex());
         else
             QTableView::keyPressEvent(event);

@@ -13,10 +13,7 @@ namespace {
 
 double holdToReceiveBands(QString& text, double fallback, const BandLimits& band, Messenger& messenger)
 {
-    const Checked<QString> frequency = FormatBandFre(text, fallback, Direction::Receive, band);
-    if (frequency.outOfRange)
-        messenger.tell(GetLangText(Message::FreOutOfRange), Messenger::Severity::Warning);
-    text = frequency.value;
+    text = warnIfOutOfRange(FormatBandFre(text, fallback, Direction::Receive, band), messenger);
     return text.toDouble();
 }
 

@@ -1,5 +1,6 @@
 #include "forms/choices.h"
 
+#include "model/choice_texts.h"
 #include "model/text_ids.h"
 #include "platform/numbers.h"
 
@@ -18,7 +19,7 @@ Choices numbered(const QStringList& texts)
 
 Choices textRun(TextId first, int count)
 {
-    return choicesOf(0, count - 1, [&](int position) { return GetLangText(first + position); });
+    return numbered(consecutiveTexts(first, count));
 }
 
 Choices offOn()

@@ -1,6 +1,7 @@
 #include "forms/edit_grid.h"
 
 #include "forms/choice_box.h"
+#include "forms/keys.h"
 #include "forms/quick_help.h"
 #include "forms/text_box.h"
 
@@ -20,14 +21,6 @@ constexpr int DefaultVisibleRows = 12;
 constexpr int NumberCharacters = 3;
 constexpr int SharedColumnCharacters = 16;
 constexpr int CellPadding = 8;
-
-bool isEnter(const QEvent& event)
-{
-    if (event.type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent&>(event).key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 } // namespace
 
@@ -133,7 +126,8 @@ public:
 protected:
     bool eventFilter(QObject* editor, QEvent* event) override
     {
-        if (editor != m_editor || !isEnter(*event))
+        if (editor != m_editor || event->type() != QEvent::KeyPress ||
+            !isEnter(static_cast<QKeyEvent&>(*event)))
             return QStyledItemDelegate::eventFilter(editor, event);
         close(true);
         m_grid->moveOn(m_cell.row(), m_cell.column());

@@ -1,5 +1,6 @@
 #include "forms/form_dialog.h"
 
+#include "forms/keys.h"
 #include "forms/qt_texts.h"
 #include "forms/quick_help.h"
 
@@ -140,7 +141,7 @@ void FormDialog::chainFocus()
 
 void FormDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (m_enterMovesOn && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+    if (m_enterMovesOn && isEnter(*event))
         focusNextChild();
     else
         QDialog::keyPressEvent(event);

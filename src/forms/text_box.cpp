@@ -1,6 +1,7 @@
 #include "forms/text_box.h"
 
 #include "forms/focus_moves.h"
+#include "forms/keys.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -101,7 +102,7 @@ QSize TextBox::sizeHint() const
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
-    if (m_rule.enterMovesOn && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+    if (m_rule.enterMovesOn && isEnter(*event))
         focusNextChild();
     else if (m_rule.clipboardKeys || !isClipboardKey(*event))
         QLineEdit::keyPressEvent(event);

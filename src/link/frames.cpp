@@ -1,5 +1,6 @@
 #include "link/frames.h"
 
+#include "codec/image_text.h"
 #include "model/text.h"
 
 #include <QtEndian>
@@ -18,11 +19,6 @@ constexpr int BandOffset = 8;
 constexpr int VersionOffset = 9;
 constexpr int VersionSize = 4;
 constexpr int IdentifyReplySize = 16;
-
-bool endsText(char byte)
-{
-    return byte == '\0' || byte == '\xFF';
-}
 
 bool isAsciiLetter(char byte)
 {
@@ -102,7 +98,7 @@ bool CheckOnlineReply(QByteArrayView reply)
 RadioIdentity identityOf(QByteArrayView identifyReply)
 {
     QByteArray version = identifyReply.sliced(VersionOffset, VersionSize).toByteArray();
-    version.removeIf(endsText);
+    version.removeIf(codec::endsText);
     return {.ModelCode = ansiCodePage().decode(untilTextEnd(identifyReply.sliced(ModelOffset, ModelSize))),
             .ModelVersion = ansiCodePage().decode(version),
             .RadioBandIndex = static_cast<std::uint8_t>(identifyReply[BandOffset])};
@@ -138,7 +134,7 @@ std::uint32_t numberAt(QByteArrayView frame, int offset)
 
 QByteArrayView untilTextEnd(QByteArrayView bytes)
 {
-    return {bytes.begin(), std::ranges::find_if(bytes, endsText)};
+    return {bytes.begin(), std::ranges::find_if(bytes, codec::endsText)};
 }
 
 } // namespace radio

@@ -12,6 +12,14 @@ QStringList texts(std::initializer_list<TextId> ids)
     return list;
 }
 
+QStringList consecutiveTexts(TextId first, int count)
+{
+    QStringList list;
+    for (int offset = 0; offset < count; ++offset)
+        list << GetLangText(first + offset);
+    return list;
+}
+
 QStringList channelOffOnTexts()
 {
     return texts({Text::ChannelOff, Text::ChannelOn});

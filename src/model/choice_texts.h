@@ -32,6 +32,7 @@ inline constexpr TextId NothingSelectedOrEntered = 99130;
 } // namespace Message
 
 QStringList texts(std::initializer_list<TextId> ids);
+QStringList consecutiveTexts(TextId first, int count);
 
 QStringList channelOffOnTexts();
 QStringList channelTypeTexts();

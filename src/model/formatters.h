@@ -54,6 +54,12 @@ QStringView callNumber(const CBData& entry);
 /// A message on one line.
 QString SmsToGridText(QStringView message);
 
+/// The nearest ID that can be called: 0 to MaxDmrId, or the all call.
+constexpr std::int32_t heldToCallIds(std::int64_t id)
+{
+    return id == AllCallId ? AllCallId : static_cast<std::int32_t>(std::clamp<std::int64_t>(id, 0, MaxDmrId));
+}
+
 /// The name of hot key 1 to 18; empty for any other number.
 QString GetKeyName(int key);
 

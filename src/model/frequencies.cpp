@@ -1,6 +1,7 @@
 #include "model/frequencies.h"
 
 #include "model/data_set.h"
+#include "model/text_ids.h"
 #include "platform/numbers.h"
 
 #include <cmath>
@@ -8,7 +9,6 @@
 namespace radio {
 namespace {
 
-constexpr double UnitsPerMHz = 100000; // the radio counts in 10 Hz
 constexpr int UnitsPerStep = 5;
 
 double GetNearestFre(const FreRanges& ranges, double fre)
@@ -35,6 +35,13 @@ double RoundFreStep(double fre)
         return fre;
     const auto move = above <= UnitsPerStep - above ? -above : UnitsPerStep - above;
     return fre + static_cast<double>(move) / UnitsPerMHz;
+}
+
+QString warnIfOutOfRange(const Checked<QString>& frequency, Messenger& messenger)
+{
+    if (frequency.outOfRange)
+        messenger.tell(GetLangText(Message::FreOutOfRange), Messenger::Severity::Warning);
+    return frequency.value;
 }
 
 Checked<double> CheckBandFre(double fre, double fallback, const FreRanges& ranges)

@@ -2,10 +2,14 @@
 
 #include "model/bands.h"
 #include "model/list_records.h"
+#include "model/messenger.h"
 
 // Frequencies are doubles in MHz.
 
 namespace radio {
+
+/// The radio counts in units of 10 Hz.
+inline constexpr double UnitsPerMHz = 100000;
 
 inline constexpr double FMFreMin = 76;
 inline constexpr double FMFreMax = 108;
@@ -13,12 +17,15 @@ inline constexpr double FMFreMax = 108;
 /// Moves a frequency by whole 10 Hz units to the nearest point of the 50 Hz grid.
 double RoundFreStep(double fre);
 
-/// The outcome of a frequency check. For one that was out of range the caller shows Message::FreOutOfRange.
+/// The outcome of a frequency check. For one that was out of range the user is shown Message::FreOutOfRange.
 template <typename Value>
 struct [[nodiscard]] Checked {
     Value value;
     bool outOfRange = false;
 };
+
+/// The checked text, after that message if it is due.
+QString warnIfOutOfRange(const Checked<QString>& frequency, Messenger& messenger);
 
 /// A frequency within one of the ranges, on the grid. Any other gives `fallback`, or the nearest edge of a
 /// range when that is 0.

@@ -1,6 +1,7 @@
 #include "settings/alarm_dialog.h"
 
 #include "model/choice_texts.h"
+#include "model/formatters.h"
 #include "platform/numbers.h"
 #include "settings/number_lists.h"
 
@@ -49,7 +50,7 @@ ChoiceField& addChannel(Section& section, const QString& key, std::int16_t& row,
 QString checkedDmrId(const QString& text)
 {
     const std::int32_t id = isDigits(text) ? StrToLongDef(text, MaxDmrId) : 0;
-    return QString::number(id == AllCallId ? id : std::min(id, MaxDmrId));
+    return QString::number(heldToCallIds(id));
 }
 
 } // namespace

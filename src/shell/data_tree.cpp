@@ -1,5 +1,6 @@
 #include "shell/data_tree.h"
 
+#include "forms/keys.h"
 #include "model/list_rows.h"
 #include "platform/language.h"
 #include "shell/icons.h"
@@ -126,7 +127,7 @@ void DataTree::markList(ListKind kind, int page)
 
 void DataTree::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
+    if (isEnter(*event) || event->key() == Qt::Key_Space)
         chooseCommand(currentItem());
     else
         QTreeWidget::keyPressEvent(event);

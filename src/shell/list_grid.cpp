@@ -1,6 +1,7 @@
 #include "shell/list_grid.h"
 
 #include "forms/caption.h"
+#include "forms/keys.h"
 #include "forms/quick_help.h"
 #include "shell/data_tree.h"
 
@@ -103,7 +104,7 @@ void ListGrid::keyPressEvent(QKeyEvent* event)
         apply(withControl.value(event->key()));
     else if (!controlAlone && event->key() == Qt::Key_Delete)
         apply(Edit::Delete);
-    else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    else if (isEnter(*event))
         emit editorRequested();
     else
         QTableView::keyPressEvent(event);
