@@ -83,9 +83,9 @@ bool Frm_X_CH::storeDefaultChannel()
 {
     const WriteResult result = workspace().SaveDefaultChannel(completedChannel());
     if (!result) {
-        const QStringList lines{GetLangText(Message::FileError),
-                                QDir::toNativeSeparators(workspace().defaultChannelPath()), result.reason};
-        messenger().tell(lines.join(u'\n'), Messenger::Severity::Error);
+        const QString message = GetLangText(Message::FileError) + u'\n' +
+                                QDir::toNativeSeparators(workspace().defaultChannelPath());
+        messenger().tellFailure(message, result.reason);
     }
     return result.written;
 }

@@ -225,7 +225,7 @@ void RadioLink::CloseCommPort()
 
 void RadioLink::tellPortFault(Messenger& messenger)
 {
-    messenger.tell(GetLangText(PortNotOpened) + '\n' + m_port->errorString(), Error);
+    messenger.tellFailure(GetLangText(PortNotOpened), m_port->errorString());
 }
 
 CodecContext RadioLink::codecContext(TransferView& view) const

@@ -96,7 +96,7 @@ void Frm_Pic::saveFile()
     if (const WriteResult result = replaceFile(*path, m_bytes))
         m_path = *path;
     else
-        warn(GetLangText(Message::FileError) + '\n' + result.reason);
+        messenger().tellFailure(GetLangText(Message::FileError), result.reason);
 }
 
 void Frm_Pic::readFromRadio()
