@@ -18,6 +18,7 @@ namespace radio {
 struct ImportResult {
     bool complete = false; // every file was imported
     QStringList ConflictLog; // a line for each repeated name or ID
+    QStringList notes; // a paragraph for each thing that the import ignored, dropped or reset
 };
 
 ImportResult ImportFromFiles(Workspace& workspace, const std::vector<ListFile>& files, Messenger& messenger,

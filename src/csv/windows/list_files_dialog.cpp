@@ -164,8 +164,13 @@ bool ListFilesDialog::runImport(const std::function<ImportResult(Progress&)>& ru
     Frm_ShowProgress progress(this);
     const ImportResult result = run(progress);
     setRunning(false);
-    if (result.complete)
-        messenger().tell("Import Complete!", Messenger::Severity::Information);
+    // Nothing is lost without a word: what the files could not bring stands below the closing message.
+    if (result.complete || !result.notes.isEmpty()) {
+        const QStringList closing = result.complete ? QStringList("Import Complete!") : QStringList();
+        messenger().tell((closing + result.notes).join("\n\n"), result.notes.isEmpty()
+                                                                    ? Messenger::Severity::Information
+                                                                    : Messenger::Severity::Warning);
+    }
     if (!result.ConflictLog.isEmpty() && agrees(GetLangText(AskShowConflicts)))
         Frm_Conflict(result.ConflictLog, this).exec();
     return result.complete;
