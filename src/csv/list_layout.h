@@ -4,6 +4,7 @@
 #include "csv/csv_list_kind.h"
 #include "csv/reference_names.h"
 #include "model/program_settings.h"
+#include "model/table.h"
 
 #include <memory>
 #include <vector>
@@ -103,12 +104,7 @@ public:
     {
         const auto record = std::make_shared<typename List::value_type>();
         m_loaders.push_back([&list, record](int row) { *record = std::as_const(list)[row]; });
-        m_storers.push_back([&list, record](int row) {
-            if constexpr (requires { list.edit(row); })
-                list.edit(row) = *record;
-            else
-                list[row] = *record;
-        });
+        m_storers.push_back([&list, record](int row) { editRow(list, row) = *record; });
         return *record;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafile/stream.h"
+#include "model/table.h"
 
 #include <QByteArrayView>
 
@@ -52,7 +53,7 @@ public:
             const int row = number(form.width) - form.firstIndex;
             if (!require(row >= 0 && row < std::ssize(entries)))
                 return;
-            auto& entry = edit(entries, row);
+            auto& entry = editRow(entries, row);
             fields(entry);
             if constexpr (requires { entry.Valid; })
                 entry.Valid = 1;
@@ -72,14 +73,6 @@ public:
     void friends(DataSet& data);
 
 private:
-    static auto& edit(auto& entries, int row)
-    {
-        if constexpr (requires { entries.edit(row); })
-            return entries.edit(row);
-        else
-            return entries[row];
-    }
-
     /// Returns ok().
     bool require(bool condition) { return m_ok = m_ok && condition; }
 

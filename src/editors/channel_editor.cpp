@@ -10,7 +10,6 @@
 #include "model/text_ids.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace radio {
 
@@ -19,13 +18,6 @@ namespace {
 constexpr TextId Title = 20000;
 constexpr TextId DefaultChannelCommand = 29008;
 constexpr TextId NameAndFrequenciesRepeated = 99013;
-
-/// A menu entry's text without its shortcut, which Chinese puts in brackets, and without its dots.
-QString titleOfCommand(TextId command)
-{
-    static const QRegularExpression marks(R"(\(&.\)|&|…)");
-    return GetLangText(command).remove(marks);
-}
 
 } // namespace
 
@@ -37,7 +29,7 @@ Frm_X_CH::Frm_X_CH(Workspace& workspace, QWidget* parent, Mode mode)
     setHelpPage("FrmChannelInformation");
     addFields();
     if (mode == Mode::DefaultChannel) {
-        detachFromList(titleOfCommand(DefaultChannelCommand));
+        detachFromList(withoutMenuMarks(GetLangText(DefaultChannelCommand)));
         m_receiveField->focus(); // in the name box, an empty name would be filled
     }
 }
