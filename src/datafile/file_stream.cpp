@@ -29,7 +29,7 @@ void sections(auto& s, auto& data)
     addressBookSection(s, data.CBs);
     s.contacts(data);
     s.contactDatabase(data);
-    if (s.has(1234))
+    if (s.hasElseKeeps(1234))
         s.friends(data);
     s.list(data.PreSMSs, ByteList, [&](auto& message) { s.text(message.Context, 200); });
     fmSection(s, data.FMDadas);
@@ -39,26 +39,26 @@ void sections(auto& s, auto& data)
     twoToneDecodeSection(s, data.Tone2_Decodes);
     promptToneSection(s, data.OptToneTipData);
     s.text(data.GpsExampleText, 32);
-    if (s.has(1240))
+    if (s.hasElseKeeps(1240))
         s.decimal(Megahertz, data.AutoRepFreq);
     secondOptionSection(s, data.Head.OptionData);
-    if (s.has(1233)) {
+    if (s.hasElseKeeps(1233)) {
         dtmfDecodeSection(s, data.DTMF_Decodes);
         fiveToneDecodeSection(s, data.Tone5_Decodes);
     }
     optionExSection(s, data.OptionExData);
-    if (s.has(1243))
+    if (s.hasElseKeeps(1243))
         siblingAprsSection(s, data.M71APRSData);
-    if (s.has(RoamingVersion)) {
+    if (s.hasElseKeeps(RoamingVersion)) {
         aprsSection(s, data.APRSData);
         roamingChannelSection(s, data.Wander_CHs);
         roamingZoneSection(s, data.RomaZones);
     }
-    if (s.has(1251))
+    if (s.hasElseKeeps(1251))
         aesKeySection(s, data.AESKeys);
-    if (s.has(1258))
+    if (s.hasElseKeeps(1258))
         positionZoneSection(s, data.ZoneBars);
-    if (s.has(1259))
+    if (s.hasElseKeeps(1259))
         arc4KeySection(s, data.ARC4Keys);
 }
 
