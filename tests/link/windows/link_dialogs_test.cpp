@@ -68,7 +68,7 @@ TEST(TransferWindows, ProgressShowsThePhasesOfEncodingAndCannotBeClosed)
         WindowDriver user(*parent.findChild<FrmProgress*>());
         EXPECT_EQ(user.title(), GetLangText(99101));
         view.phaseStarted(EncodeProgress::Phase::OrderDataToWrite);
-        view.SetProgressValue(57);
+        view.showPercent(57);
         EXPECT_EQ(user.text("Phase") + user.text("Percent"), GetLangText(99021) + "57%");
         view.phaseDone(EncodeProgress::Phase::OrderDataToWrite);
         EXPECT_EQ(user.text("Phase") + user.text("Percent"), GetLangText(99104) + "0%");
@@ -99,7 +99,7 @@ TEST(TransferWindows, PasswordIsOfferedMaskedAndHoldsFourCharacters)
 
 TEST_F(PortDialog, AndTheTransferWindowsFitInEveryLanguage)
 {
-    CommObjFlags flags;
+    TransferObjects flags;
     checkInEveryLanguage<FrmComSet>(workspace, nullptr, source);
     checkInEveryLanguage<FrmProgress>(TransferKind::Read, nullptr);
     checkInEveryLanguage<FrmPassWord>("1234", nullptr);
