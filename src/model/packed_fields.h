@@ -299,11 +299,6 @@ void optionFields(auto&& field, RecordOf<OptionData> auto& r)
     field("File_Optimization", r.File_Optimization);
 }
 
-void packedFields(auto& io, RecordOf<OptionData> auto& r)
-{
-    optionFields([&io](const char*, auto& member) { io(member); }, r);
-}
-
 void optionFields(auto&& field, RecordOf<OptionExData> auto& r)
 {
     field("StartChUse", r.StartChUse);
@@ -364,7 +359,10 @@ void optionFields(auto&& field, RecordOf<OptionExData> auto& r)
     field("Reserved", r.Reserved);
 }
 
-void packedFields(auto& io, RecordOf<OptionExData> auto& r)
+template <typename T>
+concept OptionalSettingsRecord = RecordOf<T, OptionData> || RecordOf<T, OptionExData>;
+
+void packedFields(auto& io, OptionalSettingsRecord auto& r)
 {
     optionFields([&io](const char*, auto& member) { io(member); }, r);
 }
