@@ -46,6 +46,8 @@ struct Column {
     enum class Role { Plain, RowNumber, Key, Members };
 
     Column& alsoTitled(const Title& title);
+
+    /// Leaves the column out of an export unless `condition` holds; an import reads it either way.
     Column& writtenIf(bool condition);
     Column& is(Role role);
 
@@ -93,6 +95,7 @@ public:
     int row() const { return m_row; }
     bool isRowUsed() const { return !m_isUsed || m_isUsed(); }
 
+    /// Both write to `line`: the header, and the loaded row's cells.
     void Get_ListHeadLine(LineWriter& line) const;
     void Get_ListLine(LineWriter& line) const;
 

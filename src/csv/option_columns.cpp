@@ -29,14 +29,14 @@ int firstElementNumber(std::string_view key)
 
 void addColumns(ListLayout& list, std::string_view key, auto& member)
 {
-    const QString title = QString::fromLatin1(key);
-    if constexpr (
-        requires { member.begin(); } && !requires { member.capacity; }) {
-        for (int number = firstElementNumber(key); auto& element : member)
-            list.add(title + QString::number(number++), stored(element));
-    } else {
-        list.add(title, stored(member));
-    }
+    list.add(QString::fromLatin1(key), stored(member));
+}
+
+template <typename Element, std::size_t Count>
+void addColumns(ListLayout& list, std::string_view key, std::array<Element, Count>& elements)
+{
+    for (int number = firstElementNumber(key); Element & element : elements)
+        list.add(QString::fromLatin1(key) + QString::number(number++), stored(element));
 }
 
 } // namespace

@@ -13,6 +13,7 @@ constexpr int RoamingVersion = 1247;
 /// The one version whose streams may go on after their last section.
 constexpr int OverlongVersion = 1245;
 
+/// A section that an older file lacks (`hasElseKeeps`) stays as Get_FileData_Ver() reset it.
 void sections(auto& s, auto& data)
 {
     headSection(s, data.Head.FileHead);

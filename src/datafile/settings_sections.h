@@ -7,7 +7,8 @@
 //
 // A field that came with a version has a gate, and a file older than that version gives it by the gate's
 // rule: `s.bytesSince(v, ...)` reads it as 0; `if (s.hasElseKeeps(v))` leaves it as the data set held it;
-// after `if (s.has(v))` the code says what an older file gives.
+// after `if (s.has(v))` the code says what an older file gives. `s.unusedIn(v, n)` passes over n bytes that
+// only version v has.
 
 namespace radio::datafile {
 
