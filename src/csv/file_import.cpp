@@ -9,7 +9,7 @@ using Status = RecordReader::Status;
 
 bool isWideGroupListHeader(const Fields& titles)
 {
-    constexpr TextId WideLayoutMark = 11515;
+    constexpr TextId WideLayoutMark = T(11515, "Member");
     const QString mark = findLangText(WideLayoutMark).value_or(QString());
     return !mark.isEmpty() &&
            std::ranges::any_of(titles, [&](QStringView title) { return title.contains(mark); });

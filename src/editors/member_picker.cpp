@@ -19,12 +19,12 @@ namespace radio {
 
 namespace {
 
-constexpr TextId OrderByText = 100022;
-constexpr TextId AvailableByIdText = 100023;
-constexpr TextId MembersByIdText = 100024;
-constexpr TextId MembersByNameText = 100025;
-constexpr TextId UpText = 100026;
-constexpr TextId DownText = 100027;
+constexpr TextId OrderByText = T(100022, "Order By");
+constexpr TextId AvailableByIdText = T(100023, "ID");
+constexpr TextId MembersByIdText = T(100024, "ID");
+constexpr TextId MembersByNameText = T(100025, "Name");
+constexpr TextId UpText = T(100026, "Up");
+constexpr TextId DownText = T(100027, "Down");
 
 constexpr QSize SmallestList(260, 240);
 constexpr int RowPadding = 4;

@@ -179,7 +179,8 @@ TEST_F(MainWindow, ExtendedColumnsAreShownAndRemembered)
     QFile::remove(folder.file("Init.EXT"));
     QDir().mkdir(folder.file("Init.EXT"));
     tickCity(true);
-    EXPECT_THAT(user->takeMessages(), ElementsAre(GetLangText(99113)));
+    EXPECT_THAT(user->takeMessages(),
+                ElementsAre(GetLangText(T(99113, "The file could not be read or written."))));
 
     clickNode("N17");
     EXPECT_EQ(columnTitles().size(), 9);
@@ -238,7 +239,8 @@ TEST_F(MainWindow, ClosingWhileMinimisedKeepsTheStoredPosition)
 TEST_F(MainWindow, TheUpdaterStartsWithoutAShellOrIsReportedMissing)
 {
     start().trigger("MnuToolUpdate");
-    EXPECT_TRUE(user->takeMessages().value(0).startsWith(GetLangText(99113)));
+    EXPECT_TRUE(user->takeMessages().value(0).startsWith(
+        GetLangText(T(99113, "The file could not be read or written."))));
 
     // A shell would split this folder's name.
     const QString odd = "a b; $(c)";
