@@ -152,6 +152,7 @@ TEST_F(ReportManager, ClosingEndsADownloadAtOnceAndTheNextOneWorks)
             for (const char* button : {"cmdDownload", "cmdSave", "cmdLoad", "cmdExport"})
                 EXPECT_FALSE(window.isEnabled(button));
             sentBeforeClosing = radio.frames().size();
+            window.screenshot("frm_x_aprs-downloading");
             close(window);
         };
         window.click("cmdDownload");
