@@ -99,13 +99,13 @@ frm_x_aprs::frm_x_aprs(Workspace& workspace, RadioLink& link, QWidget* parent)
         addButton("cmdSave", 31007, [this] { saveFile(); }),
         addButton("cmdLoad", 31008, [this] { loadFile(); }),
         addButton("cmdExport", "Export", [this] { exportGrids(); }),
-        cancelButton(),
     };
     cancelButton()->setObjectName("cmdQuit");
     cancelButton()->setText(GetLangText(QuitCaption));
     // Enter in a grid must not start a download, which replaces the reports.
     for (QPushButton* button : m_buttons)
         button->setAutoDefault(false);
+    cancelButton()->setAutoDefault(false);
     initgrid();
 }
 
@@ -114,10 +114,14 @@ QSize frm_x_aprs::sizeHint() const
     return OpeningSize;
 }
 
+// The download runs in an event handler further down the call chain, so it ends before the window does.
 void frm_x_aprs::reject()
 {
-    if (!m_downloading)
+    if (!m_downloading) {
         FormDialog::reject();
+    } else if (!std::exchange(m_closing, true)) {
+        m_link.CloseCommPort(); // the download ends at its next read, without a message
+    }
 }
 
 void frm_x_aprs::download()
@@ -126,7 +130,9 @@ void frm_x_aprs::download()
     setDownloading(true);
     m_link.downloadAprsReports(messenger(), [this](AprsReports reports) { setReports(std::move(reports)); });
     setDownloading(false);
-    if (focused)
+    if (std::exchange(m_closing, false))
+        FormDialog::reject();
+    else if (focused)
         focused->setFocus();
 }
 

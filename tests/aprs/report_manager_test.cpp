@@ -15,18 +15,19 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// Lets a test act in the middle of a download.
+/// Lets a test act in the middle of a download, where the event loop runs: before each read.
 struct WatchedCable : InstantCable {
     using InstantCable::InstantCable;
 
-    bool send(QByteArrayView frame) override
+    qsizetype read(QByteArray& bytes, qsizetype count, ReadTimeouts timeouts) override
     {
-        if (onSend)
-            onSend();
-        return InstantCable::send(frame);
+        if (beforeRead)
+            beforeRead();
+        // A read returns at once from a port that an event handler has closed.
+        return isOpen() ? InstantCable::read(bytes, count, timeouts) : 0;
     }
 
-    std::function<void()> onSend;
+    std::function<void()> beforeRead;
 };
 
 struct ReportManager : testing::Test {
@@ -127,16 +128,46 @@ TEST_F(ReportManager, KeepsItsReportsThroughEveryFailure)
     EXPECT_TRUE(folder.read("kept.dat").startsWith(QByteArray::fromHex("03000000 01000000")));
 }
 
-TEST_F(ReportManager, CannotBeUsedOrClosedDuringADownload)
+TEST_F(ReportManager, ClosingEndsADownloadAtOnceAndTheNextOneWorks)
 {
+    const QList<SimulatedRadio::AprsReport> few = radio.analogReports;
+    const std::pair<const char*, std::function<void(WindowDriver&)>> closings[] = {
+        {"Quit", [](WindowDriver& window) { window.click("cmdQuit"); }},
+        {"close box", [](WindowDriver& window) { window.window().close(); }},
+        {"Escape", [](WindowDriver& window) { window.press(Qt::Key_Escape); }},
+    };
+    for (const auto& [way, close] : closings) {
+        SCOPED_TRACE(way);
+        radio.analogReports = few;
+        frm_x_aprs manager(workspace, link);
+        WindowDriver window(manager);
+        download(window);
+
+        radio.analogReports.fill(few.first(), 500);
+        radio.forgetFrames();
+        qsizetype sentBeforeClosing = -1;
+        cable.beforeRead = [&] {
+            if (sentBeforeClosing >= 0 || radio.frames().size() < 100)
+                return;
+            for (const char* button : {"cmdDownload", "cmdSave", "cmdLoad", "cmdExport"})
+                EXPECT_FALSE(window.isEnabled(button));
+            sentBeforeClosing = radio.frames().size();
+            window.screenshot("frm_x_aprs-downloading");
+            close(window);
+        };
+        window.click("cmdDownload");
+        cable.beforeRead = {};
+
+        EXPECT_EQ(radio.frames().size(), sentBeforeClosing);
+        EXPECT_FALSE(window.isOpen() || cable.isOpen() || link.isBusy());
+        EXPECT_THAT(window.takeMessages(), IsEmpty());
+        expectReports(window);
+    }
+
     frm_x_aprs manager(workspace, link);
     WindowDriver window(manager);
-    cable.onSend = [&] {
-        for (const char* button : {"cmdDownload", "cmdSave", "cmdLoad", "cmdExport", "cmdQuit"})
-            EXPECT_FALSE(window.isEnabled(button));
-        EXPECT_FALSE(manager.close());
-    };
     download(window);
+    EXPECT_EQ(window.column("Messages", 13).size(), 500);
     window.click("cmdQuit");
     EXPECT_FALSE(window.isOpen() || cable.isOpen());
 }
