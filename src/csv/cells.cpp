@@ -139,7 +139,9 @@ Cell choice(WholeField field, const QStringList& texts, int fallback)
                 line.add(texts[value >= 0 && value < texts.size() ? value : fallback]);
             },
             [=](QStringView text) {
-                const qsizetype value = std::max(texts.indexOf(text), texts.indexOf(presentWording(text)));
+                qsizetype value = texts.indexOf(text);
+                if (value < 0)
+                    value = texts.indexOf(presentWording(text));
                 return field.assign(value < 0 ? fallback : value);
             },
             texts};
