@@ -113,7 +113,7 @@ Cell frequency(double& field)
 
 QString presentWording(QStringView text)
 {
-    static constexpr std::array<std::pair<QStringView, QStringView>, 9> former{{
+    static constexpr std::array<std::pair<QStringView, QStringView>, 10> former{{
         {u"信道", u"頻道"},
         {u"列表", u"清單"},
         {u"當前", u"目前"},
@@ -122,6 +122,7 @@ QString presentWording(QStringView text)
         {u"延時", u"延遲"},
         {u"通話組", u"通話群組"},
         {u"響應", u"回應"},
+        {u"時隙", u"時槽"},
         {u"(米)", u"(公尺)"},
     }};
     QString present = text.toString();

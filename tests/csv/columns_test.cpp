@@ -219,15 +219,16 @@ TEST_F(CsvColumns, ListsInTheFormerTraditionalTermsReadBack)
     loadLanguage(folder, Language::TraditionalChinese);
     setAnsiCodePage(CodePage::TraditionalChinese);
     // Taiwan's terms, and the mainland's ones that the titles and choices used before.
-    const std::array<std::pair<QString, QString>, 9> former{{{"頻道", "信道"},
-                                                             {"清單", "列表"},
-                                                             {"目前", "當前"},
-                                                             {"自訂", "自定義"},
-                                                             {"斷線", "掉線"},
-                                                             {"延遲", "延時"},
-                                                             {"通話群組", "通話組"},
-                                                             {"回應", "響應"},
-                                                             {"(公尺)", "(米)"}}};
+    const std::array<std::pair<QString, QString>, 10> former{{{"頻道", "信道"},
+                                                              {"清單", "列表"},
+                                                              {"目前", "當前"},
+                                                              {"自訂", "自定義"},
+                                                              {"斷線", "掉線"},
+                                                              {"延遲", "延時"},
+                                                              {"通話群組", "通話組"},
+                                                              {"回應", "響應"},
+                                                              {"時槽", "時隙"},
+                                                              {"(公尺)", "(米)"}}};
     int reworded = 0;
     for (const CsvListKind kind : AllCsvListKinds) {
         SCOPED_TRACE(int(kind));

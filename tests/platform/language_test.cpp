@@ -65,10 +65,11 @@ TEST(Language, TheThreeFilesHoldTheSameIdsAndPlaceholders)
 TEST(Language, TraditionalChineseUsesTaiwansTerms)
 {
     // Each of these is the mainland's word for something that Taiwan words differently.
-    const std::array mainlandTerms{
-        u"信道", u"列表", u"當前", u"自定義", u"軟件", u"文件", u"默認", u"數據", u"設置", u"信息",  u"網絡",
-        u"短信", u"屏幕", u"菜單", u"模擬",   u"接口", u"串口", u"端口", u"存儲", u"視頻", u"音頻",  u"用戶",
-        u"激活", u"快捷", u"響應", u"延時",   u"復位", u"條目", u"常規", u"幫助", u"模板", u"地址簿"};
+    const std::array mainlandTerms{u"信道", u"列表", u"當前", u"自定義", u"軟件", u"文件", u"默認",
+                                   u"數據", u"設置", u"信息", u"網絡",   u"短信", u"屏幕", u"菜單",
+                                   u"模擬", u"接口", u"串口", u"端口",   u"存儲", u"視頻", u"音頻",
+                                   u"用戶", u"激活", u"快捷", u"響應",   u"延時", u"復位", u"條目",
+                                   u"常規", u"幫助", u"模板", u"地址簿", u"時隙"};
     for (const auto& [id, text] : textsOf(Language::TraditionalChinese)) {
         for (const char16_t* term : mainlandTerms)
             EXPECT_FALSE(text.contains(QStringView(term))) << qPrintable(id + u'=' + text);
