@@ -4,6 +4,7 @@
 #include "aprs/report_file.h"
 #include "forms/file_dialogs.h"
 #include "link/radio_link.h"
+#include "model/distance_units.h"
 #include "model/text_ids.h"
 #include "model/workspace.h"
 
@@ -181,7 +182,7 @@ void frm_x_aprs::setReports(AprsReports reports)
 
 void frm_x_aprs::initgrid()
 {
-    const bool isMetric = m_workspace.data().APRSData.AprsAltUnit == 1;
+    const bool isMetric = altitudeInMetres(m_workspace.data().APRSData.AprsAltUnit);
     m_grids = reportGrids(m_reports, isMetric ? Units::Metric : Units::Imperial);
     for (int index = 0; index < ReportGridCount; ++index)
         m_views[index]->showGrid(m_grids[index]);

@@ -40,7 +40,7 @@ struct ReportManager : testing::Test {
                                {heard + hex("04"), head + "On the air"}};
         radio.digitalReports = {{hex("0100 0102abcd e707 0c 1f 17 3b 00 000000 10270000 2c01"),
                                  "12345$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394"}};
-        workspace.data().APRSData.AprsAltUnit = 1;
+        workspace.data().APRSData.AprsAltUnit = 2; // any unit but feet is metres, in the settings too
     }
 
     static void download(WindowDriver& window)
