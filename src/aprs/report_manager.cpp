@@ -145,10 +145,10 @@ void frm_x_aprs::saveFile()
     if (!path)
         return;
     m_lastPath = *path;
-    if (saveAprsReports(*path, m_reports))
+    if (const WriteResult result = saveAprsReports(*path, m_reports))
         messenger().tell("Save File OK", Messenger::Severity::Information);
     else
-        tellFileError();
+        tellFileError(result.reason);
 }
 
 void frm_x_aprs::loadFile()
@@ -170,8 +170,8 @@ void frm_x_aprs::exportGrids()
     if (!path)
         return;
     m_lastPath = *path;
-    if (!replaceFile(*path, reportsAsCsv(m_grids)))
-        tellFileError();
+    if (const WriteResult result = replaceFile(*path, reportsAsCsv(m_grids)); !result)
+        tellFileError(result.reason);
 }
 
 void frm_x_aprs::setReports(AprsReports reports)
@@ -188,9 +188,9 @@ void frm_x_aprs::initgrid()
         m_views[index]->showGrid(m_grids[index]);
 }
 
-void frm_x_aprs::tellFileError()
+void frm_x_aprs::tellFileError(const QString& cause)
 {
-    messenger().tell(GetLangText(Message::FileError), Messenger::Severity::Error);
+    messenger().tellFailure(GetLangText(Message::FileError), cause);
 }
 
 } // namespace radio

@@ -113,11 +113,15 @@ TEST_F(ReportManager, KeepsItsReportsThroughEveryFailure)
     EXPECT_THAT(window.takeMessages(), IsEmpty());
 
     const QString foreign = folder.write("old.dat", "not a report file");
+    const QString fileError = GetLangText(Message::FileError);
     for (const QString button : {"cmdLoad", "cmdSave", "cmdExport"}) {
         const FullDisk disk;
-        window.chooseFile(button == "cmdExport" ? folder.file("new.csv") : foreign);
+        const QString path = button == "cmdExport" ? folder.file("new.csv") : foreign;
+        window.chooseFile(path);
         window.click(button);
-        EXPECT_THAT(window.takeMessages(), ElementsAre(GetLangText(Message::FileError)));
+        // A write says why it failed; a file that is not a report file has no reason beyond the message.
+        EXPECT_THAT(window.takeMessages(),
+                    ElementsAre(button == "cmdLoad" ? fileError : failedWrite(fileError, path)));
     }
     EXPECT_EQ(folder.read("old.dat"), "not a report file");
     expectReports(window);
