@@ -4,6 +4,7 @@
 #include "aprs/report_file.h"
 #include "forms/file_dialogs.h"
 #include "link/radio_link.h"
+#include "model/distance_units.h"
 #include "model/text_ids.h"
 #include "model/workspace.h"
 
@@ -150,10 +151,10 @@ void frm_x_aprs::saveFile()
     if (!path)
         return;
     m_lastPath = *path;
-    if (saveAprsReports(*path, m_reports))
+    if (const WriteResult result = saveAprsReports(*path, m_reports))
         messenger().tell("Save File OK", Messenger::Severity::Information);
     else
-        tellFileError();
+        tellFileError(result.reason);
 }
 
 void frm_x_aprs::loadFile()
@@ -175,8 +176,8 @@ void frm_x_aprs::exportGrids()
     if (!path)
         return;
     m_lastPath = *path;
-    if (!replaceFile(*path, reportsAsCsv(m_grids)))
-        tellFileError();
+    if (const WriteResult result = replaceFile(*path, reportsAsCsv(m_grids)); !result)
+        tellFileError(result.reason);
 }
 
 void frm_x_aprs::setReports(AprsReports reports)
@@ -187,15 +188,15 @@ void frm_x_aprs::setReports(AprsReports reports)
 
 void frm_x_aprs::initgrid()
 {
-    const bool isMetric = m_workspace.data().APRSData.AprsAltUnit == 1;
+    const bool isMetric = altitudeInMetres(m_workspace.data().APRSData.AprsAltUnit);
     m_grids = reportGrids(m_reports, isMetric ? Units::Metric : Units::Imperial);
     for (int index = 0; index < ReportGridCount; ++index)
         m_views[index]->showGrid(m_grids[index]);
 }
 
-void frm_x_aprs::tellFileError()
+void frm_x_aprs::tellFileError(const QString& cause)
 {
-    messenger().tell(GetLangText(Message::FileError), Messenger::Severity::Error);
+    messenger().tellFailure(GetLangText(Message::FileError), cause);
 }
 
 } // namespace radio

@@ -32,7 +32,8 @@ private:
     void setDownloading(bool downloading);
     void setReports(AprsReports reports);
     void initgrid();
-    void tellFileError();
+    /// The file message, with the system's reason below it when there is one.
+    void tellFileError(const QString& cause = {});
 
     Workspace& m_workspace;
     RadioLink& m_link;

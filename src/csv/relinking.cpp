@@ -262,6 +262,9 @@ void Relinker::relinkScanLists()
     });
     if (m_data.Scans.usedCount() < usedBefore)
         CompactChannelScanLists(m_data);
+    // Priority channels that were not read again follow the members that left with their zones.
+    if (!imported(ScanLists, Channels))
+        CheckScanPriorityChannels(m_data);
 }
 
 void Relinker::relinkRoamingZones()

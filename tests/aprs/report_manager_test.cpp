@@ -41,7 +41,7 @@ struct ReportManager : testing::Test {
                                {heard + hex("04"), head + "On the air"}};
         radio.digitalReports = {{hex("0100 0102abcd e707 0c 1f 17 3b 00 000000 10270000 2c01"),
                                  "12345$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394"}};
-        workspace.data().APRSData.AprsAltUnit = 1;
+        workspace.data().APRSData.AprsAltUnit = 2; // any unit but feet is metres, in the settings too
     }
 
     static void download(WindowDriver& window)
@@ -114,11 +114,15 @@ TEST_F(ReportManager, KeepsItsReportsThroughEveryFailure)
     EXPECT_THAT(window.takeMessages(), IsEmpty());
 
     const QString foreign = folder.write("old.dat", "not a report file");
+    const QString fileError = GetLangText(Message::FileError);
     for (const QString button : {"cmdLoad", "cmdSave", "cmdExport"}) {
         const FullDisk disk;
-        window.chooseFile(button == "cmdExport" ? folder.file("new.csv") : foreign);
+        const QString path = button == "cmdExport" ? folder.file("new.csv") : foreign;
+        window.chooseFile(path);
         window.click(button);
-        EXPECT_THAT(window.takeMessages(), ElementsAre(GetLangText(Message::FileError)));
+        // A write says why it failed; a file that is not a report file has no reason beyond the message.
+        EXPECT_THAT(window.takeMessages(),
+                    ElementsAre(button == "cmdLoad" ? fileError : failedWrite(fileError, path)));
     }
     EXPECT_EQ(folder.read("old.dat"), "not a report file");
     expectReports(window);
