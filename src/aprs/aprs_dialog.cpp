@@ -28,7 +28,9 @@ constexpr TextId InMilliseconds = T(109600, "%1 (ms)");
 
 constexpr int CallSignLength = 6;
 constexpr int PathHeadLength = decltype(APRSData::GateAdd)::capacity;
-constexpr int PathLength = PathHeadLength + decltype(APRSData::GateAddEx)::capacity;
+// The radio keeps 35 characters of GateAddEx, so the 36th would be lost at every write.
+constexpr int PathTailLength = 35;
+constexpr int PathLength = PathHeadLength + PathTailLength;
 constexpr int MaxSsid = 15;
 constexpr int NoSsid = 16;
 constexpr int MaxAltitudeFeet = 65535;
@@ -189,7 +191,7 @@ CoordinateFields Frm_APRS::longitude(int position)
 void Frm_APRS::addAltitude(Section& section)
 {
     std::uint8_t& inMetres = m_aprs.AprsAltUnit;
-    inMetres = inMetres != 0;
+    inMetres = altitudeInMetres(inMetres);
     m_altitude = convertedLength(QString::number(m_aprs.AprsAltitude), inMetres ? MetresPerFoot : 1);
 
     constexpr TextId Altitude = T(299975, "Altitude");

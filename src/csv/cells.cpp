@@ -2,6 +2,8 @@
 
 #include "platform/numbers.h"
 
+#include <array>
+
 namespace radio::csv {
 namespace {
 
@@ -109,6 +111,28 @@ Cell frequency(double& field)
     return real(field, FrequencyDecimals);
 }
 
+QString presentWording(QStringView text)
+{
+    static constexpr std::array<std::pair<QStringView, QStringView>, 10> former{{
+        {u"信道", u"頻道"},
+        {u"列表", u"清單"},
+        {u"當前", u"目前"},
+        {u"自定義", u"自訂"},
+        {u"掉線", u"斷線"},
+        {u"延時", u"延遲"},
+        {u"通話組", u"通話群組"},
+        {u"響應", u"回應"},
+        {u"時隙", u"時槽"},
+        {u"(米)", u"(公尺)"},
+    }};
+    QString present = text.toString();
+    if (LangIndex() == Language::TraditionalChinese) {
+        for (const auto& [term, now] : former)
+            present.replace(term.toString(), now.toString());
+    }
+    return present;
+}
+
 Cell choice(WholeField field, const QStringList& texts, int fallback)
 {
     return {[=](LineWriter& line) {
@@ -116,7 +140,9 @@ Cell choice(WholeField field, const QStringList& texts, int fallback)
                 line.add(texts[value >= 0 && value < texts.size() ? value : fallback]);
             },
             [=](QStringView text) {
-                const qsizetype value = texts.indexOf(text);
+                qsizetype value = texts.indexOf(text);
+                if (value < 0)
+                    value = texts.indexOf(presentWording(text));
                 return field.assign(value < 0 ? fallback : value);
             },
             texts};

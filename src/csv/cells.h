@@ -80,6 +80,10 @@ Cell tenths(WholeField field, std::optional<int> noNumber = {});
 Cell real(double& field, int decimals);
 Cell frequency(double& field);
 
+/// A title or choice as the language now words it. Lists written while the Traditional Chinese texts used
+/// the mainland's terms name their columns and choices in those terms, and read back through this.
+QString presentWording(QStringView text);
+
 /// An enumeration whose texts are indexed by the value. Unknown values and texts become `fallback`.
 Cell choice(WholeField field, const QStringList& texts, int fallback = 0);
 

@@ -61,8 +61,9 @@ ListLayout::ListLayout(CsvListKind kind, ListData& lists, const LayoutOptions& o
 
 const Column* ListLayout::Get_HeadColumnID(QStringView title) const
 {
-    const auto found = std::ranges::find_if(
-        m_columns, [&](const Column& column) { return column.titles.contains(TrimToNull(title)); });
+    const auto found = std::ranges::find_if(m_columns, [&](const Column& column) {
+        return column.titles.contains(presentWording(TrimToNull(title)));
+    });
     return found == m_columns.end() ? nullptr : &*found;
 }
 

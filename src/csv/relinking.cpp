@@ -1,5 +1,6 @@
 #include "csv/relinking.h"
 
+#include "csv/cells.h"
 #include "csv/name_indexes.h"
 #include "model/list_checks.h"
 #include "model/lookups.h"
@@ -238,8 +239,8 @@ void Relinker::relinkScanLists()
     const ZonesOfChannels zones(m_data);
     const QStringList noChannel{GetLangText(Text::NoPriorityChannel), GetLangText(Text::CurrentChannel)};
     const auto priority = [&](const ChannelRef& wanted) -> int {
-        if (noChannel.contains(wanted.name))
-            return noChannel.indexOf(wanted.name);
+        if (noChannel.contains(presentWording(wanted.name)))
+            return noChannel.indexOf(presentWording(wanted.name));
         const int row = channels.find(wanted);
         if (row < 0 && channels.usesFrequencies(wanted))
             return NoPriorityChannel;
@@ -261,6 +262,9 @@ void Relinker::relinkScanLists()
     });
     if (m_data.Scans.usedCount() < usedBefore)
         CompactChannelScanLists(m_data);
+    // Priority channels that were not read again follow the members that left with their zones.
+    if (!imported(ScanLists, Channels))
+        CheckScanPriorityChannels(m_data);
 }
 
 void Relinker::relinkRoamingZones()

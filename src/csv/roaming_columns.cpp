@@ -21,7 +21,9 @@ Cell timeSlot(std::uint8_t& field)
 {
     const QStringList names = consecutiveTexts(Text::FirstRoamingSlot, 3);
     Cell cell = choice(field, names, names.size() - 1);
-    cell.read = [names, read = cell.read](QStringView text) { return !names.contains(text) || read(text); };
+    cell.read = [names, read = cell.read](QStringView text) {
+        return !names.contains(presentWording(text)) || read(text);
+    };
     return cell;
 }
 

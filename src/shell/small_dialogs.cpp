@@ -84,8 +84,8 @@ Frm_ToolMode::Frm_ToolMode(Workspace& workspace, QWidget* parent)
 
 bool Frm_ToolMode::store()
 {
-    if (!m_settings.setSameName(m_sameName))
-        warn(Message::FileError);
+    if (const WriteResult result = m_settings.setSameName(m_sameName); !result)
+        messenger().tellFailure(GetLangText(Message::FileError), result.reason);
     return true;
 }
 
@@ -107,8 +107,8 @@ Frm_Extended::Frm_Extended(Workspace& workspace, QWidget* parent)
 
 bool Frm_Extended::store()
 {
-    if (!m_settings.SaveExtended(m_flags))
-        warn(Message::FileError);
+    if (const WriteResult result = m_settings.SaveExtended(m_flags); !result)
+        messenger().tellFailure(GetLangText(Message::FileError), result.reason);
     return true;
 }
 

@@ -119,6 +119,17 @@ TEST_F(AprsDialog, FiltersTextsAndSplitsThePath)
     driver->type("APRSSignalPath", "WIDE1-1");
     driver->ok();
     EXPECT_EQ(aprs.GateAdd.text() + '|' + aprs.GateAddEx.text(), "WIDE1-1|");
+
+    // The radio keeps 55 characters. A longer path that is already stored is shown and kept whole.
+    const QString head = "WIDE1-1WIDE2-1RELAY-";
+    const QString tail = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    open().type("APRSSignalPath", head + tail);
+    driver->ok();
+    EXPECT_EQ(aprs.GateAddEx.text(), tail.chopped(1));
+    aprs.GateAddEx = tail;
+    EXPECT_EQ(open().text("APRSSignalPath"), head + tail);
+    driver->ok();
+    EXPECT_EQ(aprs.GateAddEx.text(), tail);
 }
 
 TEST_F(AprsDialog, KeepsTheLastGoodFrequencyAndTheOtherEdits)

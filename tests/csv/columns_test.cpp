@@ -214,6 +214,35 @@ TEST_F(CsvColumns, AListSetReadsBackInEveryLanguage)
     }
 }
 
+TEST_F(CsvColumns, ListsInTheFormerTraditionalTermsReadBack)
+{
+    loadLanguage(folder, Language::TraditionalChinese);
+    setAnsiCodePage(CodePage::TraditionalChinese);
+    // Taiwan's terms, and the mainland's ones that the titles and choices used before.
+    const std::array<std::pair<QString, QString>, 10> former{{{"頻道", "信道"},
+                                                              {"清單", "列表"},
+                                                              {"目前", "當前"},
+                                                              {"自訂", "自定義"},
+                                                              {"斷線", "掉線"},
+                                                              {"延遲", "延時"},
+                                                              {"通話群組", "通話組"},
+                                                              {"回應", "響應"},
+                                                              {"時槽", "時隙"},
+                                                              {"(公尺)", "(米)"}}};
+    int reworded = 0;
+    for (const CsvListKind kind : AllCsvListKinds) {
+        SCOPED_TRACE(int(kind));
+        const QByteArray present = exported(kind);
+        QString text = ansiCodePage().decode(present);
+        for (const auto& [term, formerTerm] : former)
+            text.replace(term, formerTerm);
+        reworded += text != ansiCodePage().decode(present);
+        ASSERT_TRUE(import({rawFile(kind, ansiCodePage().encode(text))}).complete);
+        EXPECT_EQ(exported(kind), present);
+    }
+    EXPECT_GE(reworded, 6);
+}
+
 void expectDistinct(QStringList texts)
 {
     EXPECT_THAT(texts, Not(Contains("")));

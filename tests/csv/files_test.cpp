@@ -1,6 +1,7 @@
 #include "csv/csv_fixture.h"
 #include "csv/line_syntax.h"
 #include "csv/list_set.h"
+#include "support/full_disk.h"
 
 #include <QDir>
 
@@ -201,13 +202,15 @@ TEST_F(CsvFiles, AListSetExportWritesWhatItCanAndReportsTheRest)
     const QString zones = folder.file(worded("{29112}.CSV").remove(u' '));
     ASSERT_TRUE(QDir().mkdir(zones));
     EXPECT_FALSE(ExportToFileList(workspace, folder.file("set.LST"), messenger));
-    EXPECT_THAT(std::exchange(messenger.told, {}), ElementsAre("ExportToFileError---2--" + zones));
+    EXPECT_THAT(std::exchange(messenger.told, {}),
+                ElementsAre(failedWrite("ExportToFileError---2--" + zones, zones)));
     EXPECT_EQ(QDir(folder.file("")).entryList({"*.CSV"}, QDir::Files).size(), 25);
     EXPECT_TRUE(folder.read("set.LST").startsWith(
         worded("26\r\n0,\"{29110}.CSV\"\r\n1,\"{29111}").remove(u' ').toUtf8()));
 
-    EXPECT_FALSE(ExportToFileList(workspace, folder.file("missing/set.LST"), messenger));
-    EXPECT_THAT(messenger.told, ElementsAre("ExportToFileListError"));
+    const QString missing = folder.file("missing/set.LST");
+    EXPECT_FALSE(ExportToFileList(workspace, missing, messenger));
+    EXPECT_THAT(messenger.told, ElementsAre(failedWrite("ExportToFileListError", missing)));
 }
 
 QByteArray mutated(QByteArray content, std::mt19937& random)

@@ -91,11 +91,14 @@ TEST_F(CsvRelinking, ReferencesBetweenListsThatStayAreLeftAlone)
 
 TEST_F(CsvRelinking, ImportedZonesCarryTheWorkZonesAndTheScanLists)
 {
+    data.Scans.edit(3).ScanSet.Scn_PriorityCH1 = FirstPriorityChannel + 1;
     load(Zones, {"{20211},{20202}", "Empty,Gone", "Away,Hill| Home ||Hill"});
     EXPECT_FALSE(data.Zones.used(0));
     EXPECT_THAT(zone(1), ElementsAre(6, 0));
     EXPECT_EQ(data.Head.OptionData.Work_Zone2, 1);
     EXPECT_THAT(scanList(3), ElementsAre(6));
+    EXPECT_EQ(data.Scans[3].ScanSet.Scn_PriorityCH1, NoPriorityChannel);
+    EXPECT_EQ(data.Scans[3].ScanSet.Scn_PriorityCH2, FirstPriorityChannel + 6);
 
     import({file(Zones, {"{20211},{20202}", "Away,Home", "Other,Home"}),
             file(OptionalSettings, {"Work_Zone2", "1"})});

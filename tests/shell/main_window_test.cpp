@@ -2,6 +2,7 @@
 
 #include "shell/commands.h"
 #include "shell/small_dialogs.h"
+#include "support/full_disk.h"
 #include "support/window_checks.h"
 
 #include <QMenuBar>
@@ -179,11 +180,23 @@ TEST_F(MainWindow, ExtendedColumnsAreShownAndRemembered)
     QFile::remove(folder.file("Init.EXT"));
     QDir().mkdir(folder.file("Init.EXT"));
     tickCity(true);
-    EXPECT_THAT(user->takeMessages(),
-                ElementsAre(GetLangText(T(99113, "The file could not be read or written."))));
+    EXPECT_THAT(user->takeMessages(), ElementsAre(failedWrite(GetLangText(99113), folder.file("Init.EXT"))));
 
     clickNode("N17");
     EXPECT_EQ(columnTitles().size(), 9);
+}
+
+TEST_F(MainWindow, AModeThatCannotBeWrittenHoldsForThisRunAndSaysWhy)
+{
+    start().onDialog("Frm_ToolMode", [](WindowDriver& dialog) {
+        dialog.setChecked("SameName", true);
+        dialog.ok();
+    });
+    const FullDisk disk;
+    user->trigger("MnuToolMode");
+    EXPECT_THAT(user->takeMessages(),
+                ElementsAre(failedWrite(GetLangText(99113), folder.file("language/mysetup.ini"))));
+    EXPECT_TRUE(workspace->settings().SameName());
 }
 
 TEST_F(MainWindow, TheLayoutFollowsTheViewMenuAndTheSplitterStopsHalfWay)

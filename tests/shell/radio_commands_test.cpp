@@ -5,6 +5,7 @@
 #include "support/data_builders.h"
 
 #include <QLabel>
+#include <QTimer>
 
 namespace radio::test {
 namespace {
@@ -164,6 +165,29 @@ TEST_F(RadioCommands, FactoryInformationIsReadAndShownWithoutThePassword)
         dialog.click("CommandClose");
     });
     clickNode("N20");
+}
+
+TEST_F(RadioCommands, TheMainWindowTakesNoInputWhileTheInformationIsRead)
+{
+    start();
+    bool tried = false;
+    // At the first turn of the receive loop.
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(window->link().isBusy());
+        user->doubleClickCell(window->grid().objectName(), 0);
+        user->press(Qt::Key_O, Qt::ControlModifier);
+        EXPECT_FALSE(window->close());
+        tried = true;
+    });
+    prompts.onDialog("FrmEMG", [](WindowDriver& dialog) { dialog.click("CommandClose"); });
+    clickNode("N27");
+    EXPECT_TRUE(tried && window->isVisible());
+    EXPECT_EQ(radio.frames().size(), 2 + 1 + 16 + 1);
+    EXPECT_THAT(prompts.takeMessages(), testing::IsEmpty());
+    EXPECT_THAT(prompts.takeFileDialogs(), testing::IsEmpty());
+
+    prompts.onDialog("Frm_X_CH", [](WindowDriver& editor) { editor.cancel(); });
+    user->doubleClickCell(window->grid().objectName(), 0);
 }
 
 TEST_F(RadioCommands, AnotherBandStartsANewDataSetAfterBothQuestions)

@@ -27,7 +27,7 @@ TEST_F(DTMF, StoresWhatIsTypedAndChosen)
 {
     DTMFData expected = live;
     WindowDriver& user = open();
-    user.choose("DTMF Transmitting Time", "300ms");
+    user.choose("DTMF Transmitting Time", "300 ms");
     user.press(Qt::Key_Return);
     EXPECT_EQ(user.focused(), "DTMF Interval Character");
     user.choose("DTMF Interval Character", "B");
@@ -37,7 +37,7 @@ TEST_F(DTMF, StoresWhatIsTypedAndChosen)
     user.choose("Auto Reset Time", "12.5");
     user.choose("Time lapse after encode", "30");
     user.choose("PTT ID Pause Time", "12");
-    user.choose("D Code Pause", "16s");
+    user.choose("D Code Pause", "16 s");
     user.click("Side Tone");
     user.type("M1", "a*eb#");
     user.paste("M16", "12cd");

@@ -92,6 +92,7 @@ Frm_Comm_Obj::Frm_Comm_Obj(CommObjFlags& flags, QWidget* parent)
     body().check("Digital Contact List", "ContactList", flags.contactList);
     body().check("Other Data", "OtherData", flags.otherData);
     okButton()->setText("&OK");
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 } // namespace radio

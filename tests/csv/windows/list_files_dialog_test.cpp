@@ -1,6 +1,7 @@
 #include "csv/windows/list_files_dialog.h"
 
 #include "csv/windows/conflict_report.h"
+#include "support/full_disk.h"
 #include "support/printers.h"
 #include "support/program_folders.h"
 #include "support/window_checks.h"
@@ -94,7 +95,9 @@ TEST_F(ListFilesDialogs, ExportReplacesAFileOnlyWhenTheUserAgrees)
     choose(window, "CommandIn24", folder.file("keys"));
     ASSERT_TRUE(QDir().mkdir(folder.file("keys.CSV")));
     window.click("Command_Export");
-    EXPECT_THAT(window.takeMessages(), ElementsAre("ExportToFileError---24--" + folder.file("keys.CSV")));
+    EXPECT_THAT(window.takeMessages(),
+                ElementsAre(failedWrite("ExportToFileError---24--" + folder.file("keys.CSV"),
+                                        folder.file("keys.CSV"))));
 
     ASSERT_TRUE(QDir().rmdir(folder.file("keys.CSV")));
     window.click("Command_Export");

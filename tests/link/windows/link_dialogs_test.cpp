@@ -98,6 +98,27 @@ TEST(TransferWindows, PasswordIsOfferedMaskedAndHoldsFourCharacters)
     EXPECT_EQ(view.askPassword("old"), std::nullopt);
 }
 
+TEST(TransferWindows, ObjectChoiceHasAFixedSizeAndOnlyOk)
+{
+    CommObjFlags flags{.contactList = false, .otherData = true};
+    Frm_Comm_Obj dialog(flags, nullptr);
+    WindowDriver user(dialog);
+    const QSize size = dialog.size();
+    dialog.resize(size * 2);
+    EXPECT_EQ(dialog.size(), size);
+    for (const Qt::WindowType box : {Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint,
+                                     Qt::WindowMaximizeButtonHint, Qt::WindowMinimizeButtonHint})
+        EXPECT_FALSE(dialog.windowFlags().testFlag(box)) << box;
+
+    user.press(Qt::Key_Escape);
+    dialog.close();
+    EXPECT_TRUE(user.isOpen());
+    user.setChecked("ContactList", true);
+    user.setChecked("OtherData", false);
+    user.ok();
+    EXPECT_EQ(std::pair(flags.contactList, flags.otherData), std::pair(true, false));
+}
+
 TEST_F(PortDialog, AndTheTransferWindowsFitInEveryLanguage)
 {
     CommObjFlags flags;
