@@ -13,8 +13,8 @@ namespace {
 constexpr TextId IDListTitle = T(1601, "DTMF ID List");
 constexpr TextId CodesTitle = T(1602, "DTMF Codes");
 constexpr TextId CodesHint = T(1603, "Characters: 0-9, A-D, * and #");
-constexpr TextId Milliseconds = T(1780, "ms");
-constexpr TextId DCodePauseUnit = T(1781, "s");
+constexpr TextId Milliseconds = T(1780, " ms");
+constexpr TextId DCodePauseUnit = T(1781, " s");
 constexpr TextId KillEqualsStun = T(3001, "The remote kill code and the remote stun code…");
 
 constexpr int CodeLength = decltype(DTMFEncInfoData::Code)::capacity;
@@ -90,8 +90,9 @@ void FrmDTMF::addCodes(Section& group)
         addCode(group, name, "DTMF Encode", code, CodeLength).named(name);
     }
     group.note(CodesHint);
-    group.button(T(3003, "Special Call..."), "Special Call", [this] { makeSpecialCall(); })
-        .enabledWhen([this] { return takesSpecialCall(); });
+    group.button(T(3003, "Special Call…"), "Special Call", [this] { makeSpecialCall(); }).enabledWhen([this] {
+        return takesSpecialCall();
+    });
 }
 
 TextField& FrmDTMF::addCode(Section& section, const Caption& label, const QString& key, DTMFEncInfoData& code,
