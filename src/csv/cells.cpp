@@ -37,7 +37,12 @@ Cell Cell::usedIfNumber(std::int16_t& valid) const
 Cell Cell::within(double min, double max) const
 {
     Cell cell = *this;
-    cell.bounds = Bounds{.min = min, .max = max, .rounds = bounds && bounds->rounds};
+    const Bounds limits{.min = min, .max = max, .rounds = bounds && bounds->rounds};
+    cell.bounds = limits;
+    cell.read = [read = read, limits](QStringView text) {
+        const std::optional<double> number = toNumber(text);
+        return !(number && (limits.isAbove(*number) || limits.isBelow(*number))) && read(text);
+    };
     return cell;
 }
 

@@ -43,7 +43,8 @@ struct Cell {
     /// Whether `read` gets the text with its leading blanks.
     bool keepsBlanks = false;
 
-    /// A number outside these fails the whole file before `read` sees it; none for a cell without numbers.
+    /// A number outside these fails `read`, and so the whole file; none for a cell without numbers. They
+    /// only say why.
     std::optional<Bounds> bounds;
 
     /// This cell, which holds only numbers from `min` to `max`.

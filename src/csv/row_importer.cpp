@@ -124,16 +124,15 @@ RowImporter::Result RowImporter::Import_RowFields(int position, std::span<const 
 bool RowImporter::Set_ImportCell(std::size_t field, QStringView cell, bool isFirst)
 {
     const Cell& reader = m_columnMap[field]->cell;
-    const QStringView text = reader.keepsBlanks ? cell : TrimToNull(cell);
     const QStringView trimmed = TrimToNull(cell);
+    if (reader.read(reader.keepsBlanks ? cell : trimmed))
+        return true;
     if (const std::optional<double> value = reader.bounds ? toNumber(trimmed) : std::nullopt) {
         if (reader.bounds->isAbove(*value))
             return fail(field, GetLangText(IsAbove).arg(shown(trimmed), number(reader.bounds->max)), isFirst);
         if (reader.bounds->isBelow(*value))
             return fail(field, GetLangText(IsBelow).arg(shown(trimmed), number(reader.bounds->min)), isFirst);
     }
-    if (reader.read(text))
-        return true;
     const bool wantsNumber = reader.bounds && !isNumeric(trimmed);
     return fail(field, GetLangText(wantsNumber ? IsNoNumber : DoesNotFit).arg(shown(trimmed)), isFirst);
 }
