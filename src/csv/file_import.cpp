@@ -99,11 +99,13 @@ std::unique_ptr<RecordReader> FileImport::openRecords()
         return nullptr;
     }
     const bool isDownloaded = m_file.fileName().endsWith(".cgi");
+    std::optional<TextDecoding> decoding;
     if (!isDownloaded) {
-        const TextDecoding decoding = TextDecoding::of(m_file);
-        m_hasNoHeader = isDatabase() && needsItemMode(decoding);
+        // This skips the file's mark, which the records below then lack.
+        decoding = TextDecoding::of(m_file);
+        m_hasNoHeader = isDatabase() && needsItemMode(*decoding);
         if (!m_hasNoHeader) {
-            return std::make_unique<CsvRecords>(m_file, decoding, m_context.messenger,
+            return std::make_unique<CsvRecords>(m_file, *decoding, m_context.messenger,
                                                 isDatabase() ? std::optional(MaxDatabaseLine) : std::nullopt);
         }
     }
@@ -113,11 +115,10 @@ std::unique_ptr<RecordReader> FileImport::openRecords()
         return nullptr;
     }
     if (isDownloaded) {
-        const TextDecoding decoding = TextDecoding::of(content);
-        return std::make_unique<DownloadedRecords>(content, decoding);
+        decoding = TextDecoding::of(content);
+        return std::make_unique<DownloadedRecords>(content, *decoding);
     }
-    // The decoding has already skipped the file's mark.
-    return std::make_unique<ItemRecords>(content, TextDecoding::of(content));
+    return std::make_unique<ItemRecords>(content, *decoding);
 }
 
 /// True for a file that goes on without a CR for longer than any line, and does not start with a header.
