@@ -87,7 +87,7 @@ FileImport::Outcome FileImport::failAt(RecordReader& records, Status status)
     const QString what = status == Status::TooManyFields ? GetLangText(TooManyFields).arg(MaxLineFields - 1)
                          : status == Status::TooLong     ? GetLangText(LineTooLong).arg(MaxDatabaseLine)
                                                          : GetLangText(QuoteNotClosed);
-    m_cause = GetLangText(LineCause).arg(records.lineNumber()).arg(what);
+    m_cause = GetLangText(LineCause).arg(QString::number(records.lineNumber()), what);
     return status == Status::TooManyFields ? Outcome::WrongFile : Outcome::Unreadable;
 }
 
@@ -149,7 +149,7 @@ FileImport::Outcome FileImport::readRows(RecordReader& records, RowImporter& row
         if (result == RowImporter::Result::Stopped)
             return Outcome::Stopped;
         if (result == RowImporter::Result::Unreadable) {
-            m_cause = GetLangText(LineCause).arg(records.lineNumber()).arg(rows.failure());
+            m_cause = GetLangText(LineCause).arg(QString::number(records.lineNumber()), rows.failure());
             return Outcome::Unreadable;
         }
         rowRead();
@@ -167,9 +167,8 @@ void FileImport::countLinesNotRead(RecordReader& records, int lastRow)
             std::ranges::any_of(m_fields, [](QStringView field) { return !TrimToNull(field).isEmpty(); });
     if (count > 0) {
         m_notes << GetLangText(LinesNotRead)
-                       .arg(QDir::toNativeSeparators(m_file.fileName()))
-                       .arg(count)
-                       .arg(lastRow);
+                       .arg(QDir::toNativeSeparators(m_file.fileName()), QString::number(count),
+                            QString::number(lastRow));
     }
 }
 
