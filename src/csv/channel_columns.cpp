@@ -14,12 +14,13 @@ constexpr TextId FirstScanListTitle = 20123;
 /// The offset is taken from the receive frequency that the channel holds when the cell is read.
 Cell transmitFrequency(CHData& channel)
 {
-    return {
+    return Cell{
         [&channel](LineWriter& line) { line.add(GetTxFreStr(channel)); }, readNumber([&channel](double fre) {
             channel.Dup = fre > channel.RX_Fre ? PlusOffset : fre < channel.RX_Fre ? MinusOffset : NoOffset;
             channel.Offset_Fre = std::abs(fre - channel.RX_Fre);
             return true;
-        })};
+        })}
+        .within(0, MaxStoredMegahertz);
 }
 
 /// The value of "D023N" or "D023I"; 0 when the digits are no octal number.
@@ -31,17 +32,22 @@ std::int16_t dcsValue(QStringView text)
     return isOctal ? value + (text.endsWith(u'I') ? InvertedDcs : 0) : 0;
 }
 
+/// A data file keeps the custom tone in tenths of a hertz in 16 bits, the field in 15.
+constexpr double MaxCustomToneHertz = std::numeric_limits<std::int16_t>::max() / 10.0;
+
 Cell subTone(std::int16_t& type, std::int16_t& ctcss, std::int16_t& dcs, std::int16_t& customTone)
 {
-    return {[&](LineWriter& line) { line.add(GetToneStr(type, ctcss, dcs, customTone)); },
-            [&](QStringView text) {
-                const std::optional<double> hertz = toNumber(text);
-                type = hertz ? CtcssTone : text.startsWith(u'D') ? DcsCode : NoSubTone;
-                dcs = type == DcsCode ? dcsValue(text) : 0;
-                ctcss =
-                    hertz ? std::ranges::find(CTCSS_Table, formatFixed(*hertz, 1)) - CTCSS_Table.begin() : 0;
-                return ctcss != CustomCtcss || WholeField(customTone).assign(*hertz * 10);
-            }};
+    return Cell{[&](LineWriter& line) { line.add(GetToneStr(type, ctcss, dcs, customTone)); },
+                [&](QStringView text) {
+                    const std::optional<double> hertz = toNumber(text);
+                    type = hertz ? CtcssTone : text.startsWith(u'D') ? DcsCode : NoSubTone;
+                    dcs = type == DcsCode ? dcsValue(text) : 0;
+                    ctcss = hertz
+                                ? std::ranges::find(CTCSS_Table, formatFixed(*hertz, 1)) - CTCSS_Table.begin()
+                                : 0;
+                    return ctcss != CustomCtcss || WholeField(customTone).assign(*hertz * 10);
+                }}
+        .within(0, MaxCustomToneHertz);
 }
 
 /// Written in the words of the way that the channel transmits, and read in either.
@@ -99,7 +105,7 @@ void addCallColumns(ListLayout& list, CHData& channel, ImportRefNames& names, bo
     list.add(20031, whole(channel.RPGRCODE_2T, CountedFromOne));
     list.add(20032, whole(channel.RPGRCODE_5T, CountedFromOne));
     list.add(20033, choice(channel.Ptt_ID, pttIdTexts()));
-    list.add(20034, whole(channel.CC, {.noNumber = 0}));
+    list.add(20034, whole(channel.CC, {.noNumber = 0, .min = 0, .max = ByteMax}));
     list.add(20035, choice(channel.Slot, {"1", "2"}));
     list.add(20037, text(names.GroupListName));
 }
@@ -115,7 +121,7 @@ void addFeatureColumns(ListLayout& list, CHData& channel, ImportRefNames& names)
     list.add(20046, onOff(channel.OacsuSet));
     list.add(20047, onOff(channel.TalkAround));
     list.add(20048, onOff(channel.Alone));
-    list.add(20002, tenths(channel.Define_CTCSS, DefaultCustomTone));
+    list.add(20002, tenths(channel.Define_CTCSS, DefaultCustomTone, WordMax));
     list.add(20120, whole(channel.R2ToneDecGroup).onlyNumbers());
     list.add(20121, whole(channel.DtmfOwnId, CountedFromOne));
     list.add(20122, whole(channel.R5toneOwnId, CountedFromOne));

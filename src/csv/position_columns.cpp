@@ -11,10 +11,18 @@ Cell number(auto& field)
     return stored(field).onlyNumbers();
 }
 
+/// A whole number that a data file keeps in more than a byte.
+Cell number(WholeField field, const WholeRule& rule)
+{
+    return stored(field, rule).onlyNumbers();
+}
+
 /// Whole minutes or their hundredths, written as "07.00".
 Cell minutes(std::int16_t& field)
 {
-    return {[&field](LineWriter& line) { line.add(formatPadded(field, 2) + ".00"); }, number(field).read};
+    Cell cell = number(field);
+    cell.write = [&field](LineWriter& line) { line.add(formatPadded(field, 2) + ".00"); };
+    return cell;
 }
 
 void addBeaconColumns(ListLayout& list, APRSData& aprs)
@@ -37,12 +45,12 @@ void addDigitalReportColumns(ListLayout& list, APRSData& aprs)
 {
     for (int index = 0; index < std::ssize(aprs.DigiUpChan); ++index) {
         const QString suffix = QString::number(index + 1);
-        list.add("channel" + suffix, number(aprs.DigiUpChan[index]));
+        list.add("channel" + suffix, number(aprs.DigiUpChan[index], InWord));
         list.add("slot" + suffix, number(aprs.DigiAprsSlot[index]));
-        list.add("Aprs Tg" + suffix, number(aprs.DigiUpChanId[index]));
+        list.add("Aprs Tg" + suffix, number(aprs.DigiUpChanId[index], Unsigned));
         list.add("Call Type" + suffix, number(aprs.DigiUpChanAttr[index]));
     }
-    list.add(29916, number(aprs.DigiUpId));
+    list.add(29916, number(aprs.DigiUpId, {.min = 0, .max = ThreeBytesMax}));
     list.add(29952, number(aprs.DigiUpAttr));
     list.add(29954, number(aprs.AprsBsEnWait));
 }
@@ -62,7 +70,7 @@ void addAnalogReportColumns(ListLayout& list, APRSData& aprs)
     list.add(29931, number(aprs.AprsTxDelay));
     list.add(29932, number(aprs.AprsTxCdt));
     list.add(29933, number(aprs.AprsCtc));
-    list.add(29934, number(aprs.AprsDcs));
+    list.add(29934, number(aprs.AprsDcs, InWord));
     list.add(29946, number(aprs.AprsPrewave));
     list.add(29945, number(aprs.AprsTxPower));
     list.add(29955, number(aprs.AnaAprsBusy));
@@ -85,7 +93,7 @@ void describePositionZones(ListLayout& list, ListData& lists, const LayoutOption
     ZoneBarsData& bar = list.rowOf(lists.data.ZoneBars);
     list.add(22000, whole(bar.OnOff, {.noNumber = 0}));
     list.add(22001, whole(bar.Zone, {.noNumber = NoZone}));
-    list.add(22002, whole(bar.LatiDegree, {.noNumber = 0}));
+    list.add(22002, whole(bar.LatiDegree, {.noNumber = 0, .min = 0, .max = ByteMax}));
     list.add(22005, number(bar.LatiKind));
     list.add(22006, number(bar.LongtiDegree));
     list.add(22009, number(bar.LongtiKind));
@@ -93,7 +101,7 @@ void describePositionZones(ListLayout& list, ListData& lists, const LayoutOption
     list.add(GetLangText(LatitudeMinutes) + "1", minutes(bar.LatiMinMark));
     list.add(LongitudeMinutes, minutes(bar.LongtiMinInt));
     list.add(GetLangText(LongitudeMinutes) + "1", minutes(bar.LongtiMinMark));
-    list.add(GetLangText(Radius) + u'(' + GetLangText(Metres) + u')', number(bar.Radius));
+    list.add(GetLangText(Radius) + u'(' + GetLangText(Metres) + u')', number(bar.Radius, InWord));
 }
 
 } // namespace radio::csv

@@ -1,6 +1,7 @@
 #include "csv/list_columns.h"
 
 #include "model/choice_texts.h"
+#include "model/frequencies.h"
 
 // The lists whose records refer to nothing.
 
@@ -57,7 +58,7 @@ void describeFMChannels(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     FMData& channel = list.usedRowOf(lists.data.FMDadas);
     list.addRowNumber(11300);
-    list.add(11301, real(channel.RxFre, 3).usedIfNumber(channel.Valid)).is(Key);
+    list.add(11301, real(channel.RxFre, 3).within(FMFreMin, FMFreMax).usedIfNumber(channel.Valid)).is(Key);
     list.add(11302, choice(channel.Scan, consecutiveTexts(21350, 2), 1));
 }
 

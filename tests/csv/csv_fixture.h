@@ -64,14 +64,19 @@ protected:
         EXPECT_TRUE(import({file(kind, lines)}).complete) << qPrintable(messenger.told.join("; "));
     }
 
-    /// Expects the file to be refused with a message that starts with `error`, and nothing to change.
-    void expectRefused(const ListFile& file, const QString& error)
+    /// Expects the file to be refused with a message that starts with `error`, followed on the next line by
+    /// the `cause` unless it is left out, and nothing to change.
+    void expectRefused(const ListFile& file, const QString& error, const std::optional<QString>& cause = {})
     {
         const DataSet before = data;
         EXPECT_FALSE(import({file}).complete);
-        EXPECT_THAT(
-            std::exchange(messenger.told, {}),
-            testing::ElementsAre(QString("%1---%2--%3").arg(error).arg(int(file.kind)).arg(file.path)));
+        const QStringList told = std::exchange(messenger.told, {});
+        ASSERT_EQ(told.size(), 1) << qPrintable(told.join("; "));
+        EXPECT_EQ(told[0].section(u'\n', 0, 0),
+                  QString("%1---%2--%3").arg(error).arg(int(file.kind)).arg(file.path));
+        if (cause) {
+            EXPECT_EQ(told[0].section(u'\n', 1), worded(*cause));
+        }
         EXPECT_TRUE(data == before);
     }
 
