@@ -32,12 +32,13 @@ public:
         }
         m_progress.end();
 
+        QStringList notes;
         if (!stopped && !m_buffer.isEmpty()) {
             m_workspace.data() =
-                m_buffer.Finish_ImportLists(m_workspace.data(), m_workspace.settings().SameName());
+                m_buffer.Finish_ImportLists(m_workspace.data(), m_workspace.settings().SameName(), notes);
             m_workspace.notifyChanged();
         }
-        return {complete, m_conflicts.ConflictLog()};
+        return {complete, m_conflicts.ConflictLog(), notes};
     }
 
 private:

@@ -57,6 +57,37 @@ ListLayout::ListLayout(CsvListKind kind, ListData& lists, const LayoutOptions& o
     : m_rows(Get_ListMaxCount(kind))
 {
     Descriptions.at(static_cast<int>(kind))(*this, lists, options);
+    if (m_takeSameRecord)
+        noteReads();
+}
+
+/// Has every cell note what it reads, so that a row can be read again over another record.
+void ListLayout::noteReads()
+{
+    m_isColumnRead.resize(m_columns.size());
+    for (int index = 0; Column & column : m_columns) {
+        m_plainReads.push_back(column.cell.read);
+        if (column.role != Column::Role::RowNumber && column.cell.read) {
+            ++m_valueColumns;
+            column.cell.read = [this, index](QStringView text) {
+                noteRead(index, text);
+                return m_plainReads[index](text);
+            };
+        }
+        ++index;
+    }
+}
+
+void ListLayout::noteRead(int column, QStringView text)
+{
+    if (m_readCount == std::ssize(m_reads))
+        m_reads.emplace_back();
+    CellRead& read = m_reads[m_readCount++];
+    read.column = column;
+    read.text.resize(0); // keeps its room for the next rows
+    read.text.append(text);
+    if (!std::exchange(m_isColumnRead[column], 1))
+        ++m_columnsRead;
 }
 
 const Column* ListLayout::Get_HeadColumnID(QStringView title) const
@@ -80,10 +111,20 @@ void ListLayout::load(int row)
     m_row = row;
     for (const auto& loader : m_loaders)
         loader(row);
+    if (m_takeSameRecord) {
+        m_readCount = 0;
+        std::ranges::fill(m_isColumnRead, 0);
+        m_columnsRead = 0;
+    }
 }
 
-void ListLayout::store() const
+void ListLayout::store()
 {
+    const bool hasAllCells = everyFieldHasAColumn && m_columnsRead == m_valueColumns;
+    if (m_takeSameRecord && isRowUsed() && !hasAllCells && m_takeSameRecord(m_row)) {
+        for (const CellRead& read : std::span(m_reads).first(m_readCount))
+            m_plainReads[read.column](read.text);
+    }
     for (const auto& storer : m_storers)
         storer(m_row);
 }
