@@ -64,7 +64,7 @@ ListLayout::ListLayout(CsvListKind kind, ListData& lists, const LayoutOptions& o
 /// Has every cell note what it reads, so that a row can be read again over another record.
 void ListLayout::noteReads()
 {
-    m_isColumnRead.resize(m_columns.size());
+    m_rowReadingColumn.resize(m_columns.size(), -1);
     for (int index = 0; Column & column : m_columns) {
         m_plainReads.push_back(column.cell.read);
         if (column.role != Column::Role::RowNumber && column.cell.read) {
@@ -78,16 +78,15 @@ void ListLayout::noteReads()
     }
 }
 
+/// The first text of a column is a field of the line, which outlives the row. A later one may not be, such
+/// as a name that was made unique.
 void ListLayout::noteRead(int column, QStringView text)
 {
-    if (m_readCount == std::ssize(m_reads))
-        m_reads.emplace_back();
-    CellRead& read = m_reads[m_readCount++];
-    read.column = column;
-    read.text.resize(0); // keeps its room for the next rows
-    read.text.append(text);
-    if (!std::exchange(m_isColumnRead[column], 1))
+    if (std::exchange(m_rowReadingColumn[column], m_rowNumber) == m_rowNumber)
+        text = m_copies.emplace_back(text.toString());
+    else
         ++m_columnsRead;
+    m_reads.push_back({column, text});
 }
 
 const Column* ListLayout::Get_HeadColumnID(QStringView title) const
@@ -112,8 +111,9 @@ void ListLayout::load(int row)
     for (const auto& loader : m_loaders)
         loader(row);
     if (m_takeSameRecord) {
-        m_readCount = 0;
-        std::ranges::fill(m_isColumnRead, 0);
+        ++m_rowNumber;
+        m_reads.clear();
+        m_copies.clear();
         m_columnsRead = 0;
     }
 }
@@ -122,8 +122,8 @@ void ListLayout::store()
 {
     const bool hasAllCells = everyFieldHasAColumn && m_columnsRead == m_valueColumns;
     if (m_takeSameRecord && isRowUsed() && !hasAllCells && m_takeSameRecord(m_row)) {
-        for (const CellRead& read : std::span(m_reads).first(m_readCount))
-            m_plainReads[read.column](read.text);
+        for (const auto& [column, text] : m_reads)
+            m_plainReads[column](text);
     }
     for (const auto& storer : m_storers)
         storer(m_row);

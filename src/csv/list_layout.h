@@ -89,6 +89,7 @@ public:
     /// How many leading fields of a line are read.
     int positions() const { return std::ssize(m_columns) + sparePositions; }
 
+    /// A text that a cell reads must stay valid until store(), unless its column reads another one.
     void load(int row);
     void store();
 
@@ -150,7 +151,7 @@ public:
 private:
     struct CellRead {
         int column;
-        QString text;
+        QStringView text;
     };
 
     void noteReads();
@@ -166,9 +167,10 @@ private:
     // Only for a kind that keeps its same records: what each row read, to read it again.
     std::function<bool(int)> m_takeSameRecord; // true when the working record became that of the row
     std::vector<std::function<bool(QStringView)>> m_plainReads; // by column
-    std::vector<CellRead> m_reads; // the first m_readCount are this row's, in order
-    int m_readCount = 0;
-    std::vector<char> m_isColumnRead;
+    std::vector<CellRead> m_reads; // this row's, in order
+    std::vector<QString> m_copies; // of the texts that a column reads again
+    std::vector<int> m_rowReadingColumn; // by column: the number of the row that read it last
+    int m_rowNumber = 0; // counts the rows that were loaded
     int m_columnsRead = 0;
     int m_valueColumns = 0;
 };

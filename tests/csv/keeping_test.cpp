@@ -158,6 +158,13 @@ TEST_F(CsvKeeping, ARowKeepsWhatItsFileLacksFromTheSameRecord)
     EXPECT_EQ(data.Zones[0].ZoneHide, 0);
     EXPECT_EQ(data.Zones[1].ZoneHide, 1);
     EXPECT_EQ(data.Zones[1].ID, 2);
+
+    // A name that is made unique is read again too, and names no record.
+    messenger.answers = {Messenger::Answer::Yes, Messenger::Answer::Yes};
+    load(Channels, {"{20001},{20010}", "Twin,433.5", "Twin,433.5"});
+    EXPECT_THAT((std::array{data.ChannelDadas[0].Name.text(), data.ChannelDadas[1].Name.text()}),
+                ElementsAre("Twin", "Twin1"));
+    EXPECT_THAT((std::array{data.ChannelDadas[0].BS_Mode, data.ChannelDadas[1].BS_Mode}), ElementsAre(2, 0));
 }
 
 TEST_F(CsvKeeping, TheDatabaseKeepsRingsButNotFriendsOfAnotherName)
