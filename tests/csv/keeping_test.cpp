@@ -1,4 +1,5 @@
 #include "csv/csv_fixture.h"
+#include "csv/list_set.h"
 
 namespace radio::test {
 namespace {
@@ -102,6 +103,8 @@ TEST_F(CsvKeeping, TheProgramsOwnListSetComesBackWhole)
             data = everyFieldSet();
             const DataSet original = data;
             ASSERT_TRUE(ExportToFileList(workspace, folder.file("set.LST"), messenger));
+            const QString contacts = csv::BuildListSetEntries()[int(Contacts)].path;
+            EXPECT_FALSE(folder.read(contacts).contains("City")) << "the columns are hidden";
             // What the files carry comes from them.
             data.ChannelDadas.edit(6).Power = 0;
             data.Zones.edit(2).CurWorkCH = 6;
