@@ -5,6 +5,8 @@
 #include "model/frequencies.h"
 #include "platform/numbers.h"
 
+#include <cmath>
+
 namespace radio::csv {
 namespace {
 
@@ -146,6 +148,12 @@ void addStoredColumns(ListLayout& list, CHData& channel)
     list.add("DigiAprsUpDate1", whole(channel.DigiAprsUpDate1, {.max = 1}));
 }
 
+/// The channel of the list being replaced that a row is: the one with its name and receive frequency.
+std::pair<QString, qint64> sameChannel(const CHData& channel)
+{
+    return {channel.Name.view().toString(), std::llround(channel.RX_Fre * UnitsPerMHz)};
+}
+
 } // namespace
 
 void describeChannels(ListLayout& list, ListData& lists, const LayoutOptions& options)
@@ -161,6 +169,7 @@ void describeChannels(ListLayout& list, ListData& lists, const LayoutOptions& op
     addCallColumns(list, channel, names, options.SameName);
     addFeatureColumns(list, channel, names);
     addStoredColumns(list, channel);
+    list.keepsSameRecords(lists.replaced ? &lists.replaced->ChannelDadas : nullptr, channel, sameChannel);
 }
 
 } // namespace radio::csv

@@ -34,7 +34,7 @@ public:
 
         if (!stopped && !m_buffer.isEmpty()) {
             m_workspace.data() =
-                m_buffer.Finish_ImportLists(m_workspace.data(), m_workspace.settings().SameName());
+                m_buffer.Finish_ImportLists(m_workspace.data(), m_workspace.settings().SameName(), m_notes);
             m_workspace.notifyChanged();
         }
         return {complete, m_conflicts.ConflictLog(), m_notes};

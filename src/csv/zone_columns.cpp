@@ -37,6 +37,8 @@ void describeZones(ListLayout& list, ListData& lists, const LayoutOptions& optio
     addMembers(list, 20202, names.members, zone.CH_Index.size(), options.SameName);
     addChannel(list, 20221, names.CurWorkCH, options.SameName);
     addChannel(list, 20222, names.CurWorkCH_Sub, options.SameName);
+    const auto sameZone = [](const ZoneData& same) { return same.ZoneName.view().toString(); };
+    list.keepsSameRecords(lists.replaced ? &lists.replaced->Zones : nullptr, zone, sameZone);
 }
 
 void describeScanLists(ListLayout& list, ListData& lists, const LayoutOptions& options)

@@ -8,9 +8,10 @@ using enum CsvListKind;
 
 class CsvCells : public CsvTest {
 protected:
-    /// The channel that a file with a name and these further columns gives.
+    /// The channel that a file with a name and these further columns gives to a list without channels.
     const CHData& channel(const QString& titles, const QString& cells)
     {
+        data.ChannelDadas.clear();
         load(Channels, {"{20001}," + titles, "Home," + cells});
         return data.ChannelDadas[0];
     }

@@ -10,10 +10,6 @@ namespace {
 using namespace testing;
 using enum CsvListKind;
 
-constexpr std::array Languages{std::pair{Language::English, CodePage::Western},
-                               std::pair{Language::SimplifiedChinese, CodePage::SimplifiedChinese},
-                               std::pair{Language::TraditionalChinese, CodePage::TraditionalChinese}};
-
 /// The line of the fields, which ";" separates here.
 QString quotedLine(const QString& fields)
 {

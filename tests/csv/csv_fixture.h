@@ -96,6 +96,11 @@ private:
     int m_files = 0;
 };
 
+/// The program's languages, each with the code page of its system.
+inline constexpr std::array Languages{std::pair{Language::English, CodePage::Western},
+                                      std::pair{Language::SimplifiedChinese, CodePage::SimplifiedChinese},
+                                      std::pair{Language::TraditionalChinese, CodePage::TraditionalChinese}};
+
 inline const QString WrongFile = "ImportFromFileError";
 inline const QString Unreadable = "ImportFromFileErrorr";
 
