@@ -46,8 +46,7 @@ ShortText GetStrFromCommData(std::span<const std::uint8_t> place)
         text.clear();
         text.append(QStringView(decoded).utf16(), decoded.size());
     }
-    if (bytes.size() == place.size())
-        text.resize(RTrimToNull(text).size());
+    text.resize(RTrimToNull(text).size());
     text.append(u'\0');
     return text;
 }
