@@ -24,13 +24,15 @@ std::span<const std::uint8_t> textBytes(std::span<const std::uint8_t> place)
 
 int SetCommDataByStr(std::span<std::uint8_t> place, QStringView text)
 {
-    const std::span characters(text.utf16(), std::min<std::size_t>(text.size(), place.size()));
-    if (std::ranges::all_of(characters, [](char16_t character) { return character < FirstNonAscii; })) {
-        std::ranges::copy(characters, place.begin());
-        return static_cast<int>(characters.size());
+    // A text cut to its place may end in blanks, which a read would not give back.
+    const QStringView start = text.first(std::min<qsizetype>(text.size(), std::ssize(place)));
+    if (std::ranges::all_of(start, [](QChar character) { return character.unicode() < FirstNonAscii; })) {
+        const QStringView kept = RTrimToNull(start);
+        std::ranges::copy(std::span(kept.utf16(), kept.size()), place.begin());
+        return static_cast<int>(kept.size());
     }
     const CodePage& page = imageCodePage();
-    const QByteArray bytes = page.encode(page.fitting(text, std::ssize(place)));
+    const QByteArray bytes = page.encode(RTrimToNull(page.fitting(text, std::ssize(place))));
     std::ranges::copy(bytes, place.begin());
     return static_cast<int>(bytes.size());
 }

@@ -48,6 +48,14 @@ TEST_F(Image, NamesAreInCodePage936AndAreCutBetweenCharacters)
     encode();
     expectBytes(0x2580005, "41 D6D0CEC4*3 D6D0 00 00");
     EXPECT_EQ(decode().Person[0].Name.text(), "A中文中文中文中");
+
+    // Nor does a cut leave a blank at the end, which a read would drop.
+    putRadioID(data, 1, "ABCDEFGHIJKLMN 中", 1);
+    data.Head.OneKeyData.S_Content[0] = {.Valid = 1, .ID = 1};
+    data.Head.OneKeyData.S_Content[0].Content = QString(30, u'S') + " T";
+    encode();
+    expectBytes(0x2580025, "41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 00 00 00");
+    expectBytes(0x25C0100, "53*30 00 00");
 }
 
 TEST_F(Image, TextsLoseTheBlanksBeforeTheirEndByte)
