@@ -19,6 +19,23 @@ protected:
         data = fullDataSet();
         fillTheRest(data);
         data.ZoneBars.editAll([](int row, ZoneBarsData& bar) { bar.Radius = 65535 - row; });
+        for (int row = 0; row < 24; ++row) {
+            Tone2InfData& code = data.Head.Tone2Data.Inf[row];
+            code = {.ID = static_cast<std::int16_t>(row + 1), .Valid = 1, .FirstTone = 300.0 + row};
+            code.ToneShow = QString("Code %1").arg(row);
+        }
+        for (int row = 0; row < 100; ++row) {
+            Tone5InfoData& code = data.Head.Tone5Data.Info[row];
+            code = {
+                .Valid = 1, .ToneSet = static_cast<std::uint8_t>(row % 16), .ToneCount = 5, .ToneLong = 70};
+            code.Tones = QString::number(12345 + row);
+            code.ToneShow = QString("Call %1").arg(row, 2, 10, QChar(u'0'));
+        }
+        for (int row = 0; row < 32; ++row) {
+            SContentData& state = data.Head.OneKeyData.S_Content[row];
+            state = {.Valid = 1, .ID = static_cast<std::int16_t>(row + 1)};
+            state.Content = QString("State %1").arg(row);
+        }
         context.objects.contactList = true;
         context.privacyValue = 0x5A5A;
         encode();
@@ -69,6 +86,7 @@ TEST_F(RoundTrip, WhatIsReadFromTheRadioIsWrittenBackAsItWasRead)
     hold(0x24C1700, "FFFF");
     hold(0x24C1810, "FFFF");
     hold(0x25C1000, "FF");
+    hold(0x25000CC, "FF");
 
     // Blanks before the end byte are not part of a text.
     hold(0x2580025, "42 6F 62 20 00*13", "42 6F 62 00*14");
@@ -84,6 +102,8 @@ TEST_F(RoundTrip, WhatIsReadFromTheRadioIsWrittenBackAsItWasRead)
     hold(0x2540000, "5A 20 00*15", "5A 00*16");
     // A text may end at an erased byte; it is written back with 00h after it.
     hold(0x2540020, "5A FF*16", "5A 00*16");
+    // The name of a 5-tone code is sent with the blanks that fill its field, which a data file does not keep.
+    hold(0x24C0018, "43 61 6C 6C 20 30 20", "43 61 6C 6C 20 30 00");
 
     const MemoryImage written = readSaveOpenWrite();
     QStringList differing;
