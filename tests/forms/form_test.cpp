@@ -2,9 +2,15 @@
 #include "support/window_checks.h"
 #include "support/window_driver.h"
 
+#include <QDialogButtonBox>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 namespace radio {
 namespace {
@@ -109,6 +115,59 @@ TEST(Form, ALeaveRuleRunsOnceOnLeavingOrOnOkButNotOnCancel)
     second.cancel();
     EXPECT_THAT(second.takeMessages(), IsEmpty());
     EXPECT_FALSE(second.isOpen());
+}
+
+TEST(Form, AccessKeysStoreWhatIsTypedOrDropIt)
+{
+    Settings live;
+    SampleDialog dialog(live);
+    WindowDriver window(dialog);
+    window.type("Number", "777");
+    window.press(Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isOpen(); }));
+    EXPECT_THAT(window.takeMessages(), ElementsAre("Too high"));
+    EXPECT_EQ(live.number, "500");
+
+    SampleDialog again(live);
+    WindowDriver second(again);
+    second.type("Number", "12");
+    second.press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !second.isOpen(); }));
+    EXPECT_THAT(second.takeMessages(), IsEmpty());
+    EXPECT_EQ(live.number, "500");
+}
+
+TEST(WindowChecks, FailOnBareTextIdsAndOnAccessKeysThatAreMissingOrShared)
+{
+    QDialog dialog;
+    dialog.setWindowTitle("Checked");
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* caption = new QLabel("Caption");
+    auto* search = new QPushButton("&Search");
+    auto* save = new QPushButton("Sa&ve");
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* ok = buttons->addButton("&OK", QDialogButtonBox::AcceptRole);
+    for (QWidget* widget : std::initializer_list<QWidget*>{caption, search, save, buttons})
+        layout->addWidget(widget);
+    const WindowDriver window(dialog);
+    test::expectFits(dialog);
+
+    // Buttons of one caption share their key, as the two sides of a member picker do.
+    save->setText("&Search");
+    test::expectAccessKeys(dialog);
+    save->setText("&Save");
+    EXPECT_NONFATAL_FAILURE(test::expectAccessKeys(dialog), "Alt+S reaches two captions");
+    save->setText("Save");
+    EXPECT_NONFATAL_FAILURE(test::expectAccessKeys(dialog), "No access key");
+    save->setText("Sa&ve");
+    ok->setText("OK");
+    EXPECT_NONFATAL_FAILURE(test::expectAccessKeys(dialog), "No access key");
+    ok->setText("&OK");
+    caption->setText("60043");
+    EXPECT_NONFATAL_FAILURE(test::expectFits(dialog), "A text id shows");
+    caption->setText("Caption");
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    EXPECT_NONFATAL_FAILURE(test::expectFits(dialog), "A window of fixed size offers to maximise it");
 }
 
 TEST(Form, CharacterRulesHoldForPastedTextAndSecretsShowOnlyWithTheFocus)
