@@ -1,4 +1,5 @@
 #include "forms/form_dialog.h"
+#include "forms/load_progress.h"
 #include "support/window_checks.h"
 #include "support/window_driver.h"
 
@@ -135,6 +136,11 @@ TEST(Form, AccessKeysStoreWhatIsTypedOrDropIt)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !second.isOpen(); }));
     EXPECT_THAT(second.takeMessages(), IsEmpty());
     EXPECT_EQ(live.number, "500");
+}
+
+TEST(Form, TheLoadProgressFitsInEveryLanguage)
+{
+    test::checkInEveryLanguage<Frm_ShowProgress>();
 }
 
 TEST(WindowChecks, FailOnBareTextIdsAndOnAccessKeysThatAreMissingOrShared)

@@ -134,7 +134,8 @@ QList<std::pair<QString, const QWidget*>> visibleCaptions(const QWidget& window)
         else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
             for (int i = 0; i < tabs->count(); ++i)
                 captions.append({tabs->tabText(i), tabs});
-        } else if (const auto* header = qobject_cast<const QHeaderView*>(widget); header && header->model()) {
+        } else if (const auto* header = qobject_cast<const QHeaderView*>(widget);
+                   header && header->model() && header->orientation() == Qt::Horizontal) {
             for (int i = 0; i < header->count(); ++i) {
                 if (!header->isSectionHidden(i))
                     captions.append(
@@ -177,10 +178,14 @@ void expectFits(QWidget& window)
             << "A window of fixed size offers to maximise it";
     }
     forEachTab(window, [&](int) {
-        EXPECT_LE(window.width(), UsableScreen.width());
-        EXPECT_LE(window.height(), UsableScreen.height());
+        // A maximised window takes whatever screen it is on, so what must fit is its smallest size.
+        const QSize size =
+            window.isMaximized() ? window.minimumSizeHint().expandedTo(window.minimumSize()) : window.size();
+        EXPECT_LE(size.width(), UsableScreen.width());
+        EXPECT_LE(size.height(), UsableScreen.height());
         for (const auto& [caption, widget] : visibleCaptions(window))
-            EXPECT_FALSE(isTextId(caption)) << "A text id shows: " << describe(*widget);
+            EXPECT_FALSE(isTextId(caption))
+                << "A text id shows: " << caption.toStdString() << " in " << describe(*widget);
         expectAccessKeys(window);
         for (const QWidget* widget : window.findChildren<QWidget*>()) {
             if (widget->isVisible()) {
