@@ -37,9 +37,12 @@ void giveAccessKeys(const QWidget& window, const QList<QAbstractButton*>& button
         QString caption = button->text();
         if (!accessKey(caption).isNull())
             continue;
+        // A Chinese caption takes its key in brackets after the text, whatever Latin letters it holds.
+        const bool isChinese =
+            std::ranges::any_of(caption, [](QChar c) { return c.script() == QChar::Script_Han; });
         const auto free =
             std::ranges::find_if(caption, [&](QChar c) { return isKey(c) && !taken.contains(c.toUpper()); });
-        if (free != caption.end()) {
+        if (free != caption.end() && !isChinese) {
             const qsizetype at = free - caption.begin();
             taken += caption[at].toUpper();
             caption.insert(at, u'&');
