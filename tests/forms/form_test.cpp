@@ -1,3 +1,4 @@
+#include "forms/access_keys.h"
 #include "forms/form_dialog.h"
 #include "forms/load_progress.h"
 #include "support/window_checks.h"
@@ -141,6 +142,21 @@ TEST(Form, AccessKeysStoreWhatIsTypedOrDropIt)
 TEST(Form, TheLoadProgressFitsInEveryLanguage)
 {
     test::checkInEveryLanguage<Frm_ShowProgress>();
+}
+
+TEST(Form, GivenAccessKeysAreFreeLettersOrBracketedAfterAChineseText)
+{
+    QWidget window;
+    const QStringList captions{"Channels", "Contacts", "信道 ID", "CH", "&Keep"};
+    QList<QAbstractButton*> buttons;
+    for (const QString& caption : captions)
+        buttons << new QPushButton(caption, &window);
+    new QPushButton("&Close", &window);
+    giveAccessKeys(window, buttons);
+    QStringList given;
+    for (const QAbstractButton* button : buttons)
+        given << button->text();
+    EXPECT_THAT(given, ElementsAre("C&hannels", "C&ontacts", "信道 ID(&A)", "CH(&B)", "&Keep"));
 }
 
 TEST(WindowChecks, FailOnBareTextIdsAndOnAccessKeysThatAreMissingOrShared)
