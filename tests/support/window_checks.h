@@ -11,8 +11,9 @@ namespace radio::test {
 /// clipped or a bare text id, every input has a label, and the access keys are as expectAccessKeys() says.
 void expectFits(QWidget& window);
 
-/// Fails the test unless every button of the window's button box (OK, Cancel, Close) has an access key, and
-/// no two buttons that show different captions share one.
+/// Fails the test unless OK, Cancel, Close and every other command button whose caption has a letter have an
+/// access key, save the few captions that the system shows as they are, and no two buttons that show
+/// different captions share one.
 void expectAccessKeys(const QWidget& window);
 
 /// Fails the test unless the loaded quick help has the window's page and a tip for every help key in it.
