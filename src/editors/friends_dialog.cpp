@@ -21,6 +21,10 @@ constexpr TextId IdText = 10501;
 constexpr TextId CallSignText = 10502;
 constexpr TextId NameText = 10503;
 
+// The buttons' own captions, in every language.
+constexpr auto AddCaption = "&Add";
+constexpr auto RemoveCaption = "&Del";
+
 constexpr TextId NothingSelected = 99026;
 constexpr TextId NothingToSearchFor = 99126;
 constexpr TextId NothingFound = 99127;
@@ -59,7 +63,7 @@ void Frm_Friend::addSearch(Section& section)
     hit->setFocusPolicy(Qt::ClickFocus);
     hit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     section.custom({}, "SearchResult", hit).onShow([this, hit] { hit->setPlainText(hitText()); });
-    section.button(108034, "CommandIn", [this] { addHit(); }).enabledWhen([this] {
+    section.button(AddCaption, "CommandIn", [this] { addHit(); }).enabledWhen([this] {
         return m_hit.has_value();
     });
 }
@@ -78,7 +82,7 @@ void Frm_Friend::addList(Section& section)
     m_view->setMinimumSize(SmallestList);
     m_view->setAccessibleName(GetLangText(ListTitle));
     section.custom({}, "Friends", m_view);
-    section.button(108035, "CommandOut", [this] { removeSelected(); });
+    section.button(RemoveCaption, "CommandOut", [this] { removeSelected(); });
 }
 
 void Frm_Friend::load()

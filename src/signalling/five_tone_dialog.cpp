@@ -200,7 +200,7 @@ void Frm5Tone::addEncodeList(Section& page)
     const auto length = [&entries](int row) -> IntValue { return entries[row].ToneLong; };
     const auto name = [&entries](int row) -> TextValue { return entries[row].ToneShow; };
 
-    EditGrid& grid = page.grid(optionText(60053), "Encode List", std::ssize(entries)).opensOnClick();
+    EditGrid& grid = page.grid(optionText(60053), "Encode List", std::ssize(entries)).opensOnEntering();
     grid.text(optionText(60079), code, TextRule::hex(EncodeCodeLength)).onEnter(Enter::NextCell);
     grid.choice(optionText(60061), standard, standards())
         .width(16)
