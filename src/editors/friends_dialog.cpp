@@ -50,9 +50,10 @@ Frm_Friend::Frm_Friend(Workspace& workspace, QWidget* parent)
 void Frm_Friend::addSearch(Section& section)
 {
     const TextRule text = TextRule::anyText(TextLength).withoutByteLimit();
-    section.text(IdText, "DMR ID", m_query.id, TextRule::anyText(DmrIdDigits));
-    section.text(NameText, "Name", m_query.name, text);
-    section.text(CallSignText, "Call Sign", m_query.callSign, text);
+    // The labels read the same in every language; the search hit below words them in the language in use.
+    section.text("DMR ID", "DMR ID", m_query.id, TextRule::anyText(DmrIdDigits));
+    section.text("Name", "Name", m_query.name, text);
+    section.text("Call Sign", "Call Sign", m_query.callSign, text);
     // Enter in the boxes searches; it would otherwise close the dialog.
     QWidget* searchButton = section.button(30920, "Command_Search", [this] { search(); }).widget();
     okButton()->setDefault(false);
