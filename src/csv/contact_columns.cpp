@@ -62,6 +62,15 @@ void addContactColumns(ListLayout& list, ContactData& contact, const ContactRule
     list.add(T(10509, "Call Alert"), alert(contact));
 }
 
+/// A row is the contact of the list being replaced that has its ID and call type. Friends are told by the
+/// database's own rule, after the import.
+void keepSameContacts(ListLayout& list, const auto* replaced, ContactData& contact)
+{
+    const auto sameContact = [](const ContactData& same) { return std::pair(same.Code, same.Call_Type); };
+    list.everyFieldHasAColumn = true;
+    list.keepsSameRecords(replaced, contact, sameContact, [](ContactData& kept) { kept.MyFriend = 0; });
+}
+
 /// The wide layout, which is only ever read, gives each of this many members a column of its own.
 constexpr int WideMembers = 14;
 
@@ -101,16 +110,20 @@ void addWideMembers(ListLayout& list, GCallImportRefs& members)
 
 void describeContacts(ListLayout& list, ListData& lists, const LayoutOptions& options)
 {
+    ContactData& contact = list.usedRowOf(lists.data.Contacts);
     addContactColumns(
-        list, list.usedRowOf(lists.data.Contacts),
+        list, contact,
         {.columns = options.extendedFlags, .uniqueIDs = true, .uniqueNames = !options.SameName});
+    keepSameContacts(list, lists.replaced ? &lists.replaced->Contacts : nullptr, contact);
 }
 
 void describeContactDatabase(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     ExtendedFlags all;
     all.TalkGroupColumns.fill(1);
-    addContactColumns(list, list.usedRowOf(lists.data.RX_Contacts), {.columns = all});
+    ContactData& contact = list.usedRowOf(lists.data.RX_Contacts);
+    addContactColumns(list, contact, {.columns = all});
+    keepSameContacts(list, lists.replaced ? &lists.replaced->RX_Contacts : nullptr, contact);
 }
 
 /// A group list becomes used by the members that are found for it, after the file has been read.

@@ -10,10 +10,13 @@ namespace {
 
 Cell colourCode(std::uint8_t& field)
 {
-    return {[&field](LineWriter& line) { line.add(GetColorCodeStr(field)); },
-            [&field, notUsed = GetLangText(Text::NotUsed), number = whole(field)](QStringView text) {
-                return text == notUsed ? WholeField(field).assign(UnusedColourCode) : number.read(text);
-            }};
+    const Cell number = whole(field);
+    Cell cell{[&field](LineWriter& line) { line.add(GetColorCodeStr(field)); },
+              [&field, notUsed = GetLangText(Text::NotUsed), number](QStringView text) {
+                  return text == notUsed ? WholeField(field).assign(UnusedColourCode) : number.read(text);
+              }};
+    cell.bounds = number.bounds;
+    return cell;
 }
 
 /// Unlike other enumerations, it leaves the field alone for an unknown text.

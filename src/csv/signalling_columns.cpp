@@ -49,6 +49,12 @@ Cell encodeTone(double& hertz)
             })};
 }
 
+/// A data file keeps a tone in tenths of a hertz, in 16 bits.
+Cell decodeTone(double& hertz)
+{
+    return real(hertz, 1).within(0, WordMax / 10);
+}
+
 /// Any text that is no number means that there is no second tone.
 Cell secondTone(double& hertz, const Cell& tone)
 {
@@ -106,21 +112,21 @@ void describeDtmfCodes(ListLayout& list, ListData& lists, const LayoutOptions&)
 void describeFiveToneDecodes(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     Tone5DecodeData& entry = list.usedRowOf(lists.data.Tone5_Decodes);
-    list.addRowNumber(T(30820, "No."));
-    list.add(T(30821, "5-Tone ID"), numericCode(entry.UncodeTones).usedIfNumber(entry.Valid)).is(Key);
-    list.add(T(30822, "Standard"), choice(entry.UncodeToneSet, standardNames(FiveToneStandards.size())));
-    list.add(T(30823, "Decode Response"), choice(entry.UncodeAck, decodeResponseTexts()));
-    list.add(T(30824, "Tone Length (ms)"), whole(entry.UncodeToneLong, {.noNumber = DefaultToneLength}));
-    list.add(T(30825, "Name"), text(entry.ToneShow));
+    list.addRowNumber(30820);
+    list.add(30821, numericCode(entry.UncodeTones).usedIfNumber(entry.Valid)).is(Key);
+    list.add(30822, choice(entry.UncodeToneSet, standardNames(FiveToneStandards.size())));
+    list.add(30823, choice(entry.UncodeAck, decodeResponseTexts()));
+    list.add(30824, whole(entry.UncodeToneLong, {.noNumber = DefaultToneLength, .min = 0, .max = ByteMax}));
+    list.add(30825, text(entry.ToneShow));
 }
 
 void describeTwoToneDecodes(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     Tone2DecodeData& entry = list.usedRowOf(lists.data.Tone2_Decodes);
     list.addRowNumber(RowTitle);
-    list.add(FirstToneTitle, real(entry.FirstTone, 1).usedIfNumber(entry.Valid)).is(Key);
-    list.add(SecondToneTitle, secondTone(entry.SecondTone, real(entry.SecondTone, 1)));
-    list.add(T(60050, "Decode Response", TextId::Option), choice(entry.Decode_ACK, decodeResponseTexts()));
+    list.add(FirstToneTitle, decodeTone(entry.FirstTone).usedIfNumber(entry.Valid)).is(Key);
+    list.add(SecondToneTitle, secondTone(entry.SecondTone, decodeTone(entry.SecondTone)));
+    list.add(optionText(60050), choice(entry.Decode_ACK, decodeResponseTexts()));
     list.add(TwoToneNameTitle, text(entry.ToneShow));
 }
 

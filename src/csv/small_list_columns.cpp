@@ -1,6 +1,7 @@
 #include "csv/list_columns.h"
 
 #include "model/choice_texts.h"
+#include "model/frequencies.h"
 
 // The lists whose records refer to nothing.
 
@@ -56,9 +57,9 @@ void describeMessages(ListLayout& list, ListData& lists, const LayoutOptions&)
 void describeFMChannels(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     FMData& channel = list.usedRowOf(lists.data.FMDadas);
-    list.addRowNumber(T(11300, "No."));
-    list.add(T(11301, "Frequency (MHz)"), real(channel.RxFre, 3).usedIfNumber(channel.Valid)).is(Key);
-    list.add(T(11302, "Scan"), choice(channel.Scan, consecutiveTexts(T(21350, "Skip"), 2), 1));
+    list.addRowNumber(11300);
+    list.add(11301, real(channel.RxFre, 3).within(FMFreMin, FMFreMax).usedIfNumber(channel.Valid)).is(Key);
+    list.add(11302, choice(channel.Scan, consecutiveTexts(21350, 2), 1));
 }
 
 void describeAESKeys(ListLayout& list, ListData& lists, const LayoutOptions&)

@@ -21,10 +21,14 @@ constexpr TextId IdText = T(10501, "DMR ID");
 constexpr TextId CallSignText = T(10502, "Call Sign");
 constexpr TextId NameText = T(10503, "Name");
 
-constexpr TextId NothingSelected = T(99026, "Select the friend to remove first.");
-constexpr TextId NothingToSearchFor = T(99126, "Enter a DMR ID, a name or a call sign.");
-constexpr TextId NothingFound = T(99127, "No private call that is not yet listed matches.");
-constexpr TextId ListIsFull = T(99129, "The friends list can show at most 1000 entries.");
+// The buttons' own captions, in every language.
+constexpr auto AddCaption = "&Add";
+constexpr auto RemoveCaption = "&Del";
+
+constexpr TextId NothingSelected = 99026;
+constexpr TextId NothingToSearchFor = 99126;
+constexpr TextId NothingFound = 99127;
+constexpr TextId ListIsFull = 99129;
 
 constexpr int TextLength = 16;
 constexpr QSize SmallestList(500, 320);
@@ -46,9 +50,10 @@ Frm_Friend::Frm_Friend(Workspace& workspace, QWidget* parent)
 void Frm_Friend::addSearch(Section& section)
 {
     const TextRule text = TextRule::anyText(TextLength).withoutByteLimit();
-    section.text(IdText, "DMR ID", m_query.id, TextRule::anyText(DmrIdDigits));
-    section.text(NameText, "Name", m_query.name, text);
-    section.text(CallSignText, "Call Sign", m_query.callSign, text);
+    // The labels read the same in every language; the search hit below words them in the language in use.
+    section.text("DMR ID", "DMR ID", m_query.id, TextRule::anyText(DmrIdDigits));
+    section.text("Name", "Name", m_query.name, text);
+    section.text("Call Sign", "Call Sign", m_query.callSign, text);
     // Enter in the boxes searches; it would otherwise close the dialog.
     QWidget* searchButton =
         section.button(T(30920, "Search"), "Command_Search", [this] { search(); }).widget();
@@ -60,7 +65,7 @@ void Frm_Friend::addSearch(Section& section)
     hit->setFocusPolicy(Qt::ClickFocus);
     hit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     section.custom({}, "SearchResult", hit).onShow([this, hit] { hit->setPlainText(hitText()); });
-    section.button(T(108034, "Add"), "CommandIn", [this] { addHit(); }).enabledWhen([this] {
+    section.button(AddCaption, "CommandIn", [this] { addHit(); }).enabledWhen([this] {
         return m_hit.has_value();
     });
 }
@@ -79,7 +84,7 @@ void Frm_Friend::addList(Section& section)
     m_view->setMinimumSize(SmallestList);
     m_view->setAccessibleName(GetLangText(ListTitle));
     section.custom({}, "Friends", m_view);
-    section.button(T(108035, "Del"), "CommandOut", [this] { removeSelected(); });
+    section.button(RemoveCaption, "CommandOut", [this] { removeSelected(); });
 }
 
 void Frm_Friend::load()

@@ -26,6 +26,7 @@ Frm_ZoneHide::Frm_ZoneHide(Workspace& workspace, QWidget* parent)
     options.custom({}, "OptAllUNChecked", showAll);
     showAll->setChecked(true);
     showAll->setFocus();
+    okButton()->setText("&Ok"); // the dialog's own caption, in every language
 }
 
 bool Frm_ZoneHide::store()

@@ -74,7 +74,7 @@ void Frm2Tone::addEncodeList(Section& column)
     const auto name = [entryAt](int row) -> TextValue { return entryAt(row).ToneShow; };
 
     EditGrid& grid = column.grid(RowTitle, "Encode List", std::ssize(m_settings.Inf));
-    grid.opensOnClick().visibleRows(VisibleRows);
+    grid.opensOnEntering().visibleRows(VisibleRows);
     addToneColumns(grid, entryAt, Enter::NextCell);
     grid.text(NameTitle, name, toneNameRule()).onEnter(Enter::NextRow);
 }

@@ -10,10 +10,6 @@ namespace {
 using namespace testing;
 using enum CsvListKind;
 
-constexpr std::array Languages{std::pair{Language::English, CodePage::Western},
-                               std::pair{Language::SimplifiedChinese, CodePage::SimplifiedChinese},
-                               std::pair{Language::TraditionalChinese, CodePage::TraditionalChinese}};
-
 /// The line of the fields, which ";" separates here.
 QString quotedLine(const QString& fields)
 {
@@ -132,7 +128,7 @@ TEST_F(CsvColumns, AprsAndPositionZones)
              "45;46;47;48;APRS;50;K1ABC;52;/;&;WIDE1-1;73;144.39;58;59;60;61;62;63;64;$"},
         {PositionZones, 32,
          "{22000};{22001};{22002};{22005};{22006};{22009};{22003};{22003}1;{22007};{22007}1;{22010}({39070})",
-         "1;2;51;1;120;0;07.00;59.00;30.00;05.00;70000"},
+         "1;2;51;1;120;0;07.00;59.00;30.00;05.00;65535"},
     });
 }
 

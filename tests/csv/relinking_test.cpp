@@ -32,7 +32,7 @@ TEST_F(CsvRelinking, ListsThatStayFollowTheImportedChannels)
     EXPECT_THAT(zone(0), ElementsAre(2));
     EXPECT_EQ(data.Zones[0].CH_Index[1], NoMember);
     EXPECT_EQ(data.Zones[0].CurWorkCH, 2);
-    EXPECT_EQ(data.Zones[0].CurWorkCH_Sub, 0);
+    EXPECT_EQ(data.Zones[0].CurWorkCH_Sub, 2); // Club is gone: the first member
     EXPECT_THAT(zone(2), ElementsAre(1, 2));
     EXPECT_THAT(scanList(3), ElementsAre(1));
     EXPECT_THAT(members(data.Scans[3].Zone_Index, 2), ElementsAre(2, NoMember));

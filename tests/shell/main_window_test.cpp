@@ -281,6 +281,7 @@ TEST_F(MainWindow, TheSmallDialogsFitInEveryLanguage)
     checkInEveryLanguage<FrmLanguage>(*workspace, nullptr);
     checkInEveryLanguage<Frm_ToolMode>(*workspace, nullptr);
     checkInEveryLanguage<Frm_Extended>(*workspace, nullptr);
+    checkInEveryLanguage<frmMain>(*workspace);
 }
 
 } // namespace

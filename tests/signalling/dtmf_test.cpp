@@ -1,4 +1,5 @@
 #include "signalling/dtmf_dialog.h"
+#include "signalling/dtmf_special_dialog.h"
 #include "signalling_fixture.h"
 #include "support/data_builders.h"
 
@@ -155,8 +156,6 @@ TEST_F(DTMF, TheSpecialCallFillsTheBoxThatHadTheFocus)
     EXPECT_EQ(user.text("M5"), "99999999");
 
     user.onDialog("FrmDTMFSpecial", [](WindowDriver& special) {
-        test::expectFits(special.window());
-        special.screenshot("FrmDTMFSpecial");
         special.type("Called Party", "1a2");
         special.ok();
     });
@@ -215,6 +214,7 @@ TEST_F(DTMF, EditsTheIDListAndMovesChannelsOffAnEmptiedID)
 TEST_F(DTMF, FitsAndHasHelpInEveryLanguage)
 {
     test::checkInEveryLanguage<FrmDTMF>(workspace);
+    test::checkInEveryLanguage<FrmDTMFSpecial>();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "csv/list_export.h"
 #include "csv/windows/conflict_report.h"
+#include "forms/access_keys.h"
 #include "forms/file_dialogs.h"
 #include "forms/load_progress.h"
 #include "forms/quick_help.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace radio {
 namespace {
@@ -84,11 +86,13 @@ ListFilesDialog::ListFilesDialog(Workspace& workspace, Purpose purpose, QWidget*
         for (const CsvListKind kind : kinds)
             addList(table, kind);
     }
-    equaliseButtons(*columns.widget());
     okButton()->setObjectName(words.runName);
     okButton()->setText(GetLangText(words.run));
     cancelButton()->setObjectName("Command_Close");
     cancelButton()->setText(GetLangText(Close));
+    // The names of the lists also name files, so they get their keys here.
+    giveAccessKeys(*this, findChildren<QAbstractButton*>(QRegularExpression("^Command(In\\d+|_List)$")));
+    equaliseButtons(*columns.widget());
 }
 
 void ListFilesDialog::reject()

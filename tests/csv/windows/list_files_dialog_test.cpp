@@ -72,7 +72,10 @@ TEST_F(ListFilesDialogs, AFailedImportKeepsTheDialogOpen)
     choose(window, "CommandIn0", contacts);
     choose(window, "CommandIn5", contacts);
     window.click("Command_Import");
-    EXPECT_THAT(window.takeMessages(), ElementsAre("ImportFromFileError---0--" + contacts));
+    // A channel file needs the names; the radio IDs of its channels do not make one.
+    const QString cause = QString("The column \"%1\" is missing.").arg(GetLangText(20001));
+    EXPECT_THAT(window.takeMessages(),
+                ElementsAre(Messenger::failureText("ImportFromFileError---0--" + contacts, cause)));
     EXPECT_EQ(workspace.data().Contacts[0].Code, 7);
     window.click("Command_Close");
     EXPECT_FALSE(window.isOpen());
