@@ -103,32 +103,32 @@ void addCallColumns(ListLayout& list, CHData& channel, ImportRefNames& names, bo
     list.add(joined(ContactTitle, ContactIDTitle), whole(names.contact.id)).writtenIf(sameName);
     list.add(T(20026, "Radio ID"), text(names.RadioIDName));
     list.add(GetLangText(Text::BusyLock) + txPermit, busyLock(channel)).alsoTitled("Busy Lock" + txPermit);
-    list.add(20028, choice(channel.SQLCON, squelchTexts()));
-    list.add(20029, choice(channel.RPGA, signallingTexts()));
-    list.add(20030, whole(channel.DTMFCode, CountedFromOne));
-    list.add(20031, whole(channel.RPGRCODE_2T, CountedFromOne));
-    list.add(20032, whole(channel.RPGRCODE_5T, CountedFromOne));
-    list.add(20033, choice(channel.Ptt_ID, pttIdTexts()));
-    list.add(20034, whole(channel.CC, {.noNumber = 0, .min = 0, .max = ByteMax}));
-    list.add(20035, choice(channel.Slot, {"1", "2"}));
-    list.add(20037, text(names.GroupListName));
+    list.add(T(20028, "Squelch Mode"), choice(channel.SQLCON, squelchTexts()));
+    list.add(T(20029, "Optional Signalling"), choice(channel.RPGA, signallingTexts()));
+    list.add(T(20030, "DTMF ID"), whole(channel.DTMFCode, CountedFromOne));
+    list.add(T(20031, "2-Tone ID"), whole(channel.RPGRCODE_2T, CountedFromOne));
+    list.add(T(20032, "5-Tone ID"), whole(channel.RPGRCODE_5T, CountedFromOne));
+    list.add(T(20033, "PTT ID"), choice(channel.Ptt_ID, pttIdTexts()));
+    list.add(T(20034, "Colour Code"), whole(channel.CC, {.noNumber = 0, .min = 0, .max = ByteMax}));
+    list.add(T(20035, "Time Slot"), choice(channel.Slot, {"1", "2"}));
+    list.add(T(20037, "Receive Group List"), text(names.GroupListName));
 }
 
 void addFeatureColumns(ListLayout& list, CHData& channel, ImportRefNames& names)
 {
-    list.add(20040, onOff(channel.OVIE));
-    list.add(20041, onOff(channel.Invert));
-    list.add(20042, choice(channel.TDMA, channelOffOnTexts() << "2"));
-    list.add(20043, onOff(channel.TRUNK));
-    list.add(20039, choice(channel.EMG_Kind, consecutiveTexts(20086, 2)));
-    list.add(20045, wholeOrOff(channel.EMG_Key, Text::ChannelOff));
-    list.add(20046, onOff(channel.OacsuSet));
-    list.add(20047, onOff(channel.TalkAround));
-    list.add(20048, onOff(channel.Alone));
-    list.add(20002, tenths(channel.Define_CTCSS, DefaultCustomTone, WordMax));
-    list.add(20120, whole(channel.R2ToneDecGroup).onlyNumbers());
-    list.add(20121, whole(channel.DtmfOwnId, CountedFromOne));
-    list.add(20122, whole(channel.R5toneOwnId, CountedFromOne));
+    list.add(T(20040, "TX Prohibit"), onOff(channel.OVIE));
+    list.add(T(20041, "Reverse"), onOff(channel.Invert));
+    list.add(T(20042, "Dual Slot"), choice(channel.TDMA, channelOffOnTexts() << "2"));
+    list.add(T(20043, "Trunk"), onOff(channel.TRUNK));
+    list.add(T(20039, "Encryption Type"), choice(channel.EMG_Kind, consecutiveTexts(T(20086, "Type 1"), 2)));
+    list.add(T(20045, "Digital Encryption"), wholeOrOff(channel.EMG_Key, Text::ChannelOff));
+    list.add(T(20046, "Call Confirmation"), onOff(channel.OacsuSet));
+    list.add(T(20047, "Talk Around"), onOff(channel.TalkAround));
+    list.add(T(20048, "Work Alone"), onOff(channel.Alone));
+    list.add(T(20002, "Custom CTCSS"), tenths(channel.Define_CTCSS, DefaultCustomTone, WordMax));
+    list.add(T(20120, "2-Tone Decode"), whole(channel.R2ToneDecGroup).onlyNumbers());
+    list.add(T(20121, "DTMF Own ID"), whole(channel.DtmfOwnId, CountedFromOne));
+    list.add(T(20122, "5-Tone Own ID"), whole(channel.R5toneOwnId, CountedFromOne));
     for (int slot = 0; QString & name : names.ScanName)
         list.add(FirstScanListTitle + slot++, text(name));
     list.add(T(20049, "Ranging"), onOff(channel.link_measure));

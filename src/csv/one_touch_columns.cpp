@@ -11,9 +11,9 @@ namespace radio::csv {
 void describeQuickCalls(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     QCallData& call = list.rowOf(lists.data.Head.OneKeyData.Q_Call);
-    list.addRowNumber(30310);
-    list.add(30311, choice(call.Kind, quickCallKindTexts()));
-    list.add(30312, wholeOrOff(call.Call_ID, Text::NothingChosen, Unsigned));
+    list.addRowNumber(T(30310, "No."));
+    list.add(T(30311, "Signalling"), choice(call.Kind, quickCallKindTexts()));
+    list.add(T(30312, "Code Number"), wholeOrOff(call.Call_ID, Text::NothingChosen, Unsigned));
 }
 
 void describeStatusTexts(ListLayout& list, ListData& lists, const LayoutOptions&)
@@ -43,8 +43,8 @@ void describeHotKeys(ListLayout& list, ListData& lists, const LayoutOptions& opt
     list.add(TargetTitle, text(target.name));
     list.add(joined(TargetTitle, CallTypeTitle), referredCallType(target.type));
     list.add(joined(TargetTitle, ContactIDTitle), contactID).writtenIf(options.SameName);
-    list.add(30335, choice(key.CallKind, hotKeyCallKindTexts()));
-    list.add(30336, whole(key.Content_ID, {.noNumber = 0, .min = 0, .max = ByteMax}));
+    list.add(T(30335, "Call Kind"), choice(key.CallKind, hotKeyCallKindTexts()));
+    list.add(T(30336, "Content"), whole(key.Content_ID, {.noNumber = 0, .min = 0, .max = ByteMax}));
 }
 
 } // namespace radio::csv

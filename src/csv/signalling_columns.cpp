@@ -112,12 +112,13 @@ void describeDtmfCodes(ListLayout& list, ListData& lists, const LayoutOptions&)
 void describeFiveToneDecodes(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     Tone5DecodeData& entry = list.usedRowOf(lists.data.Tone5_Decodes);
-    list.addRowNumber(30820);
-    list.add(30821, numericCode(entry.UncodeTones).usedIfNumber(entry.Valid)).is(Key);
-    list.add(30822, choice(entry.UncodeToneSet, standardNames(FiveToneStandards.size())));
-    list.add(30823, choice(entry.UncodeAck, decodeResponseTexts()));
-    list.add(30824, whole(entry.UncodeToneLong, {.noNumber = DefaultToneLength, .min = 0, .max = ByteMax}));
-    list.add(30825, text(entry.ToneShow));
+    list.addRowNumber(T(30820, "No."));
+    list.add(T(30821, "5-Tone ID"), numericCode(entry.UncodeTones).usedIfNumber(entry.Valid)).is(Key);
+    list.add(T(30822, "Standard"), choice(entry.UncodeToneSet, standardNames(FiveToneStandards.size())));
+    list.add(T(30823, "Decode Response"), choice(entry.UncodeAck, decodeResponseTexts()));
+    list.add(T(30824, "Tone Length (ms)"),
+             whole(entry.UncodeToneLong, {.noNumber = DefaultToneLength, .min = 0, .max = ByteMax}));
+    list.add(T(30825, "Name"), text(entry.ToneShow));
 }
 
 void describeTwoToneDecodes(ListLayout& list, ListData& lists, const LayoutOptions&)
@@ -126,7 +127,7 @@ void describeTwoToneDecodes(ListLayout& list, ListData& lists, const LayoutOptio
     list.addRowNumber(RowTitle);
     list.add(FirstToneTitle, decodeTone(entry.FirstTone).usedIfNumber(entry.Valid)).is(Key);
     list.add(SecondToneTitle, secondTone(entry.SecondTone, decodeTone(entry.SecondTone)));
-    list.add(optionText(60050), choice(entry.Decode_ACK, decodeResponseTexts()));
+    list.add(T(60050, "Decode Response", TextId::Option), choice(entry.Decode_ACK, decodeResponseTexts()));
     list.add(TwoToneNameTitle, text(entry.ToneShow));
 }
 

@@ -57,9 +57,11 @@ void describeMessages(ListLayout& list, ListData& lists, const LayoutOptions&)
 void describeFMChannels(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     FMData& channel = list.usedRowOf(lists.data.FMDadas);
-    list.addRowNumber(11300);
-    list.add(11301, real(channel.RxFre, 3).within(FMFreMin, FMFreMax).usedIfNumber(channel.Valid)).is(Key);
-    list.add(11302, choice(channel.Scan, consecutiveTexts(21350, 2), 1));
+    list.addRowNumber(T(11300, "No."));
+    list.add(T(11301, "Frequency (MHz)"),
+             real(channel.RxFre, 3).within(FMFreMin, FMFreMax).usedIfNumber(channel.Valid))
+        .is(Key);
+    list.add(T(11302, "Scan"), choice(channel.Scan, consecutiveTexts(T(21350, "Skip"), 2), 1));
 }
 
 void describeAESKeys(ListLayout& list, ListData& lists, const LayoutOptions&)

@@ -32,11 +32,13 @@ void describeZones(ListLayout& list, ListData& lists, const LayoutOptions& optio
     ZoneData& zone = list.usedRowOf(lists.data.Zones);
     ZoneImportRefs& names = list.rowOf(lists.refs.zones);
     list.commaClosesHeader = options.SameName;
-    list.addRowNumber(10200);
-    list.add(20211, text(zone.ZoneName).usedUnlessEmpty(zone.Valid)).is(Key).uniqueName(zone.ZoneName);
-    addMembers(list, 20202, names.members, zone.CH_Index.size(), options.SameName);
-    addChannel(list, 20221, names.CurWorkCH, options.SameName);
-    addChannel(list, 20222, names.CurWorkCH_Sub, options.SameName);
+    list.addRowNumber(T(10200, "No."));
+    list.add(T(20211, "Zone Name"), text(zone.ZoneName).usedUnlessEmpty(zone.Valid))
+        .is(Key)
+        .uniqueName(zone.ZoneName);
+    addMembers(list, T(20202, "Zone Members"), names.members, zone.CH_Index.size(), options.SameName);
+    addChannel(list, T(20221, "A Channel"), names.CurWorkCH, options.SameName);
+    addChannel(list, T(20222, "B Channel"), names.CurWorkCH_Sub, options.SameName);
     const auto sameZone = [](const ZoneData& same) { return same.ZoneName.view().toString(); };
     list.keepsSameRecords(lists.replaced ? &lists.replaced->Zones : nullptr, zone, sameZone);
 }

@@ -25,10 +25,10 @@ constexpr TextId NameText = T(10503, "Name");
 constexpr auto AddCaption = "&Add";
 constexpr auto RemoveCaption = "&Del";
 
-constexpr TextId NothingSelected = 99026;
-constexpr TextId NothingToSearchFor = 99126;
-constexpr TextId NothingFound = 99127;
-constexpr TextId ListIsFull = 99129;
+constexpr TextId NothingSelected = T(99026, "Select the friend to remove first.");
+constexpr TextId NothingToSearchFor = T(99126, "Enter a DMR ID, a name or a call sign.");
+constexpr TextId NothingFound = T(99127, "No private call that is not yet listed matches.");
+constexpr TextId ListIsFull = T(99129, "The friends list can show at most 1000 entries.");
 
 constexpr int TextLength = 16;
 constexpr QSize SmallestList(500, 320);

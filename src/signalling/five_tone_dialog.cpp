@@ -215,9 +215,11 @@ void Frm5Tone::addEncodeList(Section& page)
     const auto length = [&entries](int row) -> IntValue { return entries[row].ToneLong; };
     const auto name = [&entries](int row) -> TextValue { return entries[row].ToneShow; };
 
-    EditGrid& grid = page.grid(optionText(60053), "Encode List", std::ssize(entries)).opensOnEntering();
-    grid.text(optionText(60079), code, TextRule::hex(EncodeCodeLength)).onEnter(Enter::NextCell);
-    grid.choice(optionText(60061), standard, standards())
+    EditGrid& grid =
+        page.grid(T(60053, "No.", TextId::Option), "Encode List", std::ssize(entries)).opensOnEntering();
+    grid.text(T(60079, "Code", TextId::Option), code, TextRule::hex(EncodeCodeLength))
+        .onEnter(Enter::NextCell);
+    grid.choice(T(60061, "Standard", TextId::Option), standard, standards())
         .width(16)
         .blankWhenUnlisted()
         .editableWhen(hasCode)

@@ -73,7 +73,7 @@ TEST_F(ListFilesDialogs, AFailedImportKeepsTheDialogOpen)
     choose(window, "CommandIn5", contacts);
     window.click("Command_Import");
     // A channel file needs the names; the radio IDs of its channels do not make one.
-    const QString cause = QString("The column \"%1\" is missing.").arg(GetLangText(20001));
+    const QString cause = QString("The column \"%1\" is missing.").arg(GetLangText(T(20001, "Channel Name")));
     EXPECT_THAT(window.takeMessages(),
                 ElementsAre(Messenger::failureText("ImportFromFileError---0--" + contacts, cause)));
     EXPECT_EQ(workspace.data().Contacts[0].Code, 7);
