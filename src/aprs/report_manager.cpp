@@ -18,8 +18,8 @@
 namespace radio {
 namespace {
 
-constexpr TextId Title = 31003;
-constexpr TextId QuitCaption = 31009;
+constexpr TextId Title = T(31003, "APRS Information Manager");
+constexpr TextId QuitCaption = T(31009, "Close");
 constexpr QSize OpeningSize(1100, 560);
 constexpr int CellPadding = 8;
 
@@ -28,8 +28,9 @@ struct GridTab {
     const char* key;
 };
 
-constexpr std::array<GridTab, ReportGridCount> GridTabs{
-    {{31004, "Messages"}, {31029, "Stations"}, {31005, "Weather"}}};
+constexpr std::array<GridTab, ReportGridCount> GridTabs{{{T(31004, "Messages"), "Messages"},
+                                                         {T(31029, "Stations"), "Stations"},
+                                                         {T(31005, "Weather"), "Weather"}}};
 
 FileRequest informationFile()
 {
@@ -96,9 +97,9 @@ frm_x_aprs::frm_x_aprs(Workspace& workspace, RadioLink& link, QWidget* parent)
         tabs.add(tab.title).custom({}, tab.key, view);
     }
     m_buttons = {
-        addButton("cmdDownload", 31006, [this] { download(); }),
-        addButton("cmdSave", 31007, [this] { saveFile(); }),
-        addButton("cmdLoad", 31008, [this] { loadFile(); }),
+        addButton("cmdDownload", T(31006, "Read from Radio"), [this] { download(); }),
+        addButton("cmdSave", T(31007, "Save…"), [this] { saveFile(); }),
+        addButton("cmdLoad", T(31008, "Load…"), [this] { loadFile(); }),
         addButton("cmdExport", "Export", [this] { exportGrids(); }),
     };
     cancelButton()->setObjectName("cmdQuit");

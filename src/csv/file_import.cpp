@@ -8,16 +8,16 @@ namespace {
 
 using Status = RecordReader::Status;
 
-constexpr TextId LineCause = 29225;
-constexpr TextId QuoteNotClosed = 29226;
-constexpr TextId LineTooLong = 29227;
-constexpr TextId TooManyFields = 29228;
-constexpr TextId SemicolonSeparated = 29229;
-constexpr TextId NoTitleKnown = 29230;
-constexpr TextId TitleMissing = 29231;
-constexpr TextId CannotOpen = 29232;
-constexpr TextId TitlesIgnored = 29233;
-constexpr TextId LinesNotRead = 29234;
+constexpr TextId LineCause = T(29225, "line %1, %2");
+constexpr TextId QuoteNotClosed = T(29226, "a double quote is never closed");
+constexpr TextId LineTooLong = T(29227, "the line is longer than %1 characters");
+constexpr TextId TooManyFields = T(29228, "the record has more than %1 fields");
+constexpr TextId SemicolonSeparated = T(29229, "The fields are separated by semicolons. Save…");
+constexpr TextId NoTitleKnown = T(29230, "No title of the first line names a column of…");
+constexpr TextId TitleMissing = T(29231, "The column \"%1\" is missing.");
+constexpr TextId CannotOpen = T(29232, "The file cannot be opened.");
+constexpr TextId TitlesIgnored = T(29233, "%1: these titles name no column and were not…");
+constexpr TextId LinesNotRead = T(29234, "%1: %2 lines beyond row %3 were not read.");
 
 /// A header that a spreadsheet of a locale with a decimal comma saved.
 bool isSemicolonSeparated(const Fields& titles)
@@ -27,7 +27,7 @@ bool isSemicolonSeparated(const Fields& titles)
 
 bool isWideGroupListHeader(const Fields& titles)
 {
-    constexpr TextId WideLayoutMark = 11515;
+    constexpr TextId WideLayoutMark = T(11515, "Member");
     const QString mark = findLangText(WideLayoutMark).value_or(QString());
     return !mark.isEmpty() &&
            std::ranges::any_of(titles, [&](QStringView title) { return title.contains(mark); });

@@ -10,7 +10,7 @@ namespace {
 using namespace csv;
 using Outcome = FileImport::Outcome;
 
-constexpr TextId Importing = 30603;
+constexpr TextId Importing = T(30603, "Importing…");
 
 class ImportRun {
 public:

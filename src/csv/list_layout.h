@@ -33,7 +33,6 @@ struct LayoutOptions {
 
 /// A language text, or a fixed key that reads the same in every language.
 struct Title {
-    Title(int id) : text(GetLangText(id)) {}
     Title(TextId id) : text(GetLangText(id)) {}
     Title(const char* key) : text(key) {}
     Title(const QString& composed) : text(composed) {}

@@ -67,8 +67,8 @@ struct MemberLosses {
     }
 };
 
-constexpr TextId MembersDroppedTitle = 110100;
-constexpr TextId MembersDroppedByKind = 110101;
+constexpr TextId MembersDroppedTitle = T(110100, "Members that were not found by their names were…");
+constexpr TextId MembersDroppedByKind = T(110101, "%1 — lists that lost members: %2, members left…");
 
 std::vector<int> findChannels(const ChannelIndex& channels, const ChannelMembers& members)
 {

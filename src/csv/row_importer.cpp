@@ -6,11 +6,11 @@
 namespace radio::csv {
 namespace {
 
-constexpr TextId CellCause = 29220;
-constexpr TextId IsAbove = 29221;
-constexpr TextId IsBelow = 29222;
-constexpr TextId IsNoNumber = 29223;
-constexpr TextId DoesNotFit = 29224;
+constexpr TextId CellCause = T(29220, "%1: %2");
+constexpr TextId IsAbove = T(29221, "%1 is above %2");
+constexpr TextId IsBelow = T(29222, "%1 is below %2");
+constexpr TextId IsNoNumber = T(29223, "%1 is not a number");
+constexpr TextId DoesNotFit = T(29224, "%1 does not fit this column");
 
 QString number(double value)
 {

@@ -13,22 +13,22 @@ namespace radio {
 
 namespace {
 
-constexpr TextId Title = 30900;
-constexpr TextId ListTitle = 30911;
-constexpr TextId FirstColumnTitle = 108030;
+constexpr TextId Title = T(30900, "Friends");
+constexpr TextId ListTitle = T(30911, "Friends List");
+constexpr TextId FirstColumnTitle = T(108030, "ChannelID");
 
-constexpr TextId IdText = 10501;
-constexpr TextId CallSignText = 10502;
-constexpr TextId NameText = 10503;
+constexpr TextId IdText = T(10501, "DMR ID");
+constexpr TextId CallSignText = T(10502, "Call Sign");
+constexpr TextId NameText = T(10503, "Name");
 
 // The buttons' own captions, in every language.
 constexpr auto AddCaption = "&Add";
 constexpr auto RemoveCaption = "&Del";
 
-constexpr TextId NothingSelected = 99026;
-constexpr TextId NothingToSearchFor = 99126;
-constexpr TextId NothingFound = 99127;
-constexpr TextId ListIsFull = 99129;
+constexpr TextId NothingSelected = T(99026, "Select the friend to remove first.");
+constexpr TextId NothingToSearchFor = T(99126, "Enter a DMR ID, a name or a call sign.");
+constexpr TextId NothingFound = T(99127, "No private call that is not yet listed matches.");
+constexpr TextId ListIsFull = T(99129, "The friends list can show at most 1000 entries.");
 
 constexpr int TextLength = 16;
 constexpr QSize SmallestList(500, 320);
@@ -43,7 +43,7 @@ Frm_Friend::Frm_Friend(Workspace& workspace, QWidget* parent)
 {
     setHelpPage("FRM_Friends List");
     Section& sides = body().row();
-    addSearch(sides.group(30910));
+    addSearch(sides.group(T(30910, "Search the Contact Database")));
     addList(sides.group(ListTitle));
 }
 
@@ -55,7 +55,8 @@ void Frm_Friend::addSearch(Section& section)
     section.text("Name", "Name", m_query.name, text);
     section.text("Call Sign", "Call Sign", m_query.callSign, text);
     // Enter in the boxes searches; it would otherwise close the dialog.
-    QWidget* searchButton = section.button(30920, "Command_Search", [this] { search(); }).widget();
+    QWidget* searchButton =
+        section.button(T(30920, "Search"), "Command_Search", [this] { search(); }).widget();
     okButton()->setDefault(false);
     static_cast<QPushButton*>(searchButton)->setDefault(true);
 

@@ -19,11 +19,11 @@ namespace radio {
 
 namespace {
 
-constexpr TextId OrderByText = 100022;
-constexpr TextId ByIdText = 100024;
-constexpr TextId ByNameText = 100025;
-constexpr TextId UpText = 100026;
-constexpr TextId DownText = 100027;
+constexpr TextId OrderByText = T(100022, "Order By");
+constexpr TextId ByIdText = T(100024, "ID");
+constexpr TextId ByNameText = T(100025, "Name");
+constexpr TextId UpText = T(100026, "Up");
+constexpr TextId DownText = T(100027, "Down");
 
 constexpr QSize SmallestList(260, 240);
 constexpr int RowPadding = 4;

@@ -9,9 +9,9 @@ namespace radio {
 
 namespace {
 
-constexpr TextId Title = 108000;
-constexpr TextId HideAllText = 108001;
-constexpr TextId ShowAllText = 108002;
+constexpr TextId Title = T(108000, "Zone Hide Operation");
+constexpr TextId HideAllText = T(108001, "All Checked");
+constexpr TextId ShowAllText = T(108002, "All UNChecked");
 
 } // namespace
 

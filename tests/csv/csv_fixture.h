@@ -32,8 +32,9 @@ inline QString worded(QString text)
     for (qsizetype start = 0; (start = text.indexOf(u'{')) >= 0;) {
         const QString id = text.sliced(start + 1).section(u'}', 0, 0);
         const bool isOption = id.startsWith(u'o');
-        text.replace(start, id.size() + 2,
-                     GetLangText({id.sliced(isOption).toInt(), isOption ? TextId::Option : TextId::Other}));
+        text.replace(
+            start, id.size() + 2,
+            GetLangText(TextId(id.sliced(isOption).toInt(), isOption ? TextId::Option : TextId::Other)));
     }
     return text;
 }

@@ -100,10 +100,10 @@ TEST(Language, LooksUpBySectionAndReportsWhatIsMissing)
     std::vector<int> missing;
     setMissingTextHandler([&](TextId text) { missing.push_back(text.id); });
 
-    EXPECT_EQ(GetLangText(7), "中文");
-    EXPECT_EQ(GetLangText({7, TextId::Msg}), "message");
-    EXPECT_EQ(GetLangText(8), "");
-    EXPECT_EQ(findLangText(9), std::nullopt);
+    EXPECT_EQ(GetLangText(TextId(7)), "中文");
+    EXPECT_EQ(GetLangText(TextId(7, TextId::Msg)), "message");
+    EXPECT_EQ(GetLangText(TextId(8)), "");
+    EXPECT_EQ(findLangText(TextId(9)), std::nullopt);
     EXPECT_EQ(missing, std::vector{8});
 }
 

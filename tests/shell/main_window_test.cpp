@@ -180,7 +180,9 @@ TEST_F(MainWindow, ExtendedColumnsAreShownAndRemembered)
     QFile::remove(folder.file("Init.EXT"));
     QDir().mkdir(folder.file("Init.EXT"));
     tickCity(true);
-    EXPECT_THAT(user->takeMessages(), ElementsAre(failedWrite(GetLangText(99113), folder.file("Init.EXT"))));
+    EXPECT_THAT(user->takeMessages(),
+                ElementsAre(failedWrite(GetLangText(T(99113, "The file could not be read or written.")),
+                                        folder.file("Init.EXT"))));
 
     clickNode("N17");
     EXPECT_EQ(columnTitles().size(), 9);
@@ -195,7 +197,8 @@ TEST_F(MainWindow, AModeThatCannotBeWrittenHoldsForThisRunAndSaysWhy)
     const FullDisk disk;
     user->trigger("MnuToolMode");
     EXPECT_THAT(user->takeMessages(),
-                ElementsAre(failedWrite(GetLangText(99113), folder.file("language/mysetup.ini"))));
+                ElementsAre(failedWrite(GetLangText(T(99113, "The file could not be read or written.")),
+                                        folder.file("language/mysetup.ini"))));
     EXPECT_TRUE(workspace->settings().SameName());
 }
 
@@ -252,7 +255,8 @@ TEST_F(MainWindow, ClosingWhileMinimisedKeepsTheStoredPosition)
 TEST_F(MainWindow, TheUpdaterStartsWithoutAShellOrIsReportedMissing)
 {
     start().trigger("MnuToolUpdate");
-    EXPECT_TRUE(user->takeMessages().value(0).startsWith(GetLangText(99113)));
+    EXPECT_TRUE(user->takeMessages().value(0).startsWith(
+        GetLangText(T(99113, "The file could not be read or written."))));
 
     // A shell would split this folder's name.
     const QString odd = "a b; $(c)";

@@ -174,7 +174,8 @@ TEST_F(DTMF, RefusesAKillCodeThatIsTheStunCode)
     user.type("Remotely Kill", "12*");
     user.type("Remotely Stun", "12*");
     user.ok();
-    EXPECT_THAT(user.takeMessages(), ElementsAre(GetLangText(3001)));
+    EXPECT_THAT(user.takeMessages(),
+                ElementsAre(GetLangText(T(3001, "The remote kill code and the remote stun code…"))));
     EXPECT_TRUE(user.isOpen());
     EXPECT_EQ(user.focused(), "Remotely Kill");
     EXPECT_FALSE(isUsed(live.Kill));
@@ -189,11 +190,12 @@ TEST_F(DTMF, EditsTheIDListAndMovesChannelsOffAnEmptiedID)
     user.editCell(IDList, 0, 1, "");
     EXPECT_THAT(user.row(IDList, 0), ElementsAre("1", "", "", ""));
     user.editCell(IDList, 0, 1, "42");
-    EXPECT_THAT(user.row(IDList, 0), ElementsAre("1", "042", GetLangText(1650), "DTMF 0"));
+    EXPECT_THAT(user.row(IDList, 0),
+                ElementsAre("1", "042", GetLangText(T(1650, "Answer Type 1")), "DTMF 0"));
     user.editCell(IDList, 0, 1, "");
 
     user.editCell(IDList, 249, 3, "x7"); // an empty row opens its code
-    user.editCell(IDList, 249, 2, GetLangText(1653));
+    user.editCell(IDList, 249, 2, GetLangText(T(1653, "Answer Type 3")));
     user.doubleClickCell(IDList, 249, 3);
     user.typeKeys("a一二三四五六七八");
     EXPECT_TRUE(data.DTMF_Decodes.used(0));

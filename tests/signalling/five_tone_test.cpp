@@ -125,7 +125,7 @@ TEST_F(FiveTone, OnlyPickingAStandardChangesItOrTheToneLength)
     put(live.Info[2], u"12", 2, 15, 45);
     WindowDriver& user = open();
     EXPECT_EQ(user.text("Standard1"), "");
-    EXPECT_EQ(panelTitle(), GetLangText(3102));
+    EXPECT_EQ(panelTitle(), GetLangText(T(3102, "User Defined")));
     user.clickCell(Encode, 1, 2);
     EXPECT_EQ(panelTitle(), "EEA");
     user.clickCell(Encode, 0, 2);

@@ -26,13 +26,19 @@ struct Wording {
     TextId hint;
 };
 
-constexpr Wording ImportWording{"Frm_Import", "Command_Import", 29100, 29101, 29102, 104000};
-constexpr Wording ExportWording{"Frm_Export", "Command_Export", 29130, 29131, 29132, 104001};
+constexpr Wording ImportWording{
+    "Frm_Import",           "Command_Import",
+    T(29100, "Import CSV"), T(29101, "Import All Lists from a List Set"),
+    T(29102, "Import"),     T(104000, "Or choose a file for each list to import. An…")};
+constexpr Wording ExportWording{
+    "Frm_Export",           "Command_Export",
+    T(29130, "Export CSV"), T(29131, "Export All Lists as a List Set"),
+    T(29132, "Export"),     T(104001, "Or choose a file for each list to export.")};
 
-constexpr TextId Close = 29103;
-constexpr TextId ListSetFiles = 29104;
-constexpr TextId AskShowConflicts = 99011;
-constexpr TextId AskReplace = 99120;
+constexpr TextId Close = T(29103, "Close");
+constexpr TextId ListSetFiles = T(29104, "List Set");
+constexpr TextId AskShowConflicts = T(99011, "The import found repeated names or IDs. Show…");
+constexpr TextId AskReplace = T(99120, "This file already exists. Replace it?");
 
 constexpr int PathWidth = 280;
 constexpr int CaptionMargin = 12;

@@ -66,12 +66,13 @@ TEST(TransferWindows, ProgressShowsThePhasesOfEncodingAndCannotBeClosed)
     view.transferStarted(TransferKind::Write);
     {
         WindowDriver user(*parent.findChild<FrmProgress*>());
-        EXPECT_EQ(user.title(), GetLangText(99101));
+        EXPECT_EQ(user.title(), GetLangText(T(99101, "Writing to the Radio")));
         view.phaseStarted(EncodeProgress::Phase::OrderDataToWrite);
         view.SetProgressValue(57);
-        EXPECT_EQ(user.text("Phase") + user.text("Percent"), GetLangText(99021) + "57%");
+        EXPECT_EQ(user.text("Phase") + user.text("Percent"),
+                  GetLangText(T(99021, "Sorting the contacts")) + "57%");
         view.phaseDone(EncodeProgress::Phase::OrderDataToWrite);
-        EXPECT_EQ(user.text("Phase") + user.text("Percent"), GetLangText(99104) + "0%");
+        EXPECT_EQ(user.text("Phase") + user.text("Percent"), GetLangText(T(99104, "Completed")) + "0%");
 
         user.press(Qt::Key_Escape);
         user.window().close();
