@@ -12,23 +12,25 @@
 namespace radio {
 namespace {
 
-constexpr TextId Title = 29900;
-constexpr TextId AnalogTitle = 29901;
-constexpr TextId DigitalTitle = 29902;
-constexpr TextId BeaconTitle = 107000;
-constexpr TextId ReceiveTitle = 107001;
-constexpr TextId SwitchedOff = 29980;
-constexpr TextId SwitchedOn = 29985;
-constexpr TextId ChannelTitle = 29926;
-constexpr TextId SlotTitle = 29927;
-constexpr TextId TalkGroupTitle = 29916;
-constexpr TextId CallTypeTitle = 10510;
-constexpr TextId NoSsidText = 2999718;
-constexpr TextId InMilliseconds = 109600;
+constexpr TextId Title = T(29900, "APRS Settings");
+constexpr TextId AnalogTitle = T(29901, "Analog APRS");
+constexpr TextId DigitalTitle = T(29902, "Digital APRS");
+constexpr TextId BeaconTitle = T(107000, "Beacon and Position");
+constexpr TextId ReceiveTitle = T(107001, "Reception");
+constexpr TextId SwitchedOff = T(29980, "Off");
+constexpr TextId SwitchedOn = T(29985, "On");
+constexpr TextId ChannelTitle = T(29926, "Report Channel");
+constexpr TextId SlotTitle = T(29927, "Time Slot");
+constexpr TextId TalkGroupTitle = T(29916, "APRS Talk Group");
+constexpr TextId CallTypeTitle = T(10510, "Call Type");
+constexpr TextId NoSsidText = T(2999718, "Off");
+constexpr TextId InMilliseconds = T(109600, "%1 (ms)");
 
 constexpr int CallSignLength = 6;
 constexpr int PathHeadLength = decltype(APRSData::GateAdd)::capacity;
-constexpr int PathLength = PathHeadLength + decltype(APRSData::GateAddEx)::capacity;
+// The radio keeps 35 characters of GateAddEx, so the 36th would be lost at every write.
+constexpr int PathTailLength = 35;
+constexpr int PathLength = PathHeadLength + PathTailLength;
 constexpr int MaxSsid = 15;
 constexpr int NoSsid = 16;
 constexpr int MaxAltitudeFeet = 65535;
@@ -103,36 +105,38 @@ Frm_APRS::Frm_APRS(Workspace& workspace, QWidget* parent)
     Tabs& tabs = body().tabs();
 
     Section& beacon = tabs.add(BeaconTitle).row();
-    addBeacon(beacon.group(107002));
-    addFixedPositions(beacon.group(107003));
+    addBeacon(beacon.group(T(107002, "Beacon")));
+    addFixedPositions(beacon.group(T(107003, "Fixed Positions")));
 
     Section& analog = tabs.add(AnalogTitle).row();
-    addTransmitter(analog.group(107004));
-    addStation(analog.group(107005));
+    addTransmitter(analog.group(T(107004, "Transmitter")));
+    addStation(analog.group(T(107005, "Station")));
 
     addReports(tabs.add(DigitalTitle));
 
     Section& receive = tabs.add(ReceiveTitle).row();
-    addFilter(receive.group(107006));
-    addPacketTypes(receive.group(107007));
+    addFilter(receive.group(T(107006, "Receive Filter")));
+    addPacketTypes(receive.group(T(107007, "Packet Types")));
 }
 
 void Frm_APRS::addBeacon(Section& section)
 {
-    section.choice(29935, "ManualTxIntervals", m_aprs.AprsTxSpace, numbers(0, 255));
-    section.choice(29936, "APRSAutoTxIntervals", m_aprs.AprsFixTime,
+    section.choice(T(29935, "Manual TX Interval"), "ManualTxIntervals", m_aprs.AprsTxSpace, numbers(0, 255));
+    section.choice(T(29936, "Automatic TX Interval"), "APRSAutoTxIntervals", m_aprs.AprsFixTime,
                    listOf({SwitchedOff}) + numbers(1, 255, {.times = 30}));
-    section.choice(29953, "SupportforRoaming", m_aprs.AprsRoamSet, {SwitchedOff, SwitchedOn});
+    section.choice(T(29953, "Roaming Support"), "SupportforRoaming", m_aprs.AprsRoamSet,
+                   {SwitchedOff, SwitchedOn});
     section
-        .choice(299976, "FixedLocationBeacon", m_aprs.FixPoinsion2,
-                byPosition(numbers(3, 15, {.unit = "S"}) + listOf({2999721})))
+        .choice(T(299976, "Interval"), "FixedLocationBeacon", m_aprs.FixPoinsion2,
+                byPosition(numbers(3, 15, {.unit = "S"}) + listOf({T(2999721, "Other")})))
         .named("FixPoinsion2");
 }
 
 void Frm_APRS::addFixedPositions(Section& section)
 {
-    ChoiceField& selector = section.choice(29938, "FixedLocationBeacon", m_aprs.FixPoinsion,
-                                           listOf({Text::Off}) + numbers(1, PositionCount));
+    ChoiceField& selector =
+        section.choice(T(29938, "Fixed Location Beacon"), "FixedLocationBeacon", m_aprs.FixPoinsion,
+                       listOf({Text::Off}) + numbers(1, PositionCount));
     Tabs& tabs = section.tabs().named("Positions").enabledWhen([this] { return m_aprs.FixPoinsion > 0; });
     for (int position = 0; position < PositionCount; ++position) {
         const QString name = "Fix" + QString::number(position + 1);
@@ -152,12 +156,16 @@ void Frm_APRS::addPosition(Section& page, int position)
     m_latitudes[position] = degreesText(latitude(position).get());
     m_longitudes[position] = degreesText(longitude(position).get());
     const bool isFirst = position == 0;
-    page.text(29914, "Latitude", m_latitudes[position], decimalNumber(isFirst ? 9 : 10))
+    page.text(T(29914, "Latitude (degrees)"), "Latitude", m_latitudes[position],
+              decimalNumber(isFirst ? 9 : 10))
         .onLeave([](const QString& text) { return correctedDegrees(text, MaxLatitude); });
-    page.choice(29947, "NorthAndSouth", latitude(position).hemisphere, {29988, 29989});
-    page.text(29915, "Longitude", m_longitudes[position], decimalNumber(isFirst ? 10 : 9))
+    page.choice(T(29947, "North/South"), "NorthAndSouth", latitude(position).hemisphere,
+                {T(29988, "North"), T(29989, "South")});
+    page.text(T(29915, "Longitude (degrees)"), "Longitude", m_longitudes[position],
+              decimalNumber(isFirst ? 10 : 9))
         .onLeave([](const QString& text) { return correctedDegrees(text, MaxLongitude); });
-    page.choice(29948, "EastAndWest", longitude(position).hemisphere, {29990, 29991});
+    page.choice(T(29948, "East/West"), "EastAndWest", longitude(position).hemisphere,
+                {T(29990, "East"), T(29991, "West")});
 }
 
 // From the second position on, files and the radio hold the latitude in the members named "Longti", and the
@@ -183,17 +191,17 @@ CoordinateFields Frm_APRS::longitude(int position)
 void Frm_APRS::addAltitude(Section& section)
 {
     std::uint8_t& inMetres = m_aprs.AprsAltUnit;
-    inMetres = inMetres != 0;
+    inMetres = altitudeInMetres(inMetres);
     m_altitude = convertedLength(QString::number(m_aprs.AprsAltitude), inMetres ? MetresPerFoot : 1);
 
-    constexpr TextId Altitude = 299975;
+    constexpr TextId Altitude = T(299975, "Altitude");
     Section& line = section.line(Altitude);
     line.text(Altitude, "Aprs Alt Data", m_altitude, wholeNumber(5))
         .onLeave([&inMetres](const QString& text) {
             const double highest = inMetres ? MaxAltitudeMetres : MaxAltitudeFeet;
             return formatFixed(std::clamp(wholeLength(text), 0.0, highest), 0);
         });
-    line.choice(107008, "FixedLocationBeacon", inMetres, {Text::Feet, Text::Metres})
+    line.choice(T(107008, "Altitude Unit"), "FixedLocationBeacon", inMetres, {Text::Feet, Text::Metres})
         .named("AprsAltUnit")
         .onChange([this, &inMetres] {
             m_altitude = convertedLength(m_altitude, inMetres ? MetresPerFoot : FeetPerMetre);
@@ -205,21 +213,25 @@ void Frm_APRS::addTransmitter(Section& section)
     const TextValue frequency{
         [this] { return FreToStr(m_aprs.AprsTxFreq); },
         [this](const QString& text) { m_aprs.AprsTxFreq = toNumber(text).value_or(0); }};
-    section.text(29905, "TransmissionFreq.[MHz]", frequency, decimalNumber(9))
+    section.text(T(29905, "Transmit Frequency (MHz)"), "TransmissionFreq.[MHz]", frequency, decimalNumber(9))
         .onLeave([this](const QString& text) { return correctedFrequency(text); });
     // The label also titles a CSV column, which holds the steps and not the milliseconds.
-    section.choice(GetLangText(InMilliseconds).arg(GetLangText(29931)), "TransmitDelay[ms]",
-                   m_aprs.AprsTxDelay, numbers(0, 255, {.times = 20}));
-    section.choice(29932, "SendSubTone", m_aprs.AprsTxCdt, {SwitchedOff, 29983, 29984});
-    section.choice(29933, "CTCSS", m_aprs.AprsCtc,
+    section.choice(GetLangText(InMilliseconds).arg(GetLangText(T(29931, "Transmit Delay"))),
+                   "TransmitDelay[ms]", m_aprs.AprsTxDelay, numbers(0, 255, {.times = 20}));
+    section.choice(T(29932, "Send Sub-Tone"), "SendSubTone", m_aprs.AprsTxCdt,
+                   {SwitchedOff, T(29983, "CTCSS"), T(29984, "DCS")});
+    section.choice(T(29933, "CTCSS"), "CTCSS", m_aprs.AprsCtc,
                    choicesOf(0, CustomCtcss - 1, [](int tone) { return CTCSS_Table[tone].toString(); }));
-    section.choice(29934, "DCS", m_aprs.AprsDcs,
+    section.choice(T(29934, "DCS"), "DCS", m_aprs.AprsDcs,
                    choicesOf(0, InvertedDcs - 1, [](int code) { return u'D' + LongToOctStr(code, 3); }));
-    section.choice(29945, "TransmitPower", m_aprs.AprsTxPower, numbered(powerTexts()));
-    section.choice(29946, "PrewaveTime", m_aprs.AprsPrewave, numbers(0, 255, {.times = 10}));
-    section.choice(299977, "Aprsverify", m_aprs.AprsVerify, {299978, 299979});
-    section.choice(2999738, "Ana APRS TX", m_aprs.AnaAprsTx, {2999736, 2999737});
-    section.choice(29937, "APRSTxTone", m_aprs.AprsBeep, {SwitchedOff, SwitchedOn});
+    section.choice(T(29945, "Transmit Power"), "TransmitPower", m_aprs.AprsTxPower, numbered(powerTexts()));
+    section.choice(T(29946, "Prewave Time"), "PrewaveTime", m_aprs.AprsPrewave,
+                   numbers(0, 255, {.times = 10}));
+    section.choice(T(299977, "APRS Verify"), "Aprsverify", m_aprs.AprsVerify,
+                   {T(299978, "Off"), T(299979, "On")});
+    section.choice(T(2999738, "Analog APRS TX"), "Ana APRS TX", m_aprs.AnaAprsTx,
+                   {T(2999736, "Type 1"), T(2999737, "Type 2")});
+    section.choice(T(29937, "APRS TX Tone"), "APRSTxTone", m_aprs.AprsBeep, {SwitchedOff, SwitchedOn});
 }
 
 QString Frm_APRS::correctedFrequency(const QString& text)
@@ -231,21 +243,22 @@ QString Frm_APRS::correctedFrequency(const QString& text)
 void Frm_APRS::addStation(Section& section)
 {
     m_path = m_aprs.GateAdd.text() + m_aprs.GateAddEx.text();
-    section.text(29907, "YourCallSign", m_aprs.SourceAdd, callSign());
-    section.choice(29944, "YourSSID", m_aprs.SourceId, ssids());
-    section.text(29906, "DestinationCallSign", m_aprs.DestAdd, callSign());
-    section.choice(29943, "DestinationSSID", m_aprs.DestId, ssids());
-    section.text(29909, "APRSSymbolTable", m_aprs.GpsTable, freeText(1));
-    section.text(29910, "APRSMapIcon", m_aprs.GpsIcon, freeText(1));
-    section.text(29908, "APRSSignalPath", m_path, freeText(PathLength));
-    section.text(29911, "EnterYourSendingText", m_aprs.AprsTxText, freeText(m_aprs.AprsTxText.capacity));
+    section.text(T(29907, "Your Call Sign"), "YourCallSign", m_aprs.SourceAdd, callSign());
+    section.choice(T(29944, "Your SSID"), "YourSSID", m_aprs.SourceId, ssids());
+    section.text(T(29906, "Destination Call Sign"), "DestinationCallSign", m_aprs.DestAdd, callSign());
+    section.choice(T(29943, "Destination SSID"), "DestinationSSID", m_aprs.DestId, ssids());
+    section.text(T(29909, "Symbol Table"), "APRSSymbolTable", m_aprs.GpsTable, freeText(1));
+    section.text(T(29910, "Map Icon"), "APRSMapIcon", m_aprs.GpsIcon, freeText(1));
+    section.text(T(29908, "Signal Path"), "APRSSignalPath", m_path, freeText(PathLength));
+    section.text(T(29911, "Comment Text"), "EnterYourSendingText", m_aprs.AprsTxText,
+                 freeText(m_aprs.AprsTxText.capacity));
 }
 
 void Frm_APRS::addReports(Section& section)
 {
     const auto titles = {ChannelTitle, SlotTitle, TalkGroupTitle, CallTypeTitle};
     Section& table = section.table(static_cast<int>(titles.size()) + 1);
-    addRowLabel(table, 29925);
+    addRowLabel(table, T(29925, "No."));
     for (const TextId title : titles)
         table.note(title);
     const Choices channels = reportChannels(m_workspace.data());
@@ -254,7 +267,7 @@ void Frm_APRS::addReports(Section& section)
         addReport(table, row, channels);
     section.note({});
     Section& below = section.row();
-    below.choice(29954, "repeateractivation", m_aprs.AprsBsEnWait,
+    below.choice(T(29954, "Repeater Activation"), "repeateractivation", m_aprs.AprsBsEnWait,
                  listOf({SwitchedOff}) + numbers(1, 10, {.times = 100}));
     below.note({}).widget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
@@ -269,11 +282,15 @@ TextField& Frm_APRS::addReport(Section& table, int row, const Choices& channels)
     addRowLabel(table, number);
     table.choice(label(ChannelTitle), "ReportChannels1-8", m_aprs.DigiUpChan[row], channels)
         .named("ReportChannel" + number);
-    table.choice(label(SlotTitle), "ChannelSlot", m_aprs.DigiAprsSlot[row], {29997, 29998, 29999})
+    table
+        .choice(label(SlotTitle), "ChannelSlot", m_aprs.DigiAprsSlot[row],
+                {T(29997, "Channel Slot"), T(29998, "Slot 1"), T(29999, "Slot 2")})
         .named("ChannelSlot" + number);
     TextField& talkGroup =
         table.text(label(TalkGroupTitle), "APRSTalkGroup", m_talkGroups[row], wholeNumber(8));
-    table.choice(label(CallTypeTitle), "CallType", m_aprs.DigiUpChanAttr[row], {29994, 29995})
+    table
+        .choice(label(CallTypeTitle), "CallType", m_aprs.DigiUpChanAttr[row],
+                {T(29994, "Private Call"), T(29995, "Group Call")})
         .named("CallType" + number);
     return talkGroup.onLeave(correctedTalkGroup).named("APRSTalkGroup" + number);
 }
@@ -288,19 +305,20 @@ void Frm_APRS::addFilter(Section& section)
                         IntValue(filter[row].ReceiveAllow).set);
     };
 
-    EditGrid& grid = section.grid(2999714, "RecvFilter", std::ssize(filter)).opensOnClick().visibleRows(8);
-    grid.choice(2999715, allowed, listOf({"Off", "On"}))
+    EditGrid& grid =
+        section.grid(T(2999714, "No."), "RecvFilter", std::ssize(filter)).opensOnClick().visibleRows(8);
+    grid.choice(T(2999715, "Receive Allowed"), allowed, listOf({"Off", "On"}))
         .editableWhen(hasCallSign)
         .helpKey("Receive Allow")
         .onEnter(Enter::RightOrDown);
     grid.text(
-            2999716, [&filter](int row) -> TextValue { return filter[row].CallSign; },
+            T(2999716, "Call Sign"), [&filter](int row) -> TextValue { return filter[row].CallSign; },
             freeText(CallSignLength))
         .onChange([&filter](int row) { resetWhenUnused(filter[row]); })
         .helpKey("CallSign")
         .onEnter(Enter::RightOrDown);
     grid.choice(
-            2999717, [&filter](int row) -> IntValue { return filter[row].SSID; },
+            T(2999717, "SSID"), [&filter](int row) -> IntValue { return filter[row].SSID; },
             ssids() + Choices{{GetLangText(NoSsidText), NoSsid}})
         .blankWhenUnlisted()
         .editableWhen(hasCallSign)
@@ -309,15 +327,15 @@ void Frm_APRS::addFilter(Section& section)
 
 void Frm_APRS::addPacketTypes(Section& section)
 {
-    section.check(2999722, "Position", m_aprs.RecvTypePosition);
-    section.check(2999723, "MIC-E", m_aprs.RecvTypeMicE);
-    section.check(2999724, "OBJECT", m_aprs.RecvTypeObject);
-    section.check(2999725, "ITEM", m_aprs.RecvTypeItem);
-    section.check(2999726, "MESSAGE", m_aprs.RecvTypeMessage);
-    section.check(2999727, "WX REPORT", m_aprs.RecvTypeWx);
-    section.check(2999728, "NMEA REPORT", m_aprs.RecvTypeNmea);
-    section.check(2999729, "STATUS REPORT", m_aprs.RecvTypeStatus);
-    section.check(2999730, "OTHER", m_aprs.RecvTypeOther);
+    section.check(T(2999722, "Position"), "Position", m_aprs.RecvTypePosition);
+    section.check(T(2999723, "Mic-E"), "MIC-E", m_aprs.RecvTypeMicE);
+    section.check(T(2999724, "Object"), "OBJECT", m_aprs.RecvTypeObject);
+    section.check(T(2999725, "Item"), "ITEM", m_aprs.RecvTypeItem);
+    section.check(T(2999726, "Message"), "MESSAGE", m_aprs.RecvTypeMessage);
+    section.check(T(2999727, "Weather Report"), "WX REPORT", m_aprs.RecvTypeWx);
+    section.check(T(2999728, "NMEA Report"), "NMEA REPORT", m_aprs.RecvTypeNmea);
+    section.check(T(2999729, "Status Report"), "STATUS REPORT", m_aprs.RecvTypeStatus);
+    section.check(T(2999730, "Other"), "OTHER", m_aprs.RecvTypeOther);
 }
 
 bool Frm_APRS::store()

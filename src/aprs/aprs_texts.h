@@ -4,7 +4,7 @@
 
 namespace radio::Text {
 
-inline constexpr TextId Feet = 2999734;
-inline constexpr TextId Metres = 2999735;
+inline constexpr TextId Feet = T(2999734, "Feet");
+inline constexpr TextId Metres = T(2999735, "Metres");
 
 } // namespace radio::Text

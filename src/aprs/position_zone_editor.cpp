@@ -7,14 +7,14 @@
 namespace radio {
 namespace {
 
-constexpr TextId Title = 22030;
-constexpr TextId LatitudeLabel = 22002;
-constexpr TextId LongitudeLabel = 22006;
-constexpr TextId NorthSouthLabel = 22005;
-constexpr TextId EastWestLabel = 22009;
-constexpr TextId RadiusLabel = 22010;
-constexpr TextId North = 22040; // south follows
-constexpr TextId East = 22042; // west follows
+constexpr TextId Title = T(22030, "GPS Roaming");
+constexpr TextId LatitudeLabel = T(22002, "Latitude Degrees");
+constexpr TextId LongitudeLabel = T(22006, "Longitude Degrees");
+constexpr TextId NorthSouthLabel = T(22005, "North/South");
+constexpr TextId EastWestLabel = T(22009, "East/West");
+constexpr TextId RadiusLabel = T(22010, "Radius");
+constexpr TextId North = T(22040, "North"); // south follows
+constexpr TextId East = T(22042, "East"); // west follows
 
 constexpr int MinutesTab = 0;
 
@@ -41,8 +41,8 @@ Frm_X_ZONE_BARS::Frm_X_ZONE_BARS(Workspace& workspace, QWidget* parent)
     : RecordEditor("Frm_X_ZONE_BARS", Title, ListKind::PositionZones, workspace, parent)
 {
     setHelpPage("Frm_X_ZONE_BARS");
-    body().choice(22000, "On/Off", m_bar.OnOff, offOn()).named("OnOff");
-    body().choice(22001, "Zone", m_bar.Zone, zoneChoices(data())).blankWhenUnlisted();
+    body().choice(T(22000, "On/Off"), "On/Off", m_bar.OnOff, offOn()).named("OnOff");
+    body().choice(T(22001, "Zone"), "Zone", m_bar.Zone, zoneChoices(data())).blankWhenUnlisted();
     m_tabs = &body().tabs().onChange([this] { takeTab(m_tabs->current() != MinutesTab); });
     addPosition(*m_tabs);
     addRadius();
@@ -63,10 +63,12 @@ void Frm_X_ZONE_BARS::addPosition(Tabs& tabs)
 
     Section& minutes = tabs.add(key, key);
     minutes.choice(LatitudeLabel, "LatiDegree", m_bar.LatiDegree, numbers(0, MaxLatitude));
-    box(minutes, 22003, "LatiMinlnt", m_latitude.minutes, 5, [this] { takeMinutes(); });
+    box(minutes, T(22003, "Latitude Minutes"), "LatiMinlnt", m_latitude.minutes, 5,
+        [this] { takeMinutes(); });
     minutes.choice(NorthSouthLabel, "LatiKind", m_bar.LatiKind, textRun(North, 2));
     minutes.choice(LongitudeLabel, "LongtiDegree", m_bar.LongtiDegree, numbers(0, MaxLongitude));
-    box(minutes, 22007, "LongtiMinlnt", m_longitude.minutes, 5, [this] { takeMinutes(); });
+    box(minutes, T(22007, "Longitude Minutes"), "LongtiMinlnt", m_longitude.minutes, 5,
+        [this] { takeMinutes(); });
     minutes.choice(EastWestLabel, "LongtiKind", m_bar.LongtiKind, textRun(East, 2));
 
     Section& decimals = tabs.add("ddd.ddddd", key).named("ddd.ddddd");

@@ -8,9 +8,9 @@
 namespace radio {
 namespace {
 
-constexpr TextId FirstStationTitle = 31010;
+constexpr TextId FirstStationTitle = T(31010, "No.");
 constexpr int StationColumns = 19;
-constexpr TextId FirstWeatherTitle = 31030;
+constexpr TextId FirstWeatherTitle = T(31030, "No.");
 constexpr int WeatherColumns = 13;
 
 constexpr double PreciseFeetPerMetre = 3.28083989501;

@@ -4,6 +4,7 @@
 #include "aprs/report_file.h"
 #include "forms/file_dialogs.h"
 #include "link/radio_link.h"
+#include "model/distance_units.h"
 #include "model/text_ids.h"
 #include "model/workspace.h"
 
@@ -17,8 +18,8 @@
 namespace radio {
 namespace {
 
-constexpr TextId Title = 31003;
-constexpr TextId QuitCaption = 31009;
+constexpr TextId Title = T(31003, "APRS Information Manager");
+constexpr TextId QuitCaption = T(31009, "Close");
 constexpr QSize OpeningSize(1100, 560);
 constexpr int CellPadding = 8;
 
@@ -27,8 +28,9 @@ struct GridTab {
     const char* key;
 };
 
-constexpr std::array<GridTab, ReportGridCount> GridTabs{
-    {{31004, "Messages"}, {31029, "Stations"}, {31005, "Weather"}}};
+constexpr std::array<GridTab, ReportGridCount> GridTabs{{{T(31004, "Messages"), "Messages"},
+                                                         {T(31029, "Stations"), "Stations"},
+                                                         {T(31005, "Weather"), "Weather"}}};
 
 FileRequest informationFile()
 {
@@ -95,17 +97,17 @@ frm_x_aprs::frm_x_aprs(Workspace& workspace, RadioLink& link, QWidget* parent)
         tabs.add(tab.title).custom({}, tab.key, view);
     }
     m_buttons = {
-        addButton("cmdDownload", 31006, [this] { download(); }),
-        addButton("cmdSave", 31007, [this] { saveFile(); }),
-        addButton("cmdLoad", 31008, [this] { loadFile(); }),
+        addButton("cmdDownload", T(31006, "Read from Radio"), [this] { download(); }),
+        addButton("cmdSave", T(31007, "Save…"), [this] { saveFile(); }),
+        addButton("cmdLoad", T(31008, "Load…"), [this] { loadFile(); }),
         addButton("cmdExport", "Export", [this] { exportGrids(); }),
-        cancelButton(),
     };
     cancelButton()->setObjectName("cmdQuit");
     cancelButton()->setText(GetLangText(QuitCaption));
     // Enter in a grid must not start a download, which replaces the reports.
     for (QPushButton* button : m_buttons)
         button->setAutoDefault(false);
+    cancelButton()->setAutoDefault(false);
     initgrid();
 }
 
@@ -114,10 +116,14 @@ QSize frm_x_aprs::sizeHint() const
     return OpeningSize;
 }
 
+// The download runs in an event handler further down the call chain, so it ends before the window does.
 void frm_x_aprs::reject()
 {
-    if (!m_downloading)
+    if (!m_downloading) {
         FormDialog::reject();
+    } else if (!std::exchange(m_closing, true)) {
+        m_link.CloseCommPort(); // the download ends at its next read, without a message
+    }
 }
 
 void frm_x_aprs::download()
@@ -126,7 +132,9 @@ void frm_x_aprs::download()
     setDownloading(true);
     m_link.downloadAprsReports(messenger(), [this](AprsReports reports) { setReports(std::move(reports)); });
     setDownloading(false);
-    if (focused)
+    if (std::exchange(m_closing, false))
+        FormDialog::reject();
+    else if (focused)
         focused->setFocus();
 }
 
@@ -144,10 +152,10 @@ void frm_x_aprs::saveFile()
     if (!path)
         return;
     m_lastPath = *path;
-    if (saveAprsReports(*path, m_reports))
+    if (const WriteResult result = saveAprsReports(*path, m_reports))
         messenger().tell("Save File OK", Messenger::Severity::Information);
     else
-        tellFileError();
+        tellFileError(result.reason);
 }
 
 void frm_x_aprs::loadFile()
@@ -169,8 +177,8 @@ void frm_x_aprs::exportGrids()
     if (!path)
         return;
     m_lastPath = *path;
-    if (!replaceFile(*path, reportsAsCsv(m_grids)))
-        tellFileError();
+    if (const WriteResult result = replaceFile(*path, reportsAsCsv(m_grids)); !result)
+        tellFileError(result.reason);
 }
 
 void frm_x_aprs::setReports(AprsReports reports)
@@ -181,15 +189,15 @@ void frm_x_aprs::setReports(AprsReports reports)
 
 void frm_x_aprs::initgrid()
 {
-    const bool isMetric = m_workspace.data().APRSData.AprsAltUnit == 1;
+    const bool isMetric = altitudeInMetres(m_workspace.data().APRSData.AprsAltUnit);
     m_grids = reportGrids(m_reports, isMetric ? Units::Metric : Units::Imperial);
     for (int index = 0; index < ReportGridCount; ++index)
         m_views[index]->showGrid(m_grids[index]);
 }
 
-void frm_x_aprs::tellFileError()
+void frm_x_aprs::tellFileError(const QString& cause)
 {
-    messenger().tell(GetLangText(Message::FileError), Messenger::Severity::Error);
+    messenger().tellFailure(GetLangText(Message::FileError), cause);
 }
 
 } // namespace radio

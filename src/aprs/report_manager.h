@@ -16,7 +16,7 @@ class frm_x_aprs : public FormDialog {
 public:
     frm_x_aprs(Workspace& workspace, RadioLink& link, QWidget* parent = nullptr);
 
-    /// Does nothing during a download.
+    /// During a download, ends it first: the port closes, and the reports stay as they were.
     void reject() override;
 
     QSize sizeHint() const override;
@@ -32,16 +32,18 @@ private:
     void setDownloading(bool downloading);
     void setReports(AprsReports reports);
     void initgrid();
-    void tellFileError();
+    /// The file message, with the system's reason below it when there is one.
+    void tellFileError(const QString& cause = {});
 
     Workspace& m_workspace;
     RadioLink& m_link;
     AprsReports m_reports;
     ReportGrids m_grids;
     std::array<GridView*, ReportGridCount> m_views{};
-    std::vector<QPushButton*> m_buttons;
+    std::vector<QPushButton*> m_buttons; // held during a download
     QString m_lastPath;
     bool m_downloading = false;
+    bool m_closing = false;
 };
 
 } // namespace radio

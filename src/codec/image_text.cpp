@@ -1,6 +1,5 @@
 #include "codec/image_text.h"
 
-#include "model/text.h"
 #include "platform/code_page.h"
 
 #include <algorithm>
@@ -15,6 +14,14 @@ const CodePage& imageCodePage()
     return CodePage::numbered(CodePage::SimplifiedChinese);
 }
 
+/// RTrimToNull of a text that holds no NUL.
+QStringView withoutEndBlanks(QStringView text)
+{
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    return text;
+}
+
 } // namespace
 
 std::span<const std::uint8_t> textBytes(std::span<const std::uint8_t> place)
@@ -24,13 +31,15 @@ std::span<const std::uint8_t> textBytes(std::span<const std::uint8_t> place)
 
 int SetCommDataByStr(std::span<std::uint8_t> place, QStringView text)
 {
-    const std::span characters(text.utf16(), std::min<std::size_t>(text.size(), place.size()));
-    if (std::ranges::all_of(characters, [](char16_t character) { return character < FirstNonAscii; })) {
-        std::ranges::copy(characters, place.begin());
-        return static_cast<int>(characters.size());
+    // A text cut to its place may end in blanks, which a read would not give back.
+    const QStringView start = text.first(std::min<qsizetype>(text.size(), std::ssize(place)));
+    if (std::ranges::all_of(start, [](QChar character) { return character.unicode() < FirstNonAscii; })) {
+        const QStringView kept = withoutEndBlanks(start);
+        std::ranges::copy(std::span(kept.utf16(), kept.size()), place.begin());
+        return static_cast<int>(kept.size());
     }
     const CodePage& page = imageCodePage();
-    const QByteArray bytes = page.encode(page.fitting(text, std::ssize(place)));
+    const QByteArray bytes = page.encode(withoutEndBlanks(page.fitting(text, std::ssize(place))));
     std::ranges::copy(bytes, place.begin());
     return static_cast<int>(bytes.size());
 }
@@ -46,8 +55,9 @@ ShortText GetStrFromCommData(std::span<const std::uint8_t> place)
         text.clear();
         text.append(QStringView(decoded).utf16(), decoded.size());
     }
-    if (bytes.size() == place.size())
-        text.resize(RTrimToNull(text).size());
+    // The bytes hold no 00h, so RTrimToNull comes down to the blanks at the end.
+    while (!text.isEmpty() && text.back() == u' ')
+        text.removeLast();
     text.append(u'\0');
     return text;
 }

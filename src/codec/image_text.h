@@ -26,8 +26,7 @@ std::span<const std::uint8_t> textBytes(std::span<const std::uint8_t> place);
 /// Writes the whole characters that fit, and nothing after them. Returns the number of bytes.
 int SetCommDataByStr(std::span<std::uint8_t> place, QStringView text);
 
-/// The text followed by a NUL. Blanks before an ending byte are part of it; those that fill the place are
-/// not.
+/// The text without the blanks at its end, followed by a NUL.
 ShortText GetStrFromCommData(std::span<const std::uint8_t> place);
 
 /// Each byte as one character of the ANSI code page; "?" for half of a two-byte character.

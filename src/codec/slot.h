@@ -139,7 +139,7 @@ public:
         return SetCommDataByStr(place(offset, size.written), field.view()) + 1;
     }
 
-    /// As text, but blanks at its end do not survive a read.
+    /// As text, but read back without the NUL that follows the other texts of the radio.
     void trimmedText(int offset, TextSize size, const auto& field) { text(offset, size, field); }
 
     /// A text of one ANSI byte a character; a two-byte character does not fit.
@@ -250,7 +250,7 @@ public:
     void trimmedText(int offset, TextSize size, auto& field)
     {
         text(offset, size, field);
-        field = field.view(); // without its NUL, the blanks at its end are padding
+        field = field.view(); // without its NUL
     }
 
     void ansiText(int offset, int size, auto& field, char /*padding*/ = 0)

@@ -1,12 +1,15 @@
 #include "csv/cells.h"
 
+#include "model/list_records.h"
 #include "platform/numbers.h"
+
+#include <array>
 
 namespace radio::csv {
 namespace {
 
-/// The radio holds a DMR ID as eight decimal digits.
-constexpr std::int32_t MaxStorableId = 99999999;
+/// A data file keeps a DMR ID in 24 bits, the width of the ID itself.
+constexpr std::int32_t MaxStorableId = AllCallId;
 
 constexpr int FrequencyDecimals = 5;
 
@@ -33,6 +36,18 @@ Cell Cell::usedIfNumber(std::int16_t& valid) const
     return then([&valid](QStringView text) { valid = isNumeric(text); });
 }
 
+Cell Cell::within(double min, double max) const
+{
+    Cell cell = *this;
+    const Bounds limits{.min = min, .max = max, .rounds = bounds && bounds->rounds};
+    cell.bounds = limits;
+    cell.read = [read = read, limits](QStringView text) {
+        const std::optional<double> number = toNumber(text);
+        return !(number && (limits.isAbove(*number) || limits.isBelow(*number))) && read(text);
+    };
+    return cell;
+}
+
 Cell Cell::onlyNumbers() const
 {
     Cell cell = *this;
@@ -43,6 +58,16 @@ Cell Cell::onlyNumbers() const
 std::int64_t WholeField::value() const
 {
     return std::visit([](auto* field) -> std::int64_t { return *field; }, m_field);
+}
+
+double WholeField::min() const
+{
+    return std::visit([]<typename T>(T*) -> double { return std::numeric_limits<T>::min(); }, m_field);
+}
+
+double WholeField::max() const
+{
+    return std::visit([]<typename T>(T*) -> double { return std::numeric_limits<T>::max(); }, m_field);
 }
 
 bool WholeField::assign(double number) const
@@ -66,22 +91,27 @@ std::function<bool(QStringView)> readNumber(std::function<bool(double)> store)
 
 Cell whole(WholeField field, const WholeRule& rule)
 {
-    return {[=](LineWriter& line) { line.add(field.value() + rule.offset); },
-            [=](QStringView text) {
-                const std::optional<double> number = toNumber(text);
-                if (!number)
-                    return !rule.noNumber || field.assign(*rule.noNumber);
-                const double value = std::nearbyint(*number) - rule.offset;
-                return value >= rule.min && value <= rule.max && field.assign(value);
-            }};
+    const double min = std::max(rule.min, field.min());
+    const double max = std::min(rule.max, field.max());
+    Cell cell{[=](LineWriter& line) { line.add(field.value() + rule.offset); },
+              [=](QStringView text) {
+                  const std::optional<double> number = toNumber(text);
+                  if (!number)
+                      return !rule.noNumber || field.assign(*rule.noNumber);
+                  const double value = std::nearbyint(*number) - rule.offset;
+                  return value >= min && value <= max && field.assign(value);
+              }};
+    cell.bounds = Bounds{.min = min + rule.offset, .max = max + rule.offset, .rounds = true};
+    return cell;
 }
 
-Cell wholeOrOff(WholeField field, TextId off)
+Cell wholeOrOff(WholeField field, TextId off, const WholeRule& rule)
 {
-    return {[field, off = GetLangText(off)](LineWriter& line) {
-                field.value() == 0 ? line.add(off) : line.add(field.value());
-            },
-            whole(field, {.noNumber = 0}).read};
+    Cell cell = whole(field, {.noNumber = 0, .min = rule.min, .max = rule.max});
+    cell.write = [field, off = GetLangText(off)](LineWriter& line) {
+        field.value() == 0 ? line.add(off) : line.add(field.value());
+    };
+    return cell;
 }
 
 Cell dmrId(std::int32_t& code, std::int16_t& valid)
@@ -89,24 +119,50 @@ Cell dmrId(std::int32_t& code, std::int16_t& valid)
     return whole(code, {.noNumber = 0, .min = 0, .max = MaxStorableId}).usedIfNumber(valid);
 }
 
-Cell tenths(WholeField field, std::optional<int> noNumber)
+Cell tenths(WholeField field, std::optional<int> noNumber, double max)
 {
-    return {[=](LineWriter& line) { line.add(formatFixed(field.value() / 10.0, 1)); },
-            [=](QStringView text) {
-                const std::optional<double> number = toNumber(text);
-                return number ? field.assign(*number * 10) : !noNumber || field.assign(*noNumber);
-            }};
+    Cell cell{[=](LineWriter& line) { line.add(formatFixed(field.value() / 10.0, 1)); },
+              [=](QStringView text) {
+                  const std::optional<double> number = toNumber(text);
+                  return number ? field.assign(*number * 10) : !noNumber || field.assign(*noNumber);
+              }};
+    return cell.within(0, std::min(max, field.max()) / 10);
 }
 
 Cell real(double& field, int decimals)
 {
     return {[&field, decimals](LineWriter& line) { line.add(formatFixed(field, decimals)); },
-            stored(field).read};
+            readNumber([&field](double number) {
+                field = number;
+                return true;
+            })};
 }
 
 Cell frequency(double& field)
 {
-    return real(field, FrequencyDecimals);
+    return real(field, FrequencyDecimals).within(0, MaxStoredMegahertz);
+}
+
+QString presentWording(QStringView text)
+{
+    static constexpr std::array<std::pair<QStringView, QStringView>, 10> former{{
+        {u"信道", u"頻道"},
+        {u"列表", u"清單"},
+        {u"當前", u"目前"},
+        {u"自定義", u"自訂"},
+        {u"掉線", u"斷線"},
+        {u"延時", u"延遲"},
+        {u"通話組", u"通話群組"},
+        {u"響應", u"回應"},
+        {u"時隙", u"時槽"},
+        {u"(米)", u"(公尺)"},
+    }};
+    QString present = text.toString();
+    if (LangIndex() == Language::TraditionalChinese) {
+        for (const auto& [term, now] : former)
+            present.replace(term.toString(), now.toString());
+    }
+    return present;
 }
 
 Cell choice(WholeField field, const QStringList& texts, int fallback)
@@ -116,7 +172,9 @@ Cell choice(WholeField field, const QStringList& texts, int fallback)
                 line.add(texts[value >= 0 && value < texts.size() ? value : fallback]);
             },
             [=](QStringView text) {
-                const qsizetype value = texts.indexOf(text);
+                qsizetype value = texts.indexOf(text);
+                if (value < 0)
+                    value = texts.indexOf(presentWording(text));
                 return field.assign(value < 0 ? fallback : value);
             },
             texts};
@@ -131,31 +189,31 @@ Cell text(QString& field)
             }};
 }
 
-Cell stored(WholeField field)
+Cell stored(WholeField field, const WholeRule& rule)
 {
-    return whole(field);
+    return whole(field, rule);
 }
 
 Cell stored(double& field)
 {
     constexpr int Digits = 15;
-    return {[&field](LineWriter& line) { line.add(QString::number(field, 'g', Digits)); },
-            readNumber([&field](double number) {
-                field = number;
-                return true;
-            })};
+    Cell cell{[&field](LineWriter& line) { line.add(QString::number(field, 'g', Digits)); },
+              readNumber([&field](double number) {
+                  field = number;
+                  return true;
+              })};
+    return cell.within(0, MaxStoredMegahertz);
 }
 
 Cell stored(float& field)
 {
     constexpr int Digits = 7;
-    return {[&field](LineWriter& line) { line.add(QString::number(field, 'g', Digits)); },
-            readNumber([&field](double number) {
-                if (std::abs(number) > std::numeric_limits<float>::max())
-                    return false;
-                field = static_cast<float>(number);
-                return true;
-            })};
+    Cell cell{[&field](LineWriter& line) { line.add(QString::number(field, 'g', Digits)); },
+              readNumber([&field](double number) {
+                  field = static_cast<float>(number);
+                  return true;
+              })};
+    return cell.within(0, MaxStoredMegahertz);
 }
 
 } // namespace radio::csv

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 #include <functional>
 #include <limits>
 #include <optional>
@@ -14,6 +16,20 @@
 // The cell types. Each is bound to a field, which must outlive it, and works in both directions.
 
 namespace radio::csv {
+
+/// The numbers that a cell may hold, in the units in which it holds them: those that a data file can keep.
+struct Bounds {
+    double min = std::numeric_limits<double>::lowest();
+    double max = std::numeric_limits<double>::max();
+    bool rounds = false; // the number is rounded to a whole one before it is compared
+
+    /// Whether a number lies outside, and on which side.
+    bool isBelow(double number) const { return compared(number) < min; }
+    bool isAbove(double number) const { return compared(number) > max; }
+
+private:
+    double compared(double number) const { return rounds ? std::nearbyint(number) : number; }
+};
 
 struct Cell {
     std::function<void(LineWriter&)> write;
@@ -26,6 +42,13 @@ struct Cell {
 
     /// Whether `read` gets the text with its leading blanks.
     bool keepsBlanks = false;
+
+    /// A number outside these fails `read`, and so the whole file; none for a cell without numbers. They
+    /// only say why.
+    std::optional<Bounds> bounds;
+
+    /// This cell, which holds only numbers from `min` to `max`.
+    Cell within(double min, double max) const;
 
     /// This cell, doing `step` as well with every text that it reads.
     Cell then(std::function<void(QStringView)> step) const;
@@ -48,6 +71,10 @@ public:
 
     std::int64_t value() const;
 
+    /// The range of the field's type.
+    double min() const;
+    double max() const;
+
     /// Rounds a half to the even neighbour. False, and no change, when the number does not fit.
     bool assign(double number) const;
 
@@ -58,27 +85,45 @@ private:
 struct WholeRule {
     int offset = 0; // the cell holds the field's value plus this
     std::optional<int> noNumber; // what a text that is no number stores; without it the field stays
-    double min = std::numeric_limits<double>::lowest();
+    double min = std::numeric_limits<double>::lowest(); // of the field, within its type
     double max = std::numeric_limits<double>::max();
 };
 
-/// A 0-based entry that the cell counts from 1.
+// A data file keeps every whole number without a sign, in as many bytes as the field has there.
+inline constexpr double ByteMax = 255;
+inline constexpr double WordMax = 65535;
+inline constexpr double ThreeBytesMax = 16777215;
+inline constexpr WholeRule InByte{.min = 0, .max = ByteMax};
+inline constexpr WholeRule InWord{.min = 0, .max = WordMax};
+inline constexpr WholeRule Unsigned{.min = 0};
+
+/// A data file keeps a frequency in MHz as a 32-bit count of 10 Hz steps.
+inline constexpr double MaxStoredMegahertz = 21474.83647;
+
+/// A 0-based entry that the cell counts from 1. The lists that such entries name bring them into range after
+/// an import.
 inline constexpr WholeRule CountedFromOne{.offset = 1, .noNumber = 0};
 
 Cell whole(WholeField field, const WholeRule& rule = {});
 
 /// A whole number whose 0 is written as a text.
-Cell wholeOrOff(WholeField field, TextId off);
+Cell wholeOrOff(WholeField field, TextId off, const WholeRule& rule = InByte);
 
 /// A DMR ID, which makes its record used when it is a number.
 Cell dmrId(std::int32_t& code, std::int16_t& valid);
 
-/// Tenths in the field, one decimal in the cell.
-Cell tenths(WholeField field, std::optional<int> noNumber = {});
+/// Tenths in the field, one decimal in the cell; the field holds at most `max`.
+Cell tenths(WholeField field, std::optional<int> noNumber = {}, double max = ByteMax);
 
 /// A real number with so many decimals.
 Cell real(double& field, int decimals);
+
+/// A frequency in MHz with five decimals, which a data file keeps from 0 to MaxStoredMegahertz.
 Cell frequency(double& field);
+
+/// A title or choice as the language now words it. Lists written while the Traditional Chinese texts used
+/// the mainland's terms name their columns and choices in those terms, and read back through this.
+QString presentWording(QStringView text);
 
 /// An enumeration whose texts are indexed by the value. Unknown values and texts become `fallback`.
 Cell choice(WholeField field, const QStringList& texts, int fallback = 0);
@@ -102,8 +147,9 @@ Cell code(FixedText<N>& field, WholeField count)
     return text(field).then([count](QStringView cell) { count.assign(std::min<qsizetype>(cell.size(), N)); });
 }
 
-/// A field as it is stored: a whole number, a real with all its significant digits, or a text.
-Cell stored(WholeField field);
+/// A field as it is stored: a whole number (in a byte of a data file unless the rule says otherwise), a
+/// frequency in MHz with all its significant digits, or a text.
+Cell stored(WholeField field, const WholeRule& rule = InByte);
 Cell stored(double& field);
 Cell stored(float& field);
 

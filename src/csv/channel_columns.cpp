@@ -5,21 +5,24 @@
 #include "model/frequencies.h"
 #include "platform/numbers.h"
 
+#include <cmath>
+
 namespace radio::csv {
 namespace {
 
-constexpr TextId ContactTitle = 20025;
-constexpr TextId FirstScanListTitle = 20123;
+constexpr TextId ContactTitle = T(20025, "Contact");
+constexpr TextId FirstScanListTitle = T(20123, "Scan List 1");
 
 /// The offset is taken from the receive frequency that the channel holds when the cell is read.
 Cell transmitFrequency(CHData& channel)
 {
-    return {
+    return Cell{
         [&channel](LineWriter& line) { line.add(GetTxFreStr(channel)); }, readNumber([&channel](double fre) {
             channel.Dup = fre > channel.RX_Fre ? PlusOffset : fre < channel.RX_Fre ? MinusOffset : NoOffset;
             channel.Offset_Fre = std::abs(fre - channel.RX_Fre);
             return true;
-        })};
+        })}
+        .within(0, MaxStoredMegahertz);
 }
 
 /// The value of "D023N" or "D023I"; 0 when the digits are no octal number.
@@ -31,17 +34,22 @@ std::int16_t dcsValue(QStringView text)
     return isOctal ? value + (text.endsWith(u'I') ? InvertedDcs : 0) : 0;
 }
 
+/// A data file keeps the custom tone in tenths of a hertz in 16 bits, the field in 15.
+constexpr double MaxCustomToneHertz = std::numeric_limits<std::int16_t>::max() / 10.0;
+
 Cell subTone(std::int16_t& type, std::int16_t& ctcss, std::int16_t& dcs, std::int16_t& customTone)
 {
-    return {[&](LineWriter& line) { line.add(GetToneStr(type, ctcss, dcs, customTone)); },
-            [&](QStringView text) {
-                const std::optional<double> hertz = toNumber(text);
-                type = hertz ? CtcssTone : text.startsWith(u'D') ? DcsCode : NoSubTone;
-                dcs = type == DcsCode ? dcsValue(text) : 0;
-                ctcss =
-                    hertz ? std::ranges::find(CTCSS_Table, formatFixed(*hertz, 1)) - CTCSS_Table.begin() : 0;
-                return ctcss != CustomCtcss || WholeField(customTone).assign(*hertz * 10);
-            }};
+    return Cell{[&](LineWriter& line) { line.add(GetToneStr(type, ctcss, dcs, customTone)); },
+                [&](QStringView text) {
+                    const std::optional<double> hertz = toNumber(text);
+                    type = hertz ? CtcssTone : text.startsWith(u'D') ? DcsCode : NoSubTone;
+                    dcs = type == DcsCode ? dcsValue(text) : 0;
+                    ctcss = hertz
+                                ? std::ranges::find(CTCSS_Table, formatFixed(*hertz, 1)) - CTCSS_Table.begin()
+                                : 0;
+                    return ctcss != CustomCtcss || WholeField(customTone).assign(*hertz * 10);
+                }}
+        .within(0, MaxCustomToneHertz);
 }
 
 /// Written in the words of the way that the channel transmits, and read in either.
@@ -76,13 +84,15 @@ Cell onOff(WholeField flag)
 
 void addRadioColumns(ListLayout& list, CHData& channel)
 {
-    list.add(20010, frequency(channel.RX_Fre));
-    list.add(10002, transmitFrequency(channel));
-    list.add(20020, choice(channel.Type, channelTypeTexts(), DigitalChannel));
-    list.add(20021, choice(channel.Power, powerTexts()));
-    list.add(20022, choice(channel.WN, bandwidthTexts()));
-    list.add(20023, subTone(channel.Dec_Type, channel.Dec_CTCSS, channel.Dec_DCS, channel.Define_CTCSS));
-    list.add(20024, subTone(channel.Enc_Type, channel.Enc_CTCSS, channel.Enc_DCS, channel.Define_CTCSS));
+    list.add(T(20010, "RX Frequency"), frequency(channel.RX_Fre));
+    list.add(T(10002, "TX Frequency"), transmitFrequency(channel));
+    list.add(T(20020, "Channel Type"), choice(channel.Type, channelTypeTexts(), DigitalChannel));
+    list.add(T(20021, "Transmit Power"), choice(channel.Power, powerTexts()));
+    list.add(T(20022, "Bandwidth"), choice(channel.WN, bandwidthTexts()));
+    list.add(T(20023, "CTCSS/DCS Decode"),
+             subTone(channel.Dec_Type, channel.Dec_CTCSS, channel.Dec_DCS, channel.Define_CTCSS));
+    list.add(T(20024, "CTCSS/DCS Encode"),
+             subTone(channel.Enc_Type, channel.Enc_CTCSS, channel.Enc_DCS, channel.Define_CTCSS));
 }
 
 void addCallColumns(ListLayout& list, CHData& channel, ImportRefNames& names, bool sameName)
@@ -91,53 +101,59 @@ void addCallColumns(ListLayout& list, CHData& channel, ImportRefNames& names, bo
     list.add(ContactTitle, text(names.contact.name));
     list.add(joined(ContactTitle, CallTypeTitle), referredCallType(names.contact.type));
     list.add(joined(ContactTitle, ContactIDTitle), whole(names.contact.id)).writtenIf(sameName);
-    list.add(20026, text(names.RadioIDName));
+    list.add(T(20026, "Radio ID"), text(names.RadioIDName));
     list.add(GetLangText(Text::BusyLock) + txPermit, busyLock(channel)).alsoTitled("Busy Lock" + txPermit);
-    list.add(20028, choice(channel.SQLCON, squelchTexts()));
-    list.add(20029, choice(channel.RPGA, signallingTexts()));
-    list.add(20030, whole(channel.DTMFCode, CountedFromOne));
-    list.add(20031, whole(channel.RPGRCODE_2T, CountedFromOne));
-    list.add(20032, whole(channel.RPGRCODE_5T, CountedFromOne));
-    list.add(20033, choice(channel.Ptt_ID, pttIdTexts()));
-    list.add(20034, whole(channel.CC, {.noNumber = 0}));
-    list.add(20035, choice(channel.Slot, {"1", "2"}));
-    list.add(20037, text(names.GroupListName));
+    list.add(T(20028, "Squelch Mode"), choice(channel.SQLCON, squelchTexts()));
+    list.add(T(20029, "Optional Signalling"), choice(channel.RPGA, signallingTexts()));
+    list.add(T(20030, "DTMF ID"), whole(channel.DTMFCode, CountedFromOne));
+    list.add(T(20031, "2-Tone ID"), whole(channel.RPGRCODE_2T, CountedFromOne));
+    list.add(T(20032, "5-Tone ID"), whole(channel.RPGRCODE_5T, CountedFromOne));
+    list.add(T(20033, "PTT ID"), choice(channel.Ptt_ID, pttIdTexts()));
+    list.add(T(20034, "Colour Code"), whole(channel.CC, {.noNumber = 0, .min = 0, .max = ByteMax}));
+    list.add(T(20035, "Time Slot"), choice(channel.Slot, {"1", "2"}));
+    list.add(T(20037, "Receive Group List"), text(names.GroupListName));
 }
 
 void addFeatureColumns(ListLayout& list, CHData& channel, ImportRefNames& names)
 {
-    list.add(20040, onOff(channel.OVIE));
-    list.add(20041, onOff(channel.Invert));
-    list.add(20042, choice(channel.TDMA, channelOffOnTexts() << "2"));
-    list.add(20043, onOff(channel.TRUNK));
-    list.add(20039, choice(channel.EMG_Kind, consecutiveTexts(20086, 2)));
-    list.add(20045, wholeOrOff(channel.EMG_Key, Text::ChannelOff));
-    list.add(20046, onOff(channel.OacsuSet));
-    list.add(20047, onOff(channel.TalkAround));
-    list.add(20048, onOff(channel.Alone));
-    list.add(20002, tenths(channel.Define_CTCSS, DefaultCustomTone));
-    list.add(20120, whole(channel.R2ToneDecGroup).onlyNumbers());
-    list.add(20121, whole(channel.DtmfOwnId, CountedFromOne));
-    list.add(20122, whole(channel.R5toneOwnId, CountedFromOne));
+    list.add(T(20040, "TX Prohibit"), onOff(channel.OVIE));
+    list.add(T(20041, "Reverse"), onOff(channel.Invert));
+    list.add(T(20042, "Dual Slot"), choice(channel.TDMA, channelOffOnTexts() << "2"));
+    list.add(T(20043, "Trunk"), onOff(channel.TRUNK));
+    list.add(T(20039, "Encryption Type"), choice(channel.EMG_Kind, consecutiveTexts(T(20086, "Type 1"), 2)));
+    list.add(T(20045, "Digital Encryption"), wholeOrOff(channel.EMG_Key, Text::ChannelOff));
+    list.add(T(20046, "Call Confirmation"), onOff(channel.OacsuSet));
+    list.add(T(20047, "Talk Around"), onOff(channel.TalkAround));
+    list.add(T(20048, "Work Alone"), onOff(channel.Alone));
+    list.add(T(20002, "Custom CTCSS"), tenths(channel.Define_CTCSS, DefaultCustomTone, WordMax));
+    list.add(T(20120, "2-Tone Decode"), whole(channel.R2ToneDecGroup).onlyNumbers());
+    list.add(T(20121, "DTMF Own ID"), whole(channel.DtmfOwnId, CountedFromOne));
+    list.add(T(20122, "5-Tone Own ID"), whole(channel.R5toneOwnId, CountedFromOne));
     for (int slot = 0; QString & name : names.ScanName)
         list.add(FirstScanListTitle + slot++, text(name));
-    list.add(20049, onOff(channel.link_measure));
-    list.add(19900, onOff(channel.simplex));
-    list.add(20133, onOff(channel.DigiAprsUpDate));
-    list.add(20134, aprsReportChannel(channel.DigiAprsUpNum));
+    list.add(T(20049, "Ranging"), onOff(channel.link_measure));
+    list.add(T(19900, "Simplex"), onOff(channel.simplex));
+    list.add(T(20133, "Exclude from Roaming"), onOff(channel.DigiAprsUpDate));
+    list.add(T(20134, "APRS Report Channel"), aprsReportChannel(channel.DigiAprsUpNum));
 }
 
 /// A value above `max` would spill into the neighbouring bits of the radio's channel slot.
 void addStoredColumns(ListLayout& list, CHData& channel)
 {
-    list.add(20138, whole(channel.AES_Key));
-    list.add(20139, whole(channel.mul_emg, {.max = 1}));
-    list.add(20140, whole(channel.random_emg, {.max = 1}));
+    list.add(T(20138, "AES Key"), whole(channel.AES_Key));
+    list.add(T(20139, "Multiple Key"), whole(channel.mul_emg, {.max = 1}));
+    list.add(T(20140, "Random Key"), whole(channel.random_emg, {.max = 1}));
     list.add("ex_emg_kind", whole(channel.ex_emg_kind, {.max = 1}));
     list.add("ARC4", whole(channel.ARC4));
     list.add("AprsUpDateKind", whole(channel.AprsUpDateKind, {.max = 2}));
     list.add("AnaAprsUpDate", whole(channel.AnaAprsUpDate, {.max = 2}));
     list.add("DigiAprsUpDate1", whole(channel.DigiAprsUpDate1, {.max = 1}));
+}
+
+/// The channel of the list being replaced that a row is: the one with its name and receive frequency.
+std::pair<QString, qint64> sameChannel(const CHData& channel)
+{
+    return {channel.Name.view().toString(), std::llround(channel.RX_Fre * UnitsPerMHz)};
 }
 
 } // namespace
@@ -147,14 +163,16 @@ void describeChannels(ListLayout& list, ListData& lists, const LayoutOptions& op
     CHData& channel = list.usedRowOf(lists.data.ChannelDadas);
     ImportRefNames& names = list.rowOf(lists.refs.channels);
     list.sparePositions = 1;
-    list.addRowNumber(10000);
-    list.add(20001, text(channel.Name).then([&channel](QStringView) { channel.Valid = 1; }))
+    list.addRowNumber(T(10000, "No."));
+    list.add(T(20001, "Channel Name"),
+             text(channel.Name).then([&channel](QStringView) { channel.Valid = 1; }))
         .is(Column::Role::Key)
         .uniqueName(channel.Name, !options.SameName);
     addRadioColumns(list, channel);
     addCallColumns(list, channel, names, options.SameName);
     addFeatureColumns(list, channel, names);
     addStoredColumns(list, channel);
+    list.keepsSameRecords(lists.replaced ? &lists.replaced->ChannelDadas : nullptr, channel, sameChannel);
 }
 
 } // namespace radio::csv

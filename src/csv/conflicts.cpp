@@ -5,11 +5,11 @@
 namespace radio::csv {
 namespace {
 
-constexpr TextId NumberRepeated = 99007;
-constexpr TextId NameRepeated = 99008;
-constexpr TextId AskMakeUnique = 99009;
-constexpr TextId AskGoOn = 99010;
-constexpr TextId RowPrefix = 99012;
+constexpr TextId NumberRepeated = T(99007, "Repeated ID");
+constexpr TextId NameRepeated = T(99008, "Repeated name");
+constexpr TextId AskMakeUnique = T(99009, "Make repeated names unique by giving them a…");
+constexpr TextId AskGoOn = T(99010, "Go on with the import? No ends it and changes…");
+constexpr TextId RowPrefix = T(99012, "row ");
 
 constexpr int MaxLogLines = 10000;
 constexpr int MaxNameBytes = decltype(CHData::Name)::capacity;

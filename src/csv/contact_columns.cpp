@@ -42,21 +42,33 @@ void addContactColumns(ListLayout& list, ContactData& contact, const ContactRule
     const auto number = [&](QStringView) { contact.ID = list.row() + 1; };
 
     list.addRowNumber(Text::ContactNumber);
-    Column& id =
-        list.add("Radio ID", dmrId(contact.Code, contact.Valid).then(number)).alsoTitled(10501).is(Key);
+    Column& id = list.add("Radio ID", dmrId(contact.Code, contact.Valid).then(number))
+                     .alsoTitled(T(10501, "DMR ID"))
+                     .is(Key);
     if (rules.uniqueIDs) {
         id.unique(ConflictType::DuplicateNumber, [&contact] {
             return QString::number(contact.Code) + u' ' + QString::number(contact.Call_Type);
         });
     }
-    addOptional("Callsign", 10502, contact.CallSign, ContactField::CallSign);
-    list.add("Name", text(contact.Name)).alsoTitled(10503).uniqueName(contact.Name, rules.uniqueNames);
-    addOptional("City", 10504, contact.City, ContactField::City);
-    addOptional("State", 10505, contact.Prov, ContactField::Prov);
-    addOptional("Country", 10506, contact.Country, ContactField::Country);
-    addOptional("Remarks", 10507, contact.Remarks, ContactField::Remarks);
-    list.add(10508, choice(contact.Call_Type, callTypeTexts()));
-    list.add(10509, alert(contact));
+    addOptional("Callsign", T(10502, "Call Sign"), contact.CallSign, ContactField::CallSign);
+    list.add("Name", text(contact.Name))
+        .alsoTitled(T(10503, "Name"))
+        .uniqueName(contact.Name, rules.uniqueNames);
+    addOptional("City", T(10504, "City"), contact.City, ContactField::City);
+    addOptional("State", T(10505, "State"), contact.Prov, ContactField::Prov);
+    addOptional("Country", T(10506, "Country"), contact.Country, ContactField::Country);
+    addOptional("Remarks", T(10507, "Remarks"), contact.Remarks, ContactField::Remarks);
+    list.add(T(10508, "Call Type"), choice(contact.Call_Type, callTypeTexts()));
+    list.add(T(10509, "Call Alert"), alert(contact));
+}
+
+/// A row is the contact of the list being replaced that has its ID and call type. Friends are told by the
+/// database's own rule, after the import.
+void keepSameContacts(ListLayout& list, const auto* replaced, ContactData& contact)
+{
+    const auto sameContact = [](const ContactData& same) { return std::pair(same.Code, same.Call_Type); };
+    list.everyFieldHasAColumn = true;
+    list.keepsSameRecords(replaced, contact, sameContact, [](ContactData& kept) { kept.MyFriend = 0; });
 }
 
 /// The wide layout, which is only ever read, gives each of this many members a column of its own.
@@ -83,7 +95,7 @@ Cell wideMemberID(MemberNumbers& ids, int position)
 
 void addWideMembers(ListLayout& list, GCallImportRefs& members)
 {
-    constexpr TextId MemberTitle = 11516;
+    constexpr TextId MemberTitle = T(11516, "Member");
     const QString member = GetLangText(MemberTitle);
     const QString id = u' ' + GetLangText(ContactIDTitle);
     for (int position = 0; position < WideMembers; ++position) {
@@ -98,26 +110,30 @@ void addWideMembers(ListLayout& list, GCallImportRefs& members)
 
 void describeContacts(ListLayout& list, ListData& lists, const LayoutOptions& options)
 {
+    ContactData& contact = list.usedRowOf(lists.data.Contacts);
     addContactColumns(
-        list, list.usedRowOf(lists.data.Contacts),
+        list, contact,
         {.columns = options.extendedFlags, .uniqueIDs = true, .uniqueNames = !options.SameName});
+    keepSameContacts(list, lists.replaced ? &lists.replaced->Contacts : nullptr, contact);
 }
 
 void describeContactDatabase(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     ExtendedFlags all;
     all.TalkGroupColumns.fill(1);
-    addContactColumns(list, list.usedRowOf(lists.data.RX_Contacts), {.columns = all});
+    ContactData& contact = list.usedRowOf(lists.data.RX_Contacts);
+    addContactColumns(list, contact, {.columns = all});
+    keepSameContacts(list, lists.replaced ? &lists.replaced->RX_Contacts : nullptr, contact);
 }
 
 /// A group list becomes used by the members that are found for it, after the file has been read.
 void describeGroupLists(ListLayout& list, ListData& lists, const LayoutOptions& options)
 {
-    constexpr TextId MembersTitle = 11503;
+    constexpr TextId MembersTitle = T(11503, "Contacts");
     GCallData& group = list.usedRowOf(lists.data.GCall_List);
     GCallImportRefs& members = list.rowOf(lists.refs.groupLists);
-    list.addRowNumber(11500);
-    list.add(11501, text(group.G_Name));
+    list.addRowNumber(T(11500, "No."));
+    list.add(T(11501, "Group List Name"), text(group.G_Name));
     if (options.WideGroupListLayout)
         return addWideMembers(list, members);
     const int limit = group.ContactID.size();

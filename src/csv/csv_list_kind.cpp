@@ -15,8 +15,8 @@ int Get_ListMaxCount(CsvListKind kind)
 
 QString listCaption(CsvListKind kind)
 {
-    constexpr TextId ChannelsCaption = 29110;
-    constexpr TextId RoamingZonesCaption = 29133;
+    constexpr TextId ChannelsCaption = T(29110, "Channels");
+    constexpr TextId RoamingZonesCaption = T(29133, "Roaming Zones");
     const int number = static_cast<int>(kind);
     const int afterRoamingZones = number - static_cast<int>(CsvListKind::RoamingZones);
     return GetLangText(afterRoamingZones < 0 ? ChannelsCaption + number

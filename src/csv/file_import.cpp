@@ -1,5 +1,6 @@
 #include "csv/file_import.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace radio::csv {
@@ -7,9 +8,26 @@ namespace {
 
 using Status = RecordReader::Status;
 
+constexpr TextId LineCause = T(29225, "line %1, %2");
+constexpr TextId QuoteNotClosed = T(29226, "a double quote is never closed");
+constexpr TextId LineTooLong = T(29227, "the line is longer than %1 characters");
+constexpr TextId TooManyFields = T(29228, "the record has more than %1 fields");
+constexpr TextId SemicolonSeparated = T(29229, "The fields are separated by semicolons. Save…");
+constexpr TextId NoTitleKnown = T(29230, "No title of the first line names a column of…");
+constexpr TextId TitleMissing = T(29231, "The column \"%1\" is missing.");
+constexpr TextId CannotOpen = T(29232, "The file cannot be opened.");
+constexpr TextId TitlesIgnored = T(29233, "%1: these titles name no column and were not…");
+constexpr TextId LinesNotRead = T(29234, "%1: %2 lines beyond row %3 were not read.");
+
+/// A header that a spreadsheet of a locale with a decimal comma saved.
+bool isSemicolonSeparated(const Fields& titles)
+{
+    return titles.size() == 1 && titles[0].contains(u';');
+}
+
 bool isWideGroupListHeader(const Fields& titles)
 {
-    constexpr TextId WideLayoutMark = 11515;
+    constexpr TextId WideLayoutMark = T(11515, "Member");
     const QString mark = findLangText(WideLayoutMark).value_or(QString());
     return !mark.isEmpty() &&
            std::ranges::any_of(titles, [&](QStringView title) { return title.contains(mark); });
@@ -20,49 +38,94 @@ bool isWideGroupListHeader(const Fields& titles)
 FileImport::Outcome FileImport::run(const std::function<void()>& rowRead)
 {
     const std::unique_ptr<RecordReader> records = openRecords();
-    const Status first = records ? records->next(m_fields) : Status::Unreadable;
+    if (!records)
+        return Outcome::Unreadable;
+    const Status first = records->next(m_fields);
+    if (first == Status::End) {
+        m_cause = GetLangText(NoTitleKnown);
+        return Outcome::WrongFile;
+    }
     if (first != Status::Record)
-        return first == Status::Unreadable ? Outcome::Unreadable : Outcome::WrongFile;
+        return failAt(*records, first);
 
     m_context.options.WideGroupListLayout = isWideGroupListHeader(m_fields);
     RowImporter rows = newImporter();
-    if (!m_hasNoHeader && rows.Map_HeadColumns(m_fields))
+    if (!m_hasNoHeader && rows.Map_HeadColumns(m_fields)) {
+        if (!rows.ignoredTitles().isEmpty()) {
+            m_notes << GetLangText(TitlesIgnored)
+                           .arg(QDir::toNativeSeparators(m_file.fileName()), rows.ignoredTitles().join(", "));
+        }
         return readRows(*records, rows, rowRead);
+    }
 
     m_hasNoHeader |= isDatabase() && m_fields.size() == HeaderlessFields && !rows.hasValueColumn();
     if (!m_hasNoHeader)
-        return Outcome::WrongFile;
+        return refuseHeader(rows);
     rows.Set_DMRIDColumns7();
     const Outcome outcome = readRows(*records, rows, rowRead);
     // Without a header, only its IDs tell that a file is a contact list at all.
     const bool hasContact = m_context.staged.data.RX_Contacts.firstUsed() >= 0;
-    return outcome == Outcome::Staged && !hasContact ? Outcome::WrongFile : outcome;
+    if (outcome == Outcome::Staged && !hasContact) {
+        m_cause = GetLangText(NoTitleKnown);
+        return Outcome::WrongFile;
+    }
+    return outcome;
+}
+
+FileImport::Outcome FileImport::refuseHeader(const RowImporter& rows)
+{
+    const QString missing = rows.missingTitle();
+    m_cause = isSemicolonSeparated(m_fields)                ? GetLangText(SemicolonSeparated)
+              : !rows.hasValueColumn() || missing.isEmpty() ? GetLangText(NoTitleKnown)
+                                                            : GetLangText(TitleMissing).arg(missing);
+    return Outcome::WrongFile;
+}
+
+/// Says on which line a record could not be read.
+FileImport::Outcome FileImport::failAt(RecordReader& records, Status status)
+{
+    const QString what = status == Status::TooManyFields ? GetLangText(TooManyFields).arg(MaxLineFields - 1)
+                         : status == Status::TooLong     ? GetLangText(LineTooLong).arg(MaxDatabaseLine)
+                                                         : GetLangText(QuoteNotClosed);
+    m_cause = GetLangText(LineCause).arg(QString::number(records.lineNumber()), what);
+    return status == Status::TooManyFields ? Outcome::WrongFile : Outcome::Unreadable;
 }
 
 /// Null for a file that cannot be read.
 std::unique_ptr<RecordReader> FileImport::openRecords()
 {
-    if (!QFileInfo(m_file).isFile() || !m_file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(m_file).isFile() || !m_file.open(QIODevice::ReadOnly)) {
+        m_cause = GetLangText(CannotOpen);
         return nullptr;
-    const bool isDownloaded = m_file.fileName().endsWith(".cgi");
-    m_hasNoHeader = !isDownloaded && isDatabase() && needsItemMode();
-    if (!isDownloaded && !m_hasNoHeader) {
-        return std::make_unique<CsvRecords>(m_file, m_context.messenger,
-                                            isDatabase() ? std::optional(MaxDatabaseLine) : std::nullopt);
     }
-    const QByteArray content = m_file.readAll();
-    if (m_file.error() != QFileDevice::NoError)
+    const bool isDownloaded = m_file.fileName().endsWith(".cgi");
+    std::optional<TextDecoding> decoding;
+    if (!isDownloaded) {
+        // This skips the file's mark, which the records below then lack.
+        decoding = TextDecoding::of(m_file);
+        m_hasNoHeader = isDatabase() && needsItemMode(*decoding);
+        if (!m_hasNoHeader) {
+            return std::make_unique<CsvRecords>(m_file, *decoding, m_context.messenger,
+                                                isDatabase() ? std::optional(MaxDatabaseLine) : std::nullopt);
+        }
+    }
+    QByteArray content = m_file.readAll();
+    if (m_file.error() != QFileDevice::NoError) {
+        m_cause = GetLangText(CannotOpen);
         return nullptr;
-    if (isDownloaded)
-        return std::make_unique<DownloadedRecords>(content);
-    return std::make_unique<ItemRecords>(content);
+    }
+    if (isDownloaded) {
+        decoding = TextDecoding::of(content);
+        return std::make_unique<DownloadedRecords>(content, *decoding);
+    }
+    return std::make_unique<ItemRecords>(content, *decoding);
 }
 
 /// True for a file that goes on without a CR for longer than any line, and does not start with a header.
-bool FileImport::needsItemMode()
+bool FileImport::needsItemMode(const TextDecoding& decoding)
 {
     constexpr qsizetype EnoughBytes = 4 * MaxDatabaseLine;
-    const QString start = ansiCodePage().decode(m_file.peek(EnoughBytes));
+    const QString start = decoding.decode(m_file.peek(EnoughBytes));
     const QString untilCR = start.section(u'\r', 0, 0);
     if (untilCR.size() <= MaxDatabaseLine)
         return false;
@@ -75,18 +138,38 @@ bool FileImport::needsItemMode()
 FileImport::Outcome FileImport::readRows(RecordReader& records, RowImporter& rows,
                                          const std::function<void()>& rowRead)
 {
-    for (int position = 1, last = Get_ListMaxCount(m_kind); position <= last; ++position) {
+    const int last = Get_ListMaxCount(m_kind);
+    for (int position = 1; position <= last; ++position) {
         const Status status = m_hasNoHeader && position == 1 ? Status::Record : records.next(m_fields);
         if (status == Status::End)
-            break;
+            return Outcome::Staged;
         if (status != Status::Record)
-            return status == Status::TooManyFields ? Outcome::WrongFile : Outcome::Unreadable;
+            return failAt(records, status);
         const RowImporter::Result result = rows.Import_RowFields(position, m_fields);
-        if (result != RowImporter::Result::Stored)
-            return result == RowImporter::Result::Stopped ? Outcome::Stopped : Outcome::Unreadable;
+        if (result == RowImporter::Result::Stopped)
+            return Outcome::Stopped;
+        if (result == RowImporter::Result::Unreadable) {
+            m_cause = GetLangText(LineCause).arg(QString::number(records.lineNumber()), rows.failure());
+            return Outcome::Unreadable;
+        }
         rowRead();
     }
+    countLinesNotRead(records, last);
     return Outcome::Staged;
+}
+
+/// Lines beyond the last row are not read, but the user hears how many of them held anything.
+void FileImport::countLinesNotRead(RecordReader& records, int lastRow)
+{
+    qint64 count = 0;
+    for (Status status; (status = records.next(m_fields)) != Status::End && status != Status::Unreadable;)
+        count +=
+            std::ranges::any_of(m_fields, [](QStringView field) { return !TrimToNull(field).isEmpty(); });
+    if (count > 0) {
+        m_notes << GetLangText(LinesNotRead)
+                       .arg(QDir::toNativeSeparators(m_file.fileName()), QString::number(count),
+                            QString::number(lastRow));
+    }
 }
 
 } // namespace radio::csv

@@ -33,6 +33,12 @@ public:
     /// Calls `rowRead` after each row of the file, at most as often as the list has rows.
     Outcome run(const std::function<void()>& rowRead);
 
+    /// After WrongFile or Unreadable: where the file went wrong, and how; empty when nothing can say more.
+    const QString& cause() const { return m_cause; }
+
+    /// After Staged: a paragraph for each part of the file that was not read.
+    const QStringList& notes() const { return m_notes; }
+
 private:
     bool isDatabase() const { return m_kind == CsvListKind::ContactDatabase; }
     RowImporter newImporter() const
@@ -41,14 +47,19 @@ private:
     }
 
     std::unique_ptr<RecordReader> openRecords();
-    bool needsItemMode();
+    bool needsItemMode(const TextDecoding& decoding);
     Outcome readRows(RecordReader& records, RowImporter& rows, const std::function<void()>& rowRead);
+    Outcome refuseHeader(const RowImporter& rows);
+    Outcome failAt(RecordReader& records, RecordReader::Status status);
+    void countLinesNotRead(RecordReader& records, int lastRow);
 
     CsvListKind m_kind;
     QFile m_file;
     Context m_context;
     Fields m_fields;
     bool m_hasNoHeader = false; // then the first record is row 1
+    QString m_cause;
+    QStringList m_notes;
 };
 
 } // namespace radio::csv

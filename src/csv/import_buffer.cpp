@@ -113,8 +113,9 @@ void keepVfos(const DataSet& live, DataSet& data, ImportRefs& refs)
 } // namespace
 
 ImportBuffer::ImportBuffer(const DataSet& live, const CHData& defaultChannel)
-    : m_blank(blankLists(live, defaultChannel))
+    : m_replaced(live), m_blank(blankLists(live, defaultChannel))
 {
+    m_staged.replaced = &m_replaced;
 }
 
 void ImportBuffer::Init_ImportBuffer(CsvListKind kind)
@@ -124,7 +125,7 @@ void ImportBuffer::Init_ImportBuffer(CsvListKind kind)
     m_imported.set(kind, false);
 }
 
-DataSet ImportBuffer::Finish_ImportLists(const DataSet& live, bool sameName) const
+DataSet ImportBuffer::Finish_ImportLists(const DataSet& live, bool sameName, QStringList& notes) const
 {
     DataSet data = live;
     ImportRefs refs = m_staged.refs;
@@ -135,7 +136,7 @@ DataSet ImportBuffer::Finish_ImportLists(const DataSet& live, bool sameName) con
             Save_ListRefNames(kind, live, refs);
     }
     keepVfos(live, data, refs);
-    Relink_ListRefs(data, {live, refs, m_imported, sameName});
+    notes << Relink_ListRefs(data, {live, refs, m_imported, sameName});
     Check_ListMembers(data);
     return data;
 }

@@ -8,6 +8,8 @@ namespace radio::csv {
 class ImportBuffer {
 public:
     ImportBuffer(const DataSet& live, const CHData& defaultChannel);
+    ImportBuffer(const ImportBuffer&) = delete;
+    ImportBuffer& operator=(const ImportBuffer&) = delete;
 
     /// Gives a list the rows that a file starts from, and takes it out of the run until it is marked again.
     void Init_ImportBuffer(CsvListKind kind);
@@ -19,9 +21,11 @@ public:
     bool isEmpty() const { return m_imported.isEmpty(); }
 
     /// `live` with the imported lists in place of its own, and the references between the lists linked anew.
-    DataSet Finish_ImportLists(const DataSet& live, bool sameName) const;
+    /// Adds to `notes` what the linking dropped.
+    DataSet Finish_ImportLists(const DataSet& live, bool sameName, QStringList& notes) const;
 
 private:
+    DataSet m_replaced;
     DataSet m_blank;
     ListData m_staged;
     CsvListKinds m_imported;

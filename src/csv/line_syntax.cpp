@@ -7,6 +7,84 @@
 #include <charconv>
 
 namespace radio::csv {
+namespace {
+
+constexpr QByteArrayView Utf8Mark = "\xEF\xBB\xBF";
+constexpr qsizetype ChunkSize = 1 << 16;
+
+/// Checks UTF-8 piece by piece: a character that a piece cuts in two waits for the next one.
+class Utf8Scan {
+public:
+    /// False as soon as the bytes so far are no UTF-8.
+    bool add(QByteArrayView bytes)
+    {
+        m_pending += bytes;
+        qsizetype end = m_pending.size();
+        // A lead byte among the last three whose character goes on beyond the end waits.
+        for (qsizetype back = 1; back <= std::min<qsizetype>(3, m_pending.size()); ++back) {
+            const auto byte = static_cast<std::uint8_t>(m_pending[m_pending.size() - back]);
+            if ((byte & 0xC0) == 0x80)
+                continue;
+            const int length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+            if (length > back)
+                end -= back;
+            break;
+        }
+        const QByteArrayView whole = QByteArrayView(m_pending).first(end);
+        m_hasNonAscii = m_hasNonAscii || std::ranges::any_of(whole, [](char byte) { return byte < 0; });
+        const bool valid = whole.isValidUtf8();
+        m_pending.remove(0, end);
+        return valid;
+    }
+
+    /// Whether the bytes were UTF-8 to their end and held a character beyond ASCII.
+    bool finish() const { return m_pending.isEmpty() && m_hasNonAscii; }
+
+private:
+    QByteArray m_pending;
+    bool m_hasNonAscii = false;
+};
+
+} // namespace
+
+TextDecoding TextDecoding::of(QIODevice& file)
+{
+    if (file.peek(Utf8Mark.size()) == Utf8Mark) {
+        file.skip(Utf8Mark.size());
+        return TextDecoding(true);
+    }
+    const qint64 start = file.pos();
+    Utf8Scan scan;
+    bool valid = true;
+    for (QByteArray chunk; valid && !(chunk = file.read(ChunkSize)).isEmpty();)
+        valid = scan.add(chunk);
+    file.seek(start);
+    return TextDecoding(valid && scan.finish());
+}
+
+TextDecoding TextDecoding::of(QByteArray& bytes)
+{
+    if (bytes.startsWith(Utf8Mark)) {
+        bytes.remove(0, Utf8Mark.size());
+        return TextDecoding(true);
+    }
+    Utf8Scan scan;
+    return TextDecoding(scan.add(bytes) && scan.finish());
+}
+
+QString TextDecoding::decode(QByteArrayView bytes) const
+{
+    return m_isUtf8 ? QString::fromUtf8(bytes) : ansiCodePage().decode(bytes);
+}
+
+qint64 lineNumberAt(QByteArrayView bytes, qsizetype offset)
+{
+    const QByteArrayView before = bytes.first(std::min(offset, bytes.size()));
+    qint64 line = 1;
+    for (qsizetype i = 0; i < before.size(); ++i)
+        line += before[i] == '\r' || (before[i] == '\n' && (i == 0 || before[i - 1] != '\r'));
+    return line;
+}
 
 bool Split_LineStr(QString& line, Fields& fields)
 {
@@ -45,19 +123,32 @@ std::optional<QByteArrayView> LineReader::next()
             } else if (length == 0) {
                 ++m_start;
             } else {
+                m_lineStart = m_dropped + m_start;
                 return QByteArrayView(m_buffer).sliced(std::exchange(m_start, m_start + length), length);
             }
         }
     } while (readMore());
 
+    m_lineStart = m_dropped + m_start;
     const QByteArrayView last = QByteArrayView(m_buffer).sliced(std::exchange(m_start, m_buffer.size()));
     m_failed = m_failed || (quoted && last.contains('\n'));
     return m_failed || last.isEmpty() ? std::nullopt : std::optional(last);
 }
 
+qint64 LineReader::lineNumber()
+{
+    const qint64 position = m_file.pos();
+    m_file.seek(0);
+    const QByteArray before = m_file.read(m_lineStart);
+    m_file.seek(position);
+    // A CR just before the line belongs to a CR LF only if the line does not start with that LF, which a
+    // line never does.
+    return lineNumberAt(before, before.size());
+}
+
 bool LineReader::readMore()
 {
-    constexpr qsizetype ChunkSize = 1 << 16;
+    m_dropped += m_start;
     m_buffer.remove(0, std::exchange(m_start, 0));
     const qsizetype kept = m_buffer.size();
     m_buffer.resize(kept + ChunkSize);

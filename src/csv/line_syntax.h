@@ -20,11 +20,35 @@ inline constexpr int MaxLineFields = 201;
 /// fields then point. False when fields beyond MaxLineFields were lost.
 [[nodiscard]] bool Split_LineStr(QString& line, Fields& fields);
 
+/// How the bytes of a file become text. A file that starts with the UTF-8 mark, or that holds characters
+/// beyond ASCII and is valid UTF-8, is in UTF-8: text in an ANSI code page is almost never valid UTF-8, while
+/// spreadsheets save UTF-8 by default. Any other file is in the ANSI code page.
+class TextDecoding {
+public:
+    /// Reads the file once from where it stands and returns to there, or to just after the mark.
+    static TextDecoding of(QIODevice& file);
+
+    /// The same for bytes in memory; `bytes` loses the mark.
+    static TextDecoding of(QByteArray& bytes);
+
+    bool isUtf8() const { return m_isUtf8; }
+    QString decode(QByteArrayView bytes) const;
+
+private:
+    explicit TextDecoding(bool isUtf8) : m_isUtf8(isUtf8) {}
+
+    bool m_isUtf8;
+};
+
+/// The number of the line on which `offset` lies in these bytes, counted from 1. CR LF, CR and LF each end
+/// a line, as a text editor counts them.
+qint64 lineNumberAt(QByteArrayView bytes, qsizetype offset);
+
 /// Reads a file line by line, holding little more than one line. A CR always ends a line, a LF only outside
 /// double quotes; lines without a character are skipped.
 class LineReader {
 public:
-    explicit LineReader(QIODevice& file) : m_file(file) {}
+    explicit LineReader(QIODevice& file) : m_file(file), m_dropped(file.pos()) {}
 
     /// The next line, valid until the next call; nothing at the end of the file and after a failure.
     std::optional<QByteArrayView> next();
@@ -32,12 +56,18 @@ public:
     /// Whether the file could not be read, or a quote that is never closed swallowed its last lines.
     bool failed() const { return m_failed; }
 
+    /// The line of the file on which the last line handed out begins, as lineNumberAt() counts. It reads
+    /// the file again up to there, which only a failure needs.
+    qint64 lineNumber();
+
 private:
     bool readMore();
 
     QIODevice& m_file;
     QByteArray m_buffer;
     qsizetype m_start = 0; // of the bytes not yet handed out
+    qint64 m_dropped = 0; // bytes of the file before the buffer
+    qint64 m_lineStart = 0; // in the file, of the last line handed out
     bool m_failed = false;
 };
 

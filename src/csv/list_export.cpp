@@ -33,9 +33,12 @@ bool writeList(const Workspace& workspace, CsvListKind kind, QIODevice& file)
 bool ExportToFile(const Workspace& workspace, const ListFile& file, Messenger& messenger)
 {
     const auto write = [&](QIODevice& device) { return writeList(workspace, file.kind, device); };
-    if (Get_ListMaxCount(file.kind) > 0 && replaceFileWith(file.path, write))
+    // A kind without rows has no file and no system reason.
+    const WriteResult result =
+        Get_ListMaxCount(file.kind) > 0 ? replaceFileWith(file.path, write) : WriteResult{};
+    if (result)
         return true;
-    messenger.tell(failureMessage("ExportToFileError", file), Messenger::Severity::Error);
+    messenger.tellFailure(failureMessage("ExportToFileError", file), result.reason);
     return false;
 }
 
@@ -52,8 +55,8 @@ bool ExportToFiles(const Workspace& workspace, const std::vector<ListFile>& file
 bool ExportToFileList(const Workspace& workspace, const QString& path, Messenger& messenger)
 {
     std::vector<ListFile> entries = BuildListSetEntries();
-    if (!replaceFile(path, listSetContent(entries))) {
-        messenger.tell("ExportToFileListError", Messenger::Severity::Error);
+    if (const WriteResult result = replaceFile(path, listSetContent(entries)); !result) {
+        messenger.tellFailure("ExportToFileListError", result.reason);
         return false;
     }
     for (ListFile& entry : entries)

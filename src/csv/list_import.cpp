@@ -10,7 +10,7 @@ namespace {
 using namespace csv;
 using Outcome = FileImport::Outcome;
 
-constexpr TextId Importing = 30603;
+constexpr TextId Importing = T(30603, "Importing…");
 
 class ImportRun {
 public:
@@ -34,10 +34,10 @@ public:
 
         if (!stopped && !m_buffer.isEmpty()) {
             m_workspace.data() =
-                m_buffer.Finish_ImportLists(m_workspace.data(), m_workspace.settings().SameName());
+                m_buffer.Finish_ImportLists(m_workspace.data(), m_workspace.settings().SameName(), m_notes);
             m_workspace.notifyChanged();
         }
-        return {complete, m_conflicts.ConflictLog()};
+        return {complete, m_conflicts.ConflictLog(), m_notes};
     }
 
 private:
@@ -53,15 +53,16 @@ private:
 
     Outcome ImportFromFile(const ListFile& file)
     {
-        const Outcome outcome = Get_ListMaxCount(file.kind) > 0 ? stage(file) : Outcome::WrongFile;
+        QString cause;
+        const Outcome outcome = Get_ListMaxCount(file.kind) > 0 ? stage(file, cause) : Outcome::WrongFile;
         if (outcome == Outcome::WrongFile)
-            m_messenger.tell(failureMessage("ImportFromFileError", file), Messenger::Severity::Error);
+            m_messenger.tellFailure(failureMessage("ImportFromFileError", file), cause);
         if (outcome == Outcome::Unreadable)
-            m_messenger.tell(failureMessage("ImportFromFileErrorr", file), Messenger::Severity::Error);
+            m_messenger.tellFailure(failureMessage("ImportFromFileErrorr", file), cause);
         return outcome;
     }
 
-    Outcome stage(const ListFile& file)
+    Outcome stage(const ListFile& file, QString& cause)
     {
         m_buffer.Init_ImportBuffer(file.kind);
         int rowsLeft = Get_ListMaxCount(file.kind);
@@ -74,10 +75,13 @@ private:
         const Outcome outcome = reading.run(nextRow);
         if (rowsLeft > 0)
             m_progress.endTable();
-        if (outcome == Outcome::Staged)
+        if (outcome == Outcome::Staged) {
             m_buffer.markImported(file.kind);
-        else
+            m_notes << reading.notes();
+        } else {
             m_buffer.Init_ImportBuffer(file.kind);
+        }
+        cause = reading.cause();
         return outcome;
     }
 
@@ -86,6 +90,7 @@ private:
     Progress& m_progress;
     ImportBuffer m_buffer;
     Conflicts m_conflicts;
+    QStringList m_notes;
 };
 
 } // namespace

@@ -57,12 +57,43 @@ ListLayout::ListLayout(CsvListKind kind, ListData& lists, const LayoutOptions& o
     : m_rows(Get_ListMaxCount(kind))
 {
     Descriptions.at(static_cast<int>(kind))(*this, lists, options);
+    if (m_takeSameRecord)
+        noteReads();
+}
+
+/// Has every cell note what it reads, so that a row can be read again over another record.
+void ListLayout::noteReads()
+{
+    m_rowReadingColumn.resize(m_columns.size(), -1);
+    for (int index = 0; Column & column : m_columns) {
+        m_plainReads.push_back(column.cell.read);
+        if (column.role != Column::Role::RowNumber && column.cell.read) {
+            ++m_valueColumns;
+            column.cell.read = [this, index](QStringView text) {
+                noteRead(index, text);
+                return m_plainReads[index](text);
+            };
+        }
+        ++index;
+    }
+}
+
+/// The first text of a column is a field of the line, which outlives the row. A later one may not be, such
+/// as a name that was made unique.
+void ListLayout::noteRead(int column, QStringView text)
+{
+    if (std::exchange(m_rowReadingColumn[column], m_rowNumber) == m_rowNumber)
+        text = m_copies.emplace_back(text.toString());
+    else
+        ++m_columnsRead;
+    m_reads.push_back({column, text});
 }
 
 const Column* ListLayout::Get_HeadColumnID(QStringView title) const
 {
-    const auto found = std::ranges::find_if(
-        m_columns, [&](const Column& column) { return column.titles.contains(TrimToNull(title)); });
+    const auto found = std::ranges::find_if(m_columns, [&](const Column& column) {
+        return column.titles.contains(presentWording(TrimToNull(title)));
+    });
     return found == m_columns.end() ? nullptr : &*found;
 }
 
@@ -80,10 +111,21 @@ void ListLayout::load(int row)
     m_row = row;
     for (const auto& loader : m_loaders)
         loader(row);
+    if (m_takeSameRecord) {
+        ++m_rowNumber;
+        m_reads.clear();
+        m_copies.clear();
+        m_columnsRead = 0;
+    }
 }
 
-void ListLayout::store() const
+void ListLayout::store()
 {
+    const bool hasAllCells = everyFieldHasAColumn && m_columnsRead == m_valueColumns;
+    if (m_takeSameRecord && isRowUsed() && !hasAllCells && m_takeSameRecord(m_row)) {
+        for (const auto& [column, text] : m_reads)
+            m_plainReads[column](text);
+    }
     for (const auto& storer : m_storers)
         storer(m_row);
 }

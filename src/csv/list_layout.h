@@ -6,7 +6,10 @@
 #include "model/program_settings.h"
 #include "model/table.h"
 
+#include <QHash>
+
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace radio::csv {
@@ -15,6 +18,7 @@ namespace radio::csv {
 struct ListData {
     DataSet data;
     ImportRefs refs;
+    const DataSet* replaced = nullptr; // the lists that an import replaces; null for an export
 };
 
 struct LayoutOptions {
@@ -30,7 +34,6 @@ struct LayoutOptions {
 
 /// A language text, or a fixed key that reads the same in every language.
 struct Title {
-    Title(int id) : text(GetLangText(id)) {}
     Title(TextId id) : text(GetLangText(id)) {}
     Title(const char* key) : text(key) {}
     Title(const QString& composed) : text(composed) {}
@@ -88,8 +91,9 @@ public:
     /// How many leading fields of a line are read.
     int positions() const { return std::ssize(m_columns) + sparePositions; }
 
+    /// A text that a cell reads must stay valid until store(), unless its column reads another one.
     void load(int row);
-    void store() const;
+    void store();
 
     /// The 0-based row that was loaded, and whether its record is in use, which gives it a line.
     int row() const { return m_row; }
@@ -120,6 +124,14 @@ public:
         return record;
     }
 
+    /// Lets a row of an import that is the same record as one of `replaced` keep what the file does not
+    /// carry: the row's cells are read again over that record, less `forget`. `sameKey` tells which record is
+    /// the same; of several, the one in the row's own place wins, and else the first. A row that is no such
+    /// record keeps the empty one. Nothing happens without a list that is replaced.
+    template <typename List, typename SameKey>
+    void keepsSameRecords(const List* replaced, typename List::value_type& record, SameKey sameKey,
+                          void (*forget)(typename List::value_type&) = nullptr);
+
     /// The result is valid until the next column is added.
     Column& add(const Title& title, Cell cell);
     void addRowNumber(const Title& title);
@@ -130,13 +142,70 @@ public:
     bool commaClosesHeader = false;
     bool commaClosesLines = false;
 
+    /// Whether every field that a record keeps has a column, so that a row with all its cells has nothing
+    /// else to keep.
+    bool everyFieldHasAColumn = false;
+
 private:
+    struct CellRead {
+        int column;
+        QStringView text;
+    };
+
+    void noteReads();
+    void noteRead(int column, QStringView text);
+
     int m_rows;
     int m_row = 0;
     std::vector<Column> m_columns;
     std::vector<std::function<void(int)>> m_loaders;
     std::vector<std::function<void(int)>> m_storers;
     std::function<bool()> m_isUsed;
+
+    // Only for a kind that keeps its same records: what each row read, to read it again.
+    std::function<bool(int)> m_takeSameRecord; // true when the working record became that of the row
+    std::vector<std::function<bool(QStringView)>> m_plainReads; // by column
+    std::vector<CellRead> m_reads; // this row's, in order
+    std::vector<QString> m_copies; // of the texts that a column reads again
+    std::vector<int> m_rowReadingColumn; // by column: the number of the row that read it last
+    int m_rowNumber = 0; // counts the rows that were loaded
+    int m_columnsRead = 0;
+    int m_valueColumns = 0;
 };
+
+template <typename List, typename SameKey>
+void ListLayout::keepsSameRecords(const List* replaced, typename List::value_type& record, SameKey sameKey,
+                                  void (*forget)(typename List::value_type&))
+{
+    using Record = typename List::value_type;
+    using Key = std::invoke_result_t<SameKey, const Record&>;
+    if (!replaced)
+        return;
+    // Built at the first row that needs it, once a file.
+    auto index = std::make_shared<std::optional<QHash<Key, int>>>();
+    m_takeSameRecord = [replaced, &record, sameKey, forget, index](int row) {
+        const Key key = sameKey(std::as_const(record));
+        const Record* own = replaced->used(row);
+        int same = own && sameKey(*own) == key ? row : -1;
+        if (same < 0) {
+            if (!*index) {
+                index->emplace();
+                replaced->forEachUsed([&](int at, const Record& old) {
+                    if (const Key oldKey = sameKey(old); !(*index)->contains(oldKey))
+                        (*index)->insert(oldKey, at);
+                });
+            }
+            same = (*index)->value(key, -1);
+        }
+        if (same < 0)
+            return false;
+        Record kept = (*replaced)[same];
+        kept.ID = record.ID;
+        if (forget)
+            forget(kept);
+        record = kept;
+        return true;
+    };
+}
 
 } // namespace radio::csv

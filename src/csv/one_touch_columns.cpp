@@ -11,21 +11,22 @@ namespace radio::csv {
 void describeQuickCalls(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     QCallData& call = list.rowOf(lists.data.Head.OneKeyData.Q_Call);
-    list.addRowNumber(30310);
-    list.add(30311, choice(call.Kind, quickCallKindTexts()));
-    list.add(30312, wholeOrOff(call.Call_ID, Text::NothingChosen));
+    list.addRowNumber(T(30310, "No."));
+    list.add(T(30311, "Signalling"), choice(call.Kind, quickCallKindTexts()));
+    list.add(T(30312, "Code Number"), wholeOrOff(call.Call_ID, Text::NothingChosen, Unsigned));
 }
 
 void describeStatusTexts(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     SContentData& status = list.usedRowOf(lists.data.Head.OneKeyData.S_Content);
-    list.addRowNumber(30320);
-    list.add(30321, text(status.Content).usedUnlessEmpty(status.Valid)).is(Column::Role::Key);
+    list.addRowNumber(T(30320, "No."));
+    list.add(T(30321, "Status Text"), text(status.Content).usedUnlessEmpty(status.Valid))
+        .is(Column::Role::Key);
 }
 
 void describeHotKeys(ListLayout& list, ListData& lists, const LayoutOptions& options)
 {
-    constexpr TextId TargetTitle = 30334;
+    constexpr TextId TargetTitle = T(30334, "Call Target");
     OneKeysData& key = list.rowOf(lists.data.Head.OneKeyData.OneKeys);
     ContactRef& target = list.rowOf(lists.refs.hotKeys);
     for (int number = 1; number <= lists.refs.hotKeys.size(); ++number)
@@ -35,15 +36,15 @@ void describeHotKeys(ListLayout& list, ListData& lists, const LayoutOptions& opt
     contactID.write = [&](LineWriter& line) {
         key.CallAttr == DigitalCallAttr ? line.add(target.id) : line.add(QString());
     };
-    list.addRowNumber(30330);
-    list.add(30331, choice(key.Kind, hotKeyKindTexts(), 1));
-    list.add(30332, choice(key.MenuType, hotKeyMenuTexts()));
-    list.add(30333, choice(key.CallAttr, hotKeyCallModeTexts()));
+    list.addRowNumber(T(30330, "Key"));
+    list.add(T(30331, "Mode"), choice(key.Kind, hotKeyKindTexts(), 1));
+    list.add(T(30332, "Menu"), choice(key.MenuType, hotKeyMenuTexts()));
+    list.add(T(30333, "Call Mode"), choice(key.CallAttr, hotKeyCallModeTexts()));
     list.add(TargetTitle, text(target.name));
     list.add(joined(TargetTitle, CallTypeTitle), referredCallType(target.type));
     list.add(joined(TargetTitle, ContactIDTitle), contactID).writtenIf(options.SameName);
-    list.add(30335, choice(key.CallKind, hotKeyCallKindTexts()));
-    list.add(30336, whole(key.Content_ID, {.noNumber = 0}));
+    list.add(T(30335, "Call Kind"), choice(key.CallKind, hotKeyCallKindTexts()));
+    list.add(T(30336, "Content"), whole(key.Content_ID, {.noNumber = 0, .min = 0, .max = ByteMax}));
 }
 
 } // namespace radio::csv

@@ -9,11 +9,11 @@ RecordReader::Status CsvRecords::next(Fields& fields)
     const std::optional<QByteArrayView> bytes = m_lines.next();
     if (!bytes)
         return m_lines.failed() ? Status::Unreadable : Status::End;
-    m_line = ansiCodePage().decode(*bytes);
+    m_line = m_decoding.decode(*bytes);
     if (m_maxLineLength && m_line.size() > *m_maxLineLength)
-        return Status::Unreadable;
+        return Status::TooLong;
     if (!Split_LineStr(m_line, fields))
-        m_messenger.tell("Data Error," + ansiCodePage().decode(*bytes), Messenger::Severity::Warning);
+        m_messenger.tell("Data Error," + m_decoding.decode(*bytes), Messenger::Severity::Warning);
     return Status::Record;
 }
 
@@ -21,15 +21,18 @@ RecordReader::Status DownloadedRecords::next(Fields& fields)
 {
     m_record = std::exchange(m_nextRecord, {});
     while (const std::optional<QByteArrayView> item = m_items.next()) {
-        const QStringList parts = ansiCodePage().decode(*item).split("<br/>");
+        const QStringList parts = m_decoding.decode(*item).split("<br/>");
         m_record << parts[0];
         if (parts.size() > 1) {
             m_nextRecord << parts[1];
+            ++m_records;
             fields.assign(m_record.cbegin(), m_record.cend());
             return Status::Record;
         }
-        if (m_record.size() >= MaxLineFields)
+        if (m_record.size() >= MaxLineFields) {
+            ++m_records;
             return Status::TooManyFields;
+        }
     }
     return Status::End;
 }
@@ -37,13 +40,16 @@ RecordReader::Status DownloadedRecords::next(Fields& fields)
 RecordReader::Status ItemRecords::next(Fields& fields)
 {
     m_record.clear();
+    m_recordStart = m_content.size() - m_items.bytesLeft();
     while (const std::optional<QByteArrayView> item = m_items.next()) {
         const char separator = m_content[m_content.size() - m_items.bytesLeft() - 1];
         const bool endsLine = separator == '\n' || separator == '\r';
-        if (endsLine && m_record.isEmpty() && item->isEmpty())
+        if (endsLine && m_record.isEmpty() && item->isEmpty()) {
+            m_recordStart = m_content.size() - m_items.bytesLeft();
             continue;
+        }
         if (m_record.size() < HeaderlessFields)
-            m_record << ansiCodePage().decode(*item);
+            m_record << m_decoding.decode(*item);
         if (endsLine)
             break;
     }

@@ -18,26 +18,33 @@ inline constexpr int HeaderlessFields = 7;
 
 class RecordReader {
 public:
-    enum class Status { Record, End, Unreadable, TooManyFields };
+    enum class Status { Record, End, Unreadable, TooManyFields, TooLong };
 
     virtual ~RecordReader() = default;
 
     /// The fields stay valid until the next call.
     virtual Status next(Fields& fields) = 0;
+
+    /// The line of the file on which the last record began, counted from 1; for a downloaded list, the
+    /// record's number.
+    virtual qint64 lineNumber() = 0;
 };
 
 /// Lines of comma-separated fields. A line with too many of them is reported, and read without the rest.
 class CsvRecords : public RecordReader {
 public:
-    CsvRecords(QIODevice& file, Messenger& messenger, std::optional<qsizetype> maxLineLength)
-        : m_lines(file), m_messenger(messenger), m_maxLineLength(maxLineLength)
+    CsvRecords(QIODevice& file, TextDecoding decoding, Messenger& messenger,
+               std::optional<qsizetype> maxLineLength)
+        : m_lines(file), m_decoding(decoding), m_messenger(messenger), m_maxLineLength(maxLineLength)
     {
     }
 
     Status next(Fields& fields) override;
+    qint64 lineNumber() override { return m_lines.lineNumber(); }
 
 private:
     LineReader m_lines;
+    TextDecoding m_decoding;
     Messenger& m_messenger;
     std::optional<qsizetype> m_maxLineLength;
     QString m_line;
@@ -46,15 +53,19 @@ private:
 /// A downloaded contact list, whose records end with "<br/>" and not with their line.
 class DownloadedRecords : public RecordReader {
 public:
-    explicit DownloadedRecords(QByteArray content)
-        : m_content(std::move(content)), m_items(m_content, ItemReader::LoneLineFeed::StaysInItem)
+    DownloadedRecords(QByteArray content, TextDecoding decoding)
+        : m_content(std::move(content)), m_decoding(decoding),
+          m_items(m_content, ItemReader::LoneLineFeed::StaysInItem)
     {
     }
 
     Status next(Fields& fields) override;
+    qint64 lineNumber() override { return m_records; }
 
 private:
     const QByteArray m_content;
+    TextDecoding m_decoding;
+    qint64 m_records = 0;
     ItemReader m_items;
     QStringList m_record;
     QStringList m_nextRecord; // its first field shares an item with the last field of m_record
@@ -64,12 +75,18 @@ private:
 /// an ordinary character.
 class ItemRecords : public RecordReader {
 public:
-    explicit ItemRecords(QByteArray content) : m_content(std::move(content)), m_items(m_content) {}
+    ItemRecords(QByteArray content, TextDecoding decoding)
+        : m_content(std::move(content)), m_decoding(decoding), m_items(m_content)
+    {
+    }
 
     Status next(Fields& fields) override;
+    qint64 lineNumber() override { return lineNumberAt(m_content, m_recordStart); }
 
 private:
     const QByteArray m_content;
+    TextDecoding m_decoding;
+    qsizetype m_recordStart = 0;
     ItemReader m_items;
     QStringList m_record;
 };

@@ -19,10 +19,10 @@ Cell referredFrequency(std::optional<double>& frequency);
 Cell referredCallType(std::int16_t& type);
 
 /// What follows the title of a reference in the titles of the columns that tell equal names apart.
-inline constexpr TextId RxFrequencyTitle = 99014;
-inline constexpr TextId TxFrequencyTitle = 99015;
-inline constexpr TextId ContactIDTitle = 20510;
-inline constexpr TextId CallTypeTitle = 20521;
+inline constexpr TextId RxFrequencyTitle = T(99014, "RX Frequency");
+inline constexpr TextId TxFrequencyTitle = T(99015, "TX Frequency");
+inline constexpr TextId ContactIDTitle = T(20510, "DMR ID");
+inline constexpr TextId CallTypeTitle = T(20521, "Call Type");
 
 /// Two texts with a blank between them.
 QString joined(TextId first, TextId second);

@@ -1,5 +1,6 @@
 #include "csv/relinking.h"
 
+#include "csv/cells.h"
 #include "csv/name_indexes.h"
 #include "model/list_checks.h"
 #include "model/lookups.h"
@@ -7,6 +8,8 @@
 #include "model/references.h"
 #include "model/text_ids.h"
 #include "platform/numbers.h"
+
+#include <map>
 
 namespace radio::csv {
 namespace {
@@ -42,6 +45,30 @@ std::vector<int> findMembers(const QStringList& names, auto find)
     }
     return rows;
 }
+
+qsizetype namedCount(const QStringList& names)
+{
+    return names.size() - names.count(QString());
+}
+
+/// The members that the lists of one kind lost because their names were not found.
+struct MemberLosses {
+    int lists = 0;
+    int members = 0;
+    int emptied = 0; // lists that lost every member
+
+    void add(qsizetype named, qsizetype kept)
+    {
+        if (kept >= named)
+            return;
+        ++lists;
+        members += static_cast<int>(named - kept);
+        emptied += kept == 0;
+    }
+};
+
+constexpr TextId MembersDroppedTitle = T(110100, "Members that were not found by their names were…");
+constexpr TextId MembersDroppedByKind = T(110101, "%1 — lists that lost members: %2, members left…");
 
 std::vector<int> findChannels(const ChannelIndex& channels, const ChannelMembers& members)
 {
@@ -81,6 +108,24 @@ int quickCallNumber(QStringView target)
 class Relinker {
 public:
     Relinker(DataSet& data, const RelinkSource& source) : m_data(data), m_source(source), m_contacts(data) {}
+
+    /// The paragraph on the members that were dropped, or none.
+    QStringList lossNote() const
+    {
+        QStringList lines;
+        for (const auto& [kind, losses] : m_losses) {
+            if (losses.lists > 0) {
+                lines << GetLangText(MembersDroppedByKind)
+                             .arg(listCaption(kind).remove(u'&'))
+                             .arg(losses.lists)
+                             .arg(losses.members)
+                             .arg(losses.emptied);
+            }
+        }
+        if (lines.isEmpty())
+            return {};
+        return {(QStringList(GetLangText(MembersDroppedTitle)) + lines).join(u'\n')};
+    }
 
     /// Channels need the group lists settled, and scan lists the zones.
     void run()
@@ -126,6 +171,7 @@ private:
     DataSet& m_data;
     const RelinkSource& m_source;
     const ContactIndex m_contacts;
+    std::map<CsvListKind, MemberLosses> m_losses;
 };
 
 void Relinker::relinkGroupLists()
@@ -137,10 +183,13 @@ void Relinker::relinkGroupLists()
         const auto ids =
             pairedWith(members.Member_Names, m_source.SameName ? members.Member_IDs : std::nullopt);
         QSet<int> taken;
+        qsizetype found = 0;
         const std::vector<int> contacts = findMembers(members.Member_Names, [&](qsizetype at) {
             const int contact = m_contacts.find(members.Member_Names[at], GroupCall, ids[at]);
-            return taken.contains(contact) ? -1 : *taken.insert(contact);
+            found += contact >= 0;
+            return contact < 0 || taken.contains(contact) ? -1 : *taken.insert(contact);
         });
+        m_losses[GroupLists].add(namedCount(members.Member_Names), found);
         setMembers(list.ContactID, list.G_Count, contacts);
         if (imported(GroupLists))
             list.Valid = !contacts.empty();
@@ -214,12 +263,18 @@ void Relinker::relinkZones()
     relinkUsed(m_data.Zones, m_source.refs.zones, [&](ZoneData& zone, const ZoneImportRefs& names) {
         setMembers(zone.CH_Index, zone.CHs, findChannels(channels, names.members));
         const auto members = firstSlots(zone.CH_Index, zone.CHs);
+        m_losses[Zones].add(namedCount(names.members.names), members.size());
         if (members.empty()) {
             zone.Valid = 0;
             return;
         }
-        zone.CurWorkCH = std::max(channels.findAmong(members, names.CurWorkCH), 0);
-        zone.CurWorkCH_Sub = std::max(channels.findAmong(members, names.CurWorkCH_Sub), 0);
+        // A side whose channel is not found, or not named, shows the first member, as in the zone editor.
+        const auto side = [&](const ChannelRef& wanted) -> std::int16_t {
+            const int found = channels.findAmong(members, wanted);
+            return static_cast<std::int16_t>(found >= 0 ? found : members.front());
+        };
+        zone.CurWorkCH = side(names.CurWorkCH);
+        zone.CurWorkCH_Sub = side(names.CurWorkCH_Sub);
     });
     // Imported settings bring work zones of their own.
     if (imported(Zones) && !imported(OptionalSettings)) {
@@ -238,8 +293,8 @@ void Relinker::relinkScanLists()
     const ZonesOfChannels zones(m_data);
     const QStringList noChannel{GetLangText(Text::NoPriorityChannel), GetLangText(Text::CurrentChannel)};
     const auto priority = [&](const ChannelRef& wanted) -> int {
-        if (noChannel.contains(wanted.name))
-            return noChannel.indexOf(wanted.name);
+        if (noChannel.contains(presentWording(wanted.name)))
+            return noChannel.indexOf(presentWording(wanted.name));
         const int row = channels.find(wanted);
         if (row < 0 && channels.usesFrequencies(wanted))
             return NoPriorityChannel;
@@ -249,6 +304,7 @@ void Relinker::relinkScanLists()
     relinkUsed(m_data.Scans, m_source.refs.scanLists, [&](ScanData& list, const ScanImportRefs& names) {
         std::vector<int> members = findChannels(channels, names.members);
         std::erase_if(members, [&](int channel) { return zones.FindZoneByChannel(channel) < 0; });
+        m_losses[ScanLists].add(namedCount(names.members.names), std::ssize(members));
         setMembers(list.CH_Index, list.CHs, members);
         std::ranges::transform(list.CH_Index, list.Zone_Index.begin(),
                                [&](int channel) { return zones.FindZoneByChannel(channel); });
@@ -261,6 +317,9 @@ void Relinker::relinkScanLists()
     });
     if (m_data.Scans.usedCount() < usedBefore)
         CompactChannelScanLists(m_data);
+    // Priority channels that were not read again follow the members that left with their zones.
+    if (!imported(ScanLists, Channels))
+        CheckScanPriorityChannels(m_data);
 }
 
 void Relinker::relinkRoamingZones()
@@ -270,6 +329,7 @@ void Relinker::relinkRoamingZones()
                [&](RomaZoneData& zone, const QStringList& names) {
                    setMembers(zone.RomaCH_Index, zone.RomaCH_Count,
                               findMembers(names, [&](qsizetype at) { return channels.find(names[at]); }));
+                   m_losses[RoamingZones].add(namedCount(names), zone.RomaCH_Count);
                    zone.Valid = zone.RomaCH_Count > 0;
                });
 }
@@ -322,9 +382,11 @@ void Relinker::Restore_FriendMarks()
 
 } // namespace
 
-void Relink_ListRefs(DataSet& data, const RelinkSource& source)
+QStringList Relink_ListRefs(DataSet& data, const RelinkSource& source)
 {
-    Relinker(data, source).run();
+    Relinker relinker(data, source);
+    relinker.run();
+    return relinker.lossNote();
 }
 
 } // namespace radio::csv

@@ -10,10 +10,13 @@ namespace {
 
 Cell colourCode(std::uint8_t& field)
 {
-    return {[&field](LineWriter& line) { line.add(GetColorCodeStr(field)); },
-            [&field, notUsed = GetLangText(Text::NotUsed), number = whole(field)](QStringView text) {
-                return text == notUsed ? WholeField(field).assign(UnusedColourCode) : number.read(text);
-            }};
+    const Cell number = whole(field);
+    Cell cell{[&field](LineWriter& line) { line.add(GetColorCodeStr(field)); },
+              [&field, notUsed = GetLangText(Text::NotUsed), number](QStringView text) {
+                  return text == notUsed ? WholeField(field).assign(UnusedColourCode) : number.read(text);
+              }};
+    cell.bounds = number.bounds;
+    return cell;
 }
 
 /// Unlike other enumerations, it leaves the field alone for an unknown text.
@@ -21,7 +24,9 @@ Cell timeSlot(std::uint8_t& field)
 {
     const QStringList names = consecutiveTexts(Text::FirstRoamingSlot, 3);
     Cell cell = choice(field, names, names.size() - 1);
-    cell.read = [names, read = cell.read](QStringView text) { return !names.contains(text) || read(text); };
+    cell.read = [names, read = cell.read](QStringView text) {
+        return !names.contains(presentWording(text)) || read(text);
+    };
     return cell;
 }
 
@@ -33,12 +38,12 @@ void describeRoamingChannels(ListLayout& list, ListData& lists, const LayoutOpti
     const auto useIfNumber = [&channel](QStringView text) { channel.Valid |= isNumeric(text); };
     Cell name = text(channel.WCName);
     name.keepsBlanks = true;
-    list.addRowNumber(11900);
-    list.add(11901, frequency(channel.RX_Freq).then(useIfNumber)).is(Column::Role::Key);
-    list.add(11902, frequency(channel.TX_Freq));
-    list.add(11903, colourCode(channel.CC));
-    list.add(11904, timeSlot(channel.Slot));
-    list.add(11905, name);
+    list.addRowNumber(T(11900, "No."));
+    list.add(T(11901, "RX Frequency"), frequency(channel.RX_Freq).then(useIfNumber)).is(Column::Role::Key);
+    list.add(T(11902, "TX Frequency"), frequency(channel.TX_Freq));
+    list.add(T(11903, "Colour Code"), colourCode(channel.CC));
+    list.add(T(11904, "Time Slot"), timeSlot(channel.Slot));
+    list.add(T(11905, "Name"), name);
 }
 
 void describeRoamingZones(ListLayout& list, ListData& lists, const LayoutOptions&)
@@ -46,9 +51,10 @@ void describeRoamingZones(ListLayout& list, ListData& lists, const LayoutOptions
     RomaZoneData& zone = list.usedRowOf(lists.data.RomaZones);
     QStringList& members = list.rowOf(lists.refs.roamingZones);
     list.commaClosesHeader = true;
-    list.addRowNumber(10600);
-    list.add(10601, text(zone.Name));
-    list.add(10602, memberNames(members, zone.RomaCH_Index.size()).usedUnlessEmpty(zone.Valid))
+    list.addRowNumber(T(10600, "No."));
+    list.add(T(10601, "Name"), text(zone.Name));
+    list.add(T(10602, "Roaming Channels"),
+             memberNames(members, zone.RomaCH_Index.size()).usedUnlessEmpty(zone.Valid))
         .is(Column::Role::Members);
 }
 

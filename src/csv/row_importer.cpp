@@ -4,12 +4,43 @@
 #include "platform/numbers.h"
 
 namespace radio::csv {
+namespace {
+
+constexpr TextId CellCause = T(29220, "%1: %2");
+constexpr TextId IsAbove = T(29221, "%1 is above %2");
+constexpr TextId IsBelow = T(29222, "%1 is below %2");
+constexpr TextId IsNoNumber = T(29223, "%1 is not a number");
+constexpr TextId DoesNotFit = T(29224, "%1 does not fit this column");
+
+QString number(double value)
+{
+    constexpr int Digits = 15;
+    return QString::number(value, 'g', Digits);
+}
+
+/// A cell as a message shows it: a long one is cut.
+QString shown(QStringView cell)
+{
+    constexpr qsizetype MaxShown = 40;
+    return cell.size() <= MaxShown ? cell.toString() : cell.first(MaxShown).toString() + u'…';
+}
+
+} // namespace
 
 bool RowImporter::Map_HeadColumns(const Fields& titles)
 {
     m_columnMap.clear();
-    for (const QStringView title : firstSlots(titles, m_layout.positions())) {
-        const Column* column = m_columnMap.emplace_back(m_layout.Get_HeadColumnID(title));
+    m_titles.clear();
+    m_ignoredTitles.clear();
+    for (const QStringView title : titles) {
+        const bool isRead = std::ssize(m_columnMap) < m_layout.positions();
+        const Column* column = isRead ? m_layout.Get_HeadColumnID(title) : nullptr;
+        if (!column && !TrimToNull(title).isEmpty())
+            m_ignoredTitles << TrimToNull(title).toString();
+        if (!isRead)
+            continue;
+        m_columnMap.push_back(column);
+        m_titles << TrimToNull(title).toString();
         if (column && column->conflict != ConflictType::None)
             m_taken.try_emplace(column);
     }
@@ -27,11 +58,27 @@ bool RowImporter::hasValueColumn() const
         m_columnMap, [](const Column* column) { return column && column->role != Column::Role::RowNumber; });
 }
 
+QString RowImporter::missingTitle() const
+{
+    for (const Column::Role role : {Column::Role::Key, Column::Role::Members}) {
+        const auto needed = std::ranges::find(m_layout.columns(), role, &Column::role);
+        const bool isMapped = std::ranges::any_of(
+            m_columnMap, [role](const Column* column) { return column && column->role == role; });
+        if (needed != m_layout.columns().end() && !isMapped)
+            return needed->titles[0];
+    }
+    return {};
+}
+
 void RowImporter::Set_DMRIDColumns7()
 {
     m_columnMap.clear();
-    for (const Column& column : std::span(m_layout.columns()).subspan(1, HeaderlessFields))
+    m_titles.clear();
+    m_ignoredTitles.clear();
+    for (const Column& column : std::span(m_layout.columns()).subspan(1, HeaderlessFields)) {
         m_columnMap.push_back(&column);
+        m_titles << column.titles[0];
+    }
 }
 
 RowImporter::Result RowImporter::Import_RowFields(int position, std::span<const QStringView> fields)
@@ -40,28 +87,61 @@ RowImporter::Result RowImporter::Import_RowFields(int position, std::span<const 
         return Result::Stored;
     fields = fields.first(std::min(fields.size(), m_columnMap.size()));
     const int row = rowNumber(position, fields) - 1;
-    if (row < 0)
+    if (row < 0) {
+        const auto numberField = std::ranges::find_if(m_columnMap, [](const Column* column) {
+            return column && column->role == Column::Role::RowNumber;
+        });
+        const auto field = static_cast<std::size_t>(numberField - m_columnMap.begin());
+        fail(field, GetLangText(IsBelow).arg(shown(TrimToNull(fields[field])), "1"));
         return Result::Unreadable;
+    }
     m_layout.load(row);
 
     // A row whose number comes twice clashes with its earlier self too, so its old keys go only afterwards.
     const Keys oldKeys = keysOfRow();
+    // A cell that fails fails the file only after the repeats of the row have been asked about, so that the
+    // user can still stop the whole run.
+    bool fits = true;
     for (std::size_t field = 0; field < fields.size(); ++field) {
-        const Column* column = m_columnMap[field];
-        if (column &&
-            !column->cell.read(column->cell.keepsBlanks ? fields[field] : TrimToNull(fields[field])))
-            return Result::Unreadable;
+        if (m_columnMap[field])
+            fits = Set_ImportCell(field, fields[field], fits) && fits;
     }
     for (std::size_t field = 0; field < fields.size() && !m_taken.empty(); ++field) {
         if (m_taken.contains(m_columnMap[field]) && !Check_ImportConflict(*m_columnMap[field], fields[field]))
             return Result::Stopped;
     }
+    if (!fits)
+        return Result::Unreadable;
     for (const auto& [taken, key] : oldKeys)
         taken->remove(key, row);
     for (const auto& [taken, key] : keysOfRow())
         taken->insert(key, row);
     m_layout.store();
     return Result::Stored;
+}
+
+/// The first failure of a row is the one that the user hears about; `isFirst` is false after it.
+bool RowImporter::Set_ImportCell(std::size_t field, QStringView cell, bool isFirst)
+{
+    const Cell& reader = m_columnMap[field]->cell;
+    const QStringView trimmed = TrimToNull(cell);
+    if (reader.read(reader.keepsBlanks ? cell : trimmed))
+        return true;
+    if (const std::optional<double> value = reader.bounds ? toNumber(trimmed) : std::nullopt) {
+        if (reader.bounds->isAbove(*value))
+            return fail(field, GetLangText(IsAbove).arg(shown(trimmed), number(reader.bounds->max)), isFirst);
+        if (reader.bounds->isBelow(*value))
+            return fail(field, GetLangText(IsBelow).arg(shown(trimmed), number(reader.bounds->min)), isFirst);
+    }
+    const bool wantsNumber = reader.bounds && !isNumeric(trimmed);
+    return fail(field, GetLangText(wantsNumber ? IsNoNumber : DoesNotFit).arg(shown(trimmed)), isFirst);
+}
+
+bool RowImporter::fail(std::size_t field, const QString& what, bool isFirst)
+{
+    if (isFirst)
+        m_failure = GetLangText(CellCause).arg(m_titles.value(field), what);
+    return false;
 }
 
 int RowImporter::rowNumber(int position, std::span<const QStringView> fields) const

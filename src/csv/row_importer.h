@@ -23,11 +23,20 @@ public:
     /// Whether the header named any column besides the row number.
     bool hasValueColumn() const;
 
+    /// The titles of the header that name no column, or stand beyond the fields that are read.
+    QStringList ignoredTitles() const { return m_ignoredTitles; }
+
+    /// The title of a column that the kind needs and the header lacks; empty when it has them all.
+    QString missingTitle() const;
+
     /// Takes the fields to be those of a contact file without a header.
     void Set_DMRIDColumns7();
 
     /// `position` counts the file's rows from 1; a No. cell overrules it.
     Result Import_RowFields(int position, std::span<const QStringView> fields);
+
+    /// After Unreadable: the column and what was wrong with its cell.
+    const QString& failure() const { return m_failure; }
 
 private:
     using Keys = std::vector<std::pair<TakenKeys*, QString>>;
@@ -35,11 +44,16 @@ private:
     int rowNumber(int position, std::span<const QStringView> fields) const;
     Keys keysOfRow();
     bool Check_ImportConflict(const Column& column, QStringView cell);
+    bool Set_ImportCell(std::size_t field, QStringView cell, bool isFirst);
+    bool fail(std::size_t field, const QString& what, bool isFirst = true);
 
     CsvListKind m_kind;
     ListLayout m_layout;
     Conflicts& m_conflicts;
     std::vector<const Column*> m_columnMap; // by field; null for one that is ignored
+    QStringList m_titles; // by field
+    QStringList m_ignoredTitles;
+    QString m_failure;
     std::map<const Column*, TakenKeys> m_taken; // for the unique columns of the file
 };
 

@@ -12,10 +12,10 @@ namespace {
 
 using enum Column::Role;
 
-constexpr TextId RowTitle = optionText(60053);
-constexpr TextId FirstToneTitle = optionText(60054);
-constexpr TextId SecondToneTitle = optionText(60055);
-constexpr TextId TwoToneNameTitle = optionText(60304);
+constexpr TextId RowTitle = T(60053, "No.", TextId::Option);
+constexpr TextId FirstToneTitle = T(60054, "First Tone (Hz)", TextId::Option);
+constexpr TextId SecondToneTitle = T(60055, "Second Tone (Hz)", TextId::Option);
+constexpr TextId TwoToneNameTitle = T(60304, "Name", TextId::Option);
 
 QStringList standardNames(int count)
 {
@@ -49,6 +49,12 @@ Cell encodeTone(double& hertz)
             })};
 }
 
+/// A data file keeps a tone in tenths of a hertz, in 16 bits.
+Cell decodeTone(double& hertz)
+{
+    return real(hertz, 1).within(0, WordMax / 10);
+}
+
 /// Any text that is no number means that there is no second tone.
 Cell secondTone(double& hertz, const Cell& tone)
 {
@@ -73,10 +79,12 @@ void describeFiveToneCodes(ListLayout& list, ListData& lists, const LayoutOption
 {
     Tone5InfoData& entry = list.usedRowOf(lists.data.Head.Tone5Data.Info);
     list.addRowNumber(RowTitle);
-    list.add(optionText(60079), code(entry.Tones, entry.ToneCount).usedUnlessEmpty(entry.Valid)).is(Key);
-    list.add(optionText(60061), encodeStandard(entry.ToneSet));
-    list.add(optionText(60080), encodeToneLength(entry.ToneLong));
-    list.add(optionText(60305), text(entry.ToneShow));
+    list.add(T(60079, "Code", TextId::Option),
+             code(entry.Tones, entry.ToneCount).usedUnlessEmpty(entry.Valid))
+        .is(Key);
+    list.add(T(60061, "Standard", TextId::Option), encodeStandard(entry.ToneSet));
+    list.add(T(60080, "Tone Length (ms)", TextId::Option), encodeToneLength(entry.ToneLong));
+    list.add(T(60305, "Name", TextId::Option), text(entry.ToneShow));
 }
 
 void describeTwoToneCodes(ListLayout& list, ListData& lists, const LayoutOptions&)
@@ -97,38 +105,39 @@ void describeDtmfCodes(ListLayout& list, ListData& lists, const LayoutOptions&)
     DTMFEncInfoData& entry = list.usedRowOf(lists.data.Head.DTMFData.EncInfo);
     Cell digits = code(entry.Code, entry.Length);
     digits.write = [&entry](LineWriter& line) { line.add(RTrimToNull(entry.Code.raw().left(entry.Length))); };
-    list.addRowNumber(20030);
-    list.add(1602, digits).is(Key);
+    list.addRowNumber(T(20030, "DTMF ID"));
+    list.add(T(1602, "DTMF Codes"), digits).is(Key);
 }
 
 void describeFiveToneDecodes(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     Tone5DecodeData& entry = list.usedRowOf(lists.data.Tone5_Decodes);
-    list.addRowNumber(30820);
-    list.add(30821, numericCode(entry.UncodeTones).usedIfNumber(entry.Valid)).is(Key);
-    list.add(30822, choice(entry.UncodeToneSet, standardNames(FiveToneStandards.size())));
-    list.add(30823, choice(entry.UncodeAck, decodeResponseTexts()));
-    list.add(30824, whole(entry.UncodeToneLong, {.noNumber = DefaultToneLength}));
-    list.add(30825, text(entry.ToneShow));
+    list.addRowNumber(T(30820, "No."));
+    list.add(T(30821, "5-Tone ID"), numericCode(entry.UncodeTones).usedIfNumber(entry.Valid)).is(Key);
+    list.add(T(30822, "Standard"), choice(entry.UncodeToneSet, standardNames(FiveToneStandards.size())));
+    list.add(T(30823, "Decode Response"), choice(entry.UncodeAck, decodeResponseTexts()));
+    list.add(T(30824, "Tone Length (ms)"),
+             whole(entry.UncodeToneLong, {.noNumber = DefaultToneLength, .min = 0, .max = ByteMax}));
+    list.add(T(30825, "Name"), text(entry.ToneShow));
 }
 
 void describeTwoToneDecodes(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     Tone2DecodeData& entry = list.usedRowOf(lists.data.Tone2_Decodes);
     list.addRowNumber(RowTitle);
-    list.add(FirstToneTitle, real(entry.FirstTone, 1).usedIfNumber(entry.Valid)).is(Key);
-    list.add(SecondToneTitle, secondTone(entry.SecondTone, real(entry.SecondTone, 1)));
-    list.add(optionText(60050), choice(entry.Decode_ACK, decodeResponseTexts()));
+    list.add(FirstToneTitle, decodeTone(entry.FirstTone).usedIfNumber(entry.Valid)).is(Key);
+    list.add(SecondToneTitle, secondTone(entry.SecondTone, decodeTone(entry.SecondTone)));
+    list.add(T(60050, "Decode Response", TextId::Option), choice(entry.Decode_ACK, decodeResponseTexts()));
     list.add(TwoToneNameTitle, text(entry.ToneShow));
 }
 
 void describeDtmfDecodes(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     DTMFDecodeData& entry = list.usedRowOf(lists.data.DTMF_Decodes);
-    list.addRowNumber(30710);
-    list.add(30711, numericCode(entry.ID).usedIfNumber(entry.Valid)).is(Key);
-    list.add(30712, choice(entry.UncodeAck, dtmfAnswerTexts()));
-    list.add(30713, text(entry.Name));
+    list.addRowNumber(T(30710, "No."));
+    list.add(T(30711, "DTMF ID"), numericCode(entry.ID).usedIfNumber(entry.Valid)).is(Key);
+    list.add(T(30712, "Answer Type"), choice(entry.UncodeAck, dtmfAnswerTexts()));
+    list.add(T(30713, "Name"), text(entry.Name));
 }
 
 } // namespace radio::csv

@@ -1,6 +1,7 @@
 #include "csv/list_columns.h"
 
 #include "model/choice_texts.h"
+#include "model/frequencies.h"
 
 // The lists whose records refer to nothing.
 
@@ -31,34 +32,36 @@ Cell messageText(PreSMSData& message)
 void describeRadioIDs(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     PCData& radioID = list.usedRowOf(lists.data.Person);
-    list.addRowNumber(10100);
-    list.add(10101, dmrId(radioID.Code, radioID.Valid))
+    list.addRowNumber(T(10100, "No."));
+    list.add(T(10101, "Radio ID"), dmrId(radioID.Code, radioID.Valid))
         .is(Key)
         .unique(ConflictType::DuplicateNumber, [&radioID] { return QString::number(radioID.Code); });
-    list.add(10103, text(radioID.Name)).uniqueName(radioID.Name);
+    list.add(T(10103, "Name"), text(radioID.Name)).uniqueName(radioID.Name);
 }
 
 void describeAddressBook(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     CBData& entry = list.usedRowOf(lists.data.CBs);
-    list.addRowNumber(10400);
-    list.add(10401, code(entry.CallID, entry.Num).usedUnlessEmpty(entry.Valid)).is(Key);
-    list.add(10402, text(entry.CBName));
+    list.addRowNumber(T(10400, "No."));
+    list.add(T(10401, "Call Code"), code(entry.CallID, entry.Num).usedUnlessEmpty(entry.Valid)).is(Key);
+    list.add(T(10402, "Name"), text(entry.CBName));
 }
 
 void describeMessages(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     PreSMSData& message = list.usedRowOf(lists.data.PreSMSs);
-    list.addRowNumber(11200);
-    list.add(11204, messageText(message).usedUnlessEmpty(message.Valid)).is(Key);
+    list.addRowNumber(T(11200, "No."));
+    list.add(T(11204, "Text"), messageText(message).usedUnlessEmpty(message.Valid)).is(Key);
 }
 
 void describeFMChannels(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     FMData& channel = list.usedRowOf(lists.data.FMDadas);
-    list.addRowNumber(11300);
-    list.add(11301, real(channel.RxFre, 3).usedIfNumber(channel.Valid)).is(Key);
-    list.add(11302, choice(channel.Scan, consecutiveTexts(21350, 2), 1));
+    list.addRowNumber(T(11300, "No."));
+    list.add(T(11301, "Frequency (MHz)"),
+             real(channel.RxFre, 3).within(FMFreMin, FMFreMax).usedIfNumber(channel.Valid))
+        .is(Key);
+    list.add(T(11302, "Scan"), choice(channel.Scan, consecutiveTexts(T(21350, "Skip"), 2), 1));
 }
 
 void describeAESKeys(ListLayout& list, ListData& lists, const LayoutOptions&)

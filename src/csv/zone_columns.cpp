@@ -32,11 +32,15 @@ void describeZones(ListLayout& list, ListData& lists, const LayoutOptions& optio
     ZoneData& zone = list.usedRowOf(lists.data.Zones);
     ZoneImportRefs& names = list.rowOf(lists.refs.zones);
     list.commaClosesHeader = options.SameName;
-    list.addRowNumber(10200);
-    list.add(20211, text(zone.ZoneName).usedUnlessEmpty(zone.Valid)).is(Key).uniqueName(zone.ZoneName);
-    addMembers(list, 20202, names.members, zone.CH_Index.size(), options.SameName);
-    addChannel(list, 20221, names.CurWorkCH, options.SameName);
-    addChannel(list, 20222, names.CurWorkCH_Sub, options.SameName);
+    list.addRowNumber(T(10200, "No."));
+    list.add(T(20211, "Zone Name"), text(zone.ZoneName).usedUnlessEmpty(zone.Valid))
+        .is(Key)
+        .uniqueName(zone.ZoneName);
+    addMembers(list, T(20202, "Zone Members"), names.members, zone.CH_Index.size(), options.SameName);
+    addChannel(list, T(20221, "A Channel"), names.CurWorkCH, options.SameName);
+    addChannel(list, T(20222, "B Channel"), names.CurWorkCH_Sub, options.SameName);
+    const auto sameZone = [](const ZoneData& same) { return same.ZoneName.view().toString(); };
+    list.keepsSameRecords(lists.replaced ? &lists.replaced->Zones : nullptr, zone, sameZone);
 }
 
 void describeScanLists(ListLayout& list, ListData& lists, const LayoutOptions& options)
@@ -44,18 +48,20 @@ void describeScanLists(ListLayout& list, ListData& lists, const LayoutOptions& o
     ScanData& scan = list.usedRowOf(lists.data.Scans);
     ScanImportRefs& names = list.rowOf(lists.refs.scanLists);
     ScanSetData& settings = scan.ScanSet;
-    list.addRowNumber(10300);
-    list.add(20301, text(scan.Name).usedUnlessEmpty(scan.Valid)).is(Key).uniqueName(scan.Name);
-    addMembers(list, 20303, names.members, scan.CH_Index.size(), options.SameName);
-    list.add(2402, choice(settings.Scn_Mode, consecutiveTexts(2430, 2)));
+    list.addRowNumber(T(10300, "No."));
+    list.add(T(20301, "Scan List Name"), text(scan.Name).usedUnlessEmpty(scan.Valid))
+        .is(Key)
+        .uniqueName(scan.Name);
+    addMembers(list, T(20303, "Scan List Members"), names.members, scan.CH_Index.size(), options.SameName);
+    list.add(T(2402, "Scan Mode"), choice(settings.Scn_Mode, consecutiveTexts(T(2430, "Off"), 2)));
     list.add(Text::ScanPriority, choice(settings.Scn_PriorityCh, scanPriorityTexts()));
-    addChannel(list, 2404, names.PriorityCH1, options.SameName);
-    addChannel(list, 2405, names.PriorityCH2, options.SameName);
-    list.add(2406, choice(settings.Scn_RevertCh, scanRevertTexts()));
-    list.add(2407, tenths(settings.Scn_LookBackTimeA));
-    list.add(2408, tenths(settings.Scn_LookBackTimeB));
-    list.add(2409, tenths(settings.Scn_DropoutDelay));
-    list.add(2410, tenths(settings.Scn_DwellTime));
+    addChannel(list, T(2404, "Priority Channel 1"), names.PriorityCH1, options.SameName);
+    addChannel(list, T(2405, "Priority Channel 2"), names.PriorityCH2, options.SameName);
+    list.add(T(2406, "Revert Channel"), choice(settings.Scn_RevertCh, scanRevertTexts()));
+    list.add(T(2407, "Look-Back Time A (s)"), tenths(settings.Scn_LookBackTimeA));
+    list.add(T(2408, "Look-Back Time B (s)"), tenths(settings.Scn_LookBackTimeB));
+    list.add(T(2409, "Drop-Out Delay (s)"), tenths(settings.Scn_DropoutDelay));
+    list.add(T(2410, "Dwell Time (s)"), tenths(settings.Scn_DwellTime));
 }
 
 } // namespace radio::csv

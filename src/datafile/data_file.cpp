@@ -18,10 +18,10 @@ namespace {
 using namespace datafile;
 using Severity = Messenger::Severity;
 
-constexpr TextId ContactsLostCharacters = 102001;
-constexpr TextId ContactsLostCodes = 102002;
-constexpr TextId RadiiLimited = 102003;
-constexpr TextId TextsLostCharacters = 109000;
+constexpr TextId ContactsLostCharacters = T(102001, "Contacts with characters that a data file…");
+constexpr TextId ContactsLostCodes = T(102002, "Contacts with an ID above %2: %1. The file does…");
+constexpr TextId RadiiLimited = T(102003, "The radius of these GPS roaming entries was…");
+constexpr TextId TextsLostCharacters = T(109000, "Names and other texts with characters that a…");
 
 constexpr qsizetype VersionTextSize = 5;
 constexpr qsizetype StreamOffset = VersionTextSize + sizeof(std::int32_t);

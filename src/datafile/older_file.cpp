@@ -10,7 +10,7 @@
 namespace radio::datafile {
 namespace {
 
-constexpr TextId LoadingFile = 30600;
+constexpr TextId LoadingFile = T(30600, "Loading the file…");
 
 /// Only a file of this size has the head record with a second, unused set of counts.
 constexpr qsizetype LargeHeadFileSize = 33032348;

@@ -9,7 +9,7 @@ namespace radio {
 
 namespace {
 
-constexpr TextId Title = 20400;
+constexpr TextId Title = T(20400, "Address Book Entry");
 
 } // namespace
 
@@ -17,10 +17,11 @@ Frm_X_CB::Frm_X_CB(Workspace& workspace, QWidget* parent)
     : RecordEditor("Frm_X_CB", Title, ListKind::AddressBook, workspace, parent)
 {
     setHelpPage("Frm_Analog Address Book");
-    m_numberField = &body().text(20410, "Number", m_number, TextRule::digits(CBData().CallID.capacity));
+    m_numberField =
+        &body().text(T(20410, "Number"), "Number", m_number, TextRule::digits(CBData().CallID.capacity));
     m_numberField->onLeave([](const QString& text) { return isDigits(text) ? text : QString(); });
-    m_nameField =
-        &body().text(20411, "Name", m_name, TextRule::anyText(CBData().CBName.capacity).withoutByteLimit());
+    m_nameField = &body().text(T(20411, "Name"), "Name", m_name,
+                               TextRule::anyText(CBData().CBName.capacity).withoutByteLimit());
 }
 
 void Frm_X_CB::loadRecord()

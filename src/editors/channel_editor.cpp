@@ -15,9 +15,9 @@ namespace radio {
 
 namespace {
 
-constexpr TextId Title = 20000;
-constexpr TextId DefaultChannelCommand = 29008;
-constexpr TextId NameAndFrequenciesRepeated = 99013;
+constexpr TextId Title = T(20000, "Channel");
+constexpr TextId DefaultChannelCommand = T(29008, "Default Channel…");
+constexpr TextId NameAndFrequenciesRepeated = T(99013, "Another channel has this name and the same…");
 
 } // namespace
 

@@ -17,8 +17,8 @@ using namespace channel_rules;
 
 namespace {
 
-constexpr TextId GeneralTitle = 100030;
-constexpr TextId EditText = 100031;
+constexpr TextId GeneralTitle = T(100030, "General");
+constexpr TextId EditText = T(100031, "Edit");
 
 constexpr int CustomToneLength = 5;
 constexpr int NameBoxCharacters = 24;
@@ -67,7 +67,7 @@ Condition Frm_X_CH::when(bool (*rule)(const CHData&)) const
 void Frm_X_CH::addFields()
 {
     const TextRule nameRule = TextRule::anyText(m_channel.Name.capacity).except("|");
-    m_nameField = &nameField(body(), 20001, "Name", m_name, nameRule)
+    m_nameField = &nameField(body(), T(20001, "Channel Name"), "Name", m_name, nameRule)
                        .width(NameBoxCharacters)
                        .unstretched()
                        .enabledWhen([this] { return !isVfo(); })
@@ -77,13 +77,13 @@ void Frm_X_CH::addFields()
     Section& common = settings.row();
     addGeneral(common.group(GeneralTitle));
     addAprs(common.group("APRS"));
-    addScanLists(common.group(20036));
+    addScanLists(common.group(T(20036, "Scan Lists")));
 
     Section& sides = settings.row();
-    Section& analog = sides.group(20005).row();
+    Section& analog = sides.group(T(20005, "Analog")).row();
     addTones(analog.column());
     addSignalling(analog.column());
-    Section& digital = sides.group(20004).row();
+    Section& digital = sides.group(T(20004, "Digital")).row();
     addDigital(digital.column());
     addEncryption(digital.column());
 }
@@ -98,21 +98,22 @@ void Frm_X_CH::addGeneral(Section& group)
                     .onLeave(std::identity())
                     .onChange([this] { takeFrequencies(); });
     };
-    m_receiveField = frequency(20010, "Receive Frequency", m_receiveText);
-    frequency(20011, "Transmit Frequency", m_transmitText);
-    left.choice(20020, "Channel Type", setThrough(m_channel, &CHData::Type, changeType),
+    m_receiveField = frequency(T(20010, "RX Frequency"), "Receive Frequency", m_receiveText);
+    frequency(T(20011, "TX Frequency"), "Transmit Frequency", m_transmitText);
+    left.choice(T(20020, "Channel Type"), "Channel Type", setThrough(m_channel, &CHData::Type, changeType),
                 numbered(channelTypeTexts()))
         .onChange([this] { followType(); });
-    left.choice(20021, "Transmit Power", m_channel.Power, numbered(powerTexts()));
-    left.choice(20022, "Band Width", m_channel.WN, numbered(bandwidthTexts()))
+    left.choice(T(20021, "Transmit Power"), "Transmit Power", m_channel.Power, numbered(powerTexts()));
+    left.choice(T(20022, "Bandwidth"), "Band Width", m_channel.WN, numbered(bandwidthTexts()))
         .enabledWhen(when(hasAnalogSide));
     left.choice(Text::BusyLock, "TX permit", m_channel.RepLock, [this] { return busyLockChoices(m_channel); })
         .labelFrom([this] { return transmitsDigital(m_channel) ? Text::TxPermit : Text::BusyLock; });
 
     Section& right = columns.column();
-    right.check(20040, "TX Prohibit", m_channel.OVIE);
-    right.check(20047, "Talk Around", setThrough(m_channel, &CHData::TalkAround, setTalkAround));
-    right.check(20048, "Work Alone", m_channel.Alone);
+    right.check(T(20040, "TX Prohibit"), "TX Prohibit", m_channel.OVIE);
+    right.check(T(20047, "Talk Around"), "Talk Around",
+                setThrough(m_channel, &CHData::TalkAround, setTalkAround));
+    right.check(T(20048, "Work Alone"), "Work Alone", m_channel.Alone);
 }
 
 void Frm_X_CH::addAprs(Section& group)
@@ -120,14 +121,22 @@ void Frm_X_CH::addAprs(Section& group)
     const auto reports = [this](AprsReport kind) {
         return [this, kind] { return m_channel.AprsUpDateKind == kind; };
     };
-    group.choice(20135, "APRS Report Type", m_channel.AprsUpDateKind, {Text::ChannelOff, 20090, 20091});
-    group.choice(20136, "Analog APRS PTT Mode", m_channel.AnaAprsUpDate, {Text::ChannelOff, 20092, 20093})
+    group.choice(T(20135, "APRS Report Type"), "APRS Report Type", m_channel.AprsUpDateKind,
+                 {Text::ChannelOff, T(20090, "Analog"), T(20091, "Digital")});
+    group
+        .choice(T(20136, "Analog APRS PTT Mode"), "Analog APRS PTT Mode", m_channel.AnaAprsUpDate,
+                {Text::ChannelOff, T(20092, "Mode 1"), T(20093, "Mode 2")})
         .enabledWhen(reports(AnalogReport));
-    group.choice(20137, "Digital APRS PTT Mode", m_channel.DigiAprsUpDate1, numbered(channelOffOnTexts()))
+    group
+        .choice(T(20137, "Digital APRS PTT Mode"), "Digital APRS PTT Mode", m_channel.DigiAprsUpDate1,
+                numbered(channelOffOnTexts()))
         .enabledWhen(reports(DigitalReport));
-    group.choice(20134, "APRS Report Channel", m_channel.DigiAprsUpNum, numbers(0, 7, {.plus = 1}));
-    group.check(19901, "APRS RX", m_channel.aprs_rec);
-    group.check(19903, "Ana APRS Mute", m_channel.AnaAprsMute).enabledWhen([this] { return m_canMuteAprs; });
+    group.choice(T(20134, "APRS Report Channel"), "APRS Report Channel", m_channel.DigiAprsUpNum,
+                 numbers(0, 7, {.plus = 1}));
+    group.check(T(19901, "APRS Receive"), "APRS RX", m_channel.aprs_rec);
+    group.check(T(19903, "Mute Analog APRS"), "Ana APRS Mute", m_channel.AnaAprsMute).enabledWhen([this] {
+        return m_canMuteAprs;
+    });
 }
 
 void Frm_X_CH::addScanLists(Section& group)
@@ -146,21 +155,26 @@ void Frm_X_CH::addScanLists(Section& group)
 
 void Frm_X_CH::addTones(Section& column)
 {
-    addTone(column, 20023, "CTCSS/DCS Decode", m_channel.Dec_Type, m_channel.Dec_CTCSS, m_channel.Dec_DCS);
-    addTone(column, 20024, "CTCSS/DCS Encode", m_channel.Enc_Type, m_channel.Enc_CTCSS, m_channel.Enc_DCS);
+    addTone(column, T(20023, "CTCSS/DCS Decode"), "CTCSS/DCS Decode", m_channel.Dec_Type, m_channel.Dec_CTCSS,
+            m_channel.Dec_DCS);
+    addTone(column, T(20024, "CTCSS/DCS Encode"), "CTCSS/DCS Encode", m_channel.Enc_Type, m_channel.Enc_CTCSS,
+            m_channel.Enc_DCS);
     const TextValue customTone{[this] { return formatFixed(m_channel.Define_CTCSS / 10.0, 1); },
                                [this](const QString& hertz) {
                                    m_channel.Define_CTCSS =
                                        roundTo<std::int16_t>(hertz.toDouble() * 10).value_or(0);
                                }};
-    column.text(20002, "Custom CTCSS", customTone, TextRule::decimal(CustomToneLength))
+    column.text(T(20002, "Custom CTCSS"), "Custom CTCSS", customTone, TextRule::decimal(CustomToneLength))
         .onLeave(Check_DefindCTCSS)
         .enabledWhen(when(hasAnalogSide));
-    column.choice(20028, "Squelch Mode", m_channel.SQLCON, [this] { return squelchChoices(m_channel); })
+    column
+        .choice(T(20028, "Squelch Mode"), "Squelch Mode", m_channel.SQLCON,
+                [this] { return squelchChoices(m_channel); })
         .roomFor(numbered(squelchTexts()))
         .enabledWhen(when(hasAnalogSide));
-    column.choice(20033, "PTT ID", m_channel.Ptt_ID, numbered(pttIdTexts())).enabledWhen(when(isAnalogOnly));
-    column.check(20041, "Reverse", setThrough(m_channel, &CHData::Invert, setReverse))
+    column.choice(T(20033, "PTT ID"), "PTT ID", m_channel.Ptt_ID, numbered(pttIdTexts()))
+        .enabledWhen(when(isAnalogOnly));
+    column.check(T(20041, "Reverse"), "Reverse", setThrough(m_channel, &CHData::Invert, setReverse))
         .enabledWhen(std::not_fn(when(transmitsDigital)));
 }
 
@@ -168,83 +182,96 @@ void Frm_X_CH::addTone(Section& column, TextId label, const QString& key, std::i
                        std::int16_t& ctcss, std::int16_t& dcs)
 {
     Section& line = column.line(label).enabledWhen(when(hasAnalogSide));
-    line.choice(label, key, type, {Text::ChannelOff, 20079, 20080}).onChange([this] {
+    line.choice(label, key, type, {Text::ChannelOff, T(20079, "CTCSS"), T(20080, "DCS")}).onChange([this] {
         keepSquelchAllowed(m_channel);
     });
-    line.choice(20079, key, ctcss, ctcssChoices()).named(key + " CTCSS").visibleWhen([&type] {
+    line.choice(T(20079, "CTCSS"), key, ctcss, ctcssChoices()).named(key + " CTCSS").visibleWhen([&type] {
         return type == CtcssTone;
     });
-    line.choice(20080, key, dcs, dcsChoices()).named(key + " DCS").visibleWhen([&type] {
+    line.choice(T(20080, "DCS"), key, dcs, dcsChoices()).named(key + " DCS").visibleWhen([&type] {
         return type == DcsCode;
     });
 }
 
 void Frm_X_CH::addSignalling(Section& column)
 {
-    column.choice(20029, "Optional Signal", m_channel.RPGA, numbered(signallingTexts()))
+    column
+        .choice(T(20029, "Optional Signalling"), "Optional Signal", m_channel.RPGA,
+                numbered(signallingTexts()))
         .enabledWhen(when(isAnalogOnly))
         .onChange([this] { keepSquelchAllowed(m_channel); });
     const auto sends = [this](Signalling kind) {
         return [this, kind] { return isAnalogOnly(m_channel) && m_channel.RPGA == kind; };
     };
     const auto entries = [this](Target list, int base = 0) { return usedEntryNumbers(data(), list, base); };
-    column.choice(20030, "DTMF ID", m_channel.DTMFCode, entries(Target::DtmfCodes))
+    column.choice(T(20030, "DTMF ID"), "DTMF ID", m_channel.DTMFCode, entries(Target::DtmfCodes))
         .enabledWhen(sends(DtmfSignalling));
-    column.choice(20031, "2Tone ID", m_channel.RPGRCODE_2T, entries(Target::TwoToneCodes))
+    column.choice(T(20031, "2-Tone ID"), "2Tone ID", m_channel.RPGRCODE_2T, entries(Target::TwoToneCodes))
         .enabledWhen(sends(TwoToneSignalling));
-    column.choice(20032, "5Tone Own ID", m_channel.RPGRCODE_5T, entries(Target::FiveToneCodes))
+    column
+        .choice(T(20032, "5-Tone ID"), "5Tone Own ID", m_channel.RPGRCODE_5T, entries(Target::FiveToneCodes))
         .named("5Tone ID")
         .enabledWhen(sends(FiveToneSignalling));
-    column.choice(20120, "2Tone Decode", m_channel.R2ToneDecGroup, entries(Target::TwoToneDecodes, 1))
+    column
+        .choice(T(20120, "2-Tone Decode"), "2Tone Decode", m_channel.R2ToneDecGroup,
+                entries(Target::TwoToneDecodes, 1))
         .enabledWhen(when(isAnalogOnly));
-    column.choice(20121, "DTMF Own ID", m_channel.DtmfOwnId, entries(Target::DtmfOwnIDs));
-    column.choice(20122, "5Tone Own ID", m_channel.R5toneOwnId, entries(Target::FiveToneOwnIDs));
+    column.choice(T(20121, "DTMF Own ID"), "DTMF Own ID", m_channel.DtmfOwnId, entries(Target::DtmfOwnIDs));
+    column.choice(T(20122, "5-Tone Own ID"), "5Tone Own ID", m_channel.R5toneOwnId,
+                  entries(Target::FiveToneOwnIDs));
 }
 
 void Frm_X_CH::addDigital(Section& column)
 {
     const Condition digital = when(hasDigitalSide);
-    QWidget* contact = column.picker(20025, "Command_Contact", [this] { chooseContact(); })
+    QWidget* contact = column.picker(T(20025, "Contact"), "Command_Contact", [this] { chooseContact(); })
                            .textFrom([this] { return GetContactName(data(), m_channel.Call_ID); })
                            .toolTipFrom([this] { return contactTip(data(), m_channel.Call_ID); })
                            .enabledWhen(digital)
                            .widget();
     contact->setMinimumWidth(ContactButtonCharacters * contact->fontMetrics().horizontalAdvance(u'D'));
-    column.choice(20026, "Radio ID", m_channel.Own_ID, ShowCBL_RadioID(data())).enabledWhen(digital);
-    column.choice(20034, "Color Code", m_channel.CC, numbers(0, HighestColourCode)).enabledWhen(digital);
-    column.choice(20035, "Slot", m_channel.Slot, {20077, 20078}).enabledWhen(digital);
-    column.choice(20037, "Receive Group List", m_channel.GroupID, ShowCBL_GroupList(data()))
+    column.choice(T(20026, "Radio ID"), "Radio ID", m_channel.Own_ID, ShowCBL_RadioID(data()))
+        .enabledWhen(digital);
+    column.choice(T(20034, "Colour Code"), "Color Code", m_channel.CC, numbers(0, HighestColourCode))
+        .enabledWhen(digital);
+    column.choice(T(20035, "Time Slot"), "Slot", m_channel.Slot, {T(20077, "Slot 1"), T(20078, "Slot 2")})
+        .enabledWhen(digital);
+    column
+        .choice(T(20037, "Receive Group List"), "Receive Group List", m_channel.GroupID,
+                ShowCBL_GroupList(data()))
         .enabledWhen(digital);
     const IntValue mode{[this] { return effectiveDmrMode(m_channel); },
                         [this](int chosen) { setDmrMode(m_channel, chosen); }};
-    column.choice(20141, "DMR Mode", mode, {"DMO/simplex", "Repeater", "DCDM/Dual TS", "DCDM TS split"})
+    column
+        .choice(T(20141, "DMR Mode"), "DMR Mode", mode,
+                {"DMO/simplex", "Repeater", "DCDM/Dual TS", "DCDM TS split"})
         .enabledWhen(digital);
-    column.choice(20133, "Exclude channel from roaming", m_channel.DigiAprsUpDate,
+    column.choice(T(20133, "Exclude from Roaming"), "Exclude channel from roaming", m_channel.DigiAprsUpDate,
                   numbered(channelOffOnTexts()));
-    column.check(20046, "Call Confirmation", m_channel.OacsuSet).enabledWhen(digital);
-    column.check(20049, "Ranging", m_channel.link_measure).enabledWhen(digital);
+    column.check(T(20046, "Call Confirmation"), "Call Confirmation", m_channel.OacsuSet).enabledWhen(digital);
+    column.check(T(20049, "Ranging"), "Ranging", m_channel.link_measure).enabledWhen(digital);
 }
 
 void Frm_X_CH::addEncryption(Section& column)
 {
     const auto allowed = [](const bool& access) { return [&access] { return access; }; };
     column
-        .choice(20038, "Digital Encryption", m_channel.EMG_Key,
+        .choice(T(20038, "Encryption Code"), "Digital Encryption", m_channel.EMG_Key,
                 listOf({Text::ChannelOff}) + numbers(1, data().EMG_Codes.size()))
         .enabledWhen(allowed(m_encryption.basicCode));
-    column.choice(20039, "ExtendEncryption", m_channel.ex_emg_kind, {"AES", "ARC4"})
+    column.choice(T(20039, "Encryption Type"), "ExtendEncryption", m_channel.ex_emg_kind, {"AES", "ARC4"})
         .enabledWhen(allowed(m_encryption.extendedType))
         .onChange([this] { m_encryption.afterExtendedTypeChange(m_channel); });
-    column.choice(20138, "AES Digital Encryption", m_channel.AES_Key, aesKeyChoices(data()))
+    column.choice(T(20138, "AES Key"), "AES Digital Encryption", m_channel.AES_Key, aesKeyChoices(data()))
         .enabledWhen(allowed(m_encryption.aesKey))
         .onChange([this] { m_encryption.afterAesKeyChange(m_channel, encryptionKind()); });
-    column.choice(20142, "ARC4 Encryption Code", m_channel.ARC4, arc4KeyChoices(data()))
+    column.choice(T(20142, "ARC4 Key"), "ARC4 Encryption Code", m_channel.ARC4, arc4KeyChoices(data()))
         .enabledWhen(allowed(m_encryption.arc4Key));
-    column.choice(20139, "Multiple Key", m_channel.mul_emg, offOn())
+    column.choice(T(20139, "Multiple Key"), "Multiple Key", m_channel.mul_emg, offOn())
         .enabledWhen(allowed(m_encryption.keyOptions));
-    column.choice(20140, "Random Key", m_channel.random_emg, offOn())
+    column.choice(T(20140, "Random Key"), "Random Key", m_channel.random_emg, offOn())
         .enabledWhen(allowed(m_encryption.keyOptions));
-    column.check(19902, "DataACK Disable", m_channel.DataAckDis);
+    column.check(T(19902, "Disable Data ACK"), "DataACK Disable", m_channel.DataAckDis);
 }
 
 } // namespace radio

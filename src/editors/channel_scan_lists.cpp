@@ -9,8 +9,8 @@ namespace radio {
 
 namespace {
 
-constexpr TextId Title = 31000;
-constexpr TextId NoMemberSelected = 99131;
+constexpr TextId Title = T(31000, "Scan Lists of Channel");
+constexpr TextId NoMemberSelected = T(99131, "Select the scan list to move first.");
 
 bool IsInChScanList(const std::vector<int>& rows, int row)
 {
@@ -48,14 +48,16 @@ Frm_CH_ScanList::Frm_CH_ScanList(const Workspace& workspace, ChScanListSlots& st
             m_available.push_back(row);
     });
     setHelpPage("FrmChannelScanLists");
-    MemberPicker::add(body(), {.available = {m_available, 31001, "Available", MemberPicker::Order::ByNumber},
-                               .members = {m_ChScanListIndex, 31002, "Members"},
-                               .capacity = std::tuple_size_v<ChScanListSlots>,
-                               .name = [&data](int row) { return GetScanName(data, row); },
-                               .numberDigits = 3,
-                               .nothingToAdd = Message::NothingSelectedOrEntered,
-                               .nothingToRemove = Message::NothingSelectedOrEntered,
-                               .nothingToMove = NoMemberSelected});
+    MemberPicker::add(body(),
+                      {.available = {m_available, T(31001, "Available Scan Lists"), "Available",
+                                     MemberPicker::Order::ByNumber},
+                       .members = {m_ChScanListIndex, T(31002, "Scan Lists of This Channel"), "Members"},
+                       .capacity = std::tuple_size_v<ChScanListSlots>,
+                       .name = [&data](int row) { return GetScanName(data, row); },
+                       .numberDigits = 3,
+                       .nothingToAdd = Message::NothingSelectedOrEntered,
+                       .nothingToRemove = Message::NothingSelectedOrEntered,
+                       .nothingToMove = NoMemberSelected});
 }
 
 bool Frm_CH_ScanList::store()

@@ -8,9 +8,9 @@ namespace radio {
 
 namespace {
 
-constexpr TextId ContactTitle = 20500;
-constexpr TextId DatabaseTitle = 20599;
-constexpr TextId LastGroupCallStays = 99006;
+constexpr TextId ContactTitle = T(20500, "Contact / Talk Group");
+constexpr TextId DatabaseTitle = T(20599, "Database Contact");
+constexpr TextId LastGroupCallStays = T(99006, "The last group call cannot be deleted or given…");
 
 } // namespace
 
@@ -21,17 +21,20 @@ Frm_X_Contact::Frm_X_Contact(Workspace& workspace, ListKind kind, QWidget* paren
 {
     setHelpPage("Frm_X_Contact");
     ContactData& contact = m_contact.contact;
-    m_numberField = &body().text(20510, "Number", m_contact.number, TextRule::digits(DmrIdDigits));
+    m_numberField =
+        &body().text(T(20510, "DMR ID"), "Number", m_contact.number, TextRule::digits(DmrIdDigits));
     m_numberField->onLeave([this](const QString& typed) { return m_contact.correctNumber(typed); })
         .onEdit([this] { m_contact.numberEdited(); })
         .enabledWhen([this] { return !m_contact.hasAllCallNumber(); });
-    m_nameField = &body().text(20511, "Name", contact.Name, TextRule::anyText(contact.Name.capacity));
+    m_nameField =
+        &body().text(T(20511, "Name"), "Name", contact.Name, TextRule::anyText(contact.Name.capacity));
     body()
-        .choice(20521, "CallType", contact.Call_Type, numbered(callTypeTexts()))
+        .choice(T(20521, "Call Type"), "CallType", contact.Call_Type, numbered(callTypeTexts()))
         .onChange([this] { m_contact.followCallType(); })
         .onLeave([this] { m_contact.settleCallType(); });
     body()
-        .choice(20520, "CallAlert", contact.Ring, [this] { return m_contact.alertChoices(); })
+        .choice(T(20520, "Call Alert"), "CallAlert", contact.Ring,
+                [this] { return m_contact.alertChoices(); })
         .enabledWhen([&contact] { return contact.Call_Type != AllCall; });
     addDetails();
 }
@@ -44,11 +47,11 @@ void Frm_X_Contact::addDetails()
         });
     };
     ContactData& contact = m_contact.contact;
-    add(20513, "CallSign", contact.CallSign, ContactField::CallSign);
-    add(20512, "City", contact.City, ContactField::City);
-    add(20514, "State", contact.Prov, ContactField::Prov);
-    add(20515, "Country", contact.Country, ContactField::Country);
-    add(20516, "Remarks", contact.Remarks, ContactField::Remarks);
+    add(T(20513, "Call Sign"), "CallSign", contact.CallSign, ContactField::CallSign);
+    add(T(20512, "City"), "City", contact.City, ContactField::City);
+    add(T(20514, "State"), "State", contact.Prov, ContactField::Prov);
+    add(T(20515, "Country"), "Country", contact.Country, ContactField::Country);
+    add(T(20516, "Remarks"), "Remarks", contact.Remarks, ContactField::Remarks);
 }
 
 void Frm_X_Contact::loadRecord()

@@ -13,7 +13,7 @@ namespace radio {
 
 namespace {
 
-constexpr TextId Title = 99119;
+constexpr TextId Title = T(99119, "Select Contact");
 
 constexpr int Columns = 6;
 constexpr QSize GridSize(1190, 500);

@@ -7,8 +7,8 @@ namespace radio {
 
 namespace {
 
-constexpr TextId OffsetTooSmall = 99023;
-constexpr TextId OffsetTooLarge = 99024;
+constexpr TextId OffsetTooSmall = T(99023, "An offset must be at least 0.001 MHz. The entry…");
+constexpr TextId OffsetTooLarge = T(99024, "An offset can be at most 90 MHz. It is set to…");
 
 // In MHz.
 constexpr double NegligibleOffset = 0.00001;

@@ -8,7 +8,7 @@ namespace radio {
 
 namespace {
 
-constexpr TextId Title = 21300;
+constexpr TextId Title = T(21300, "FM Channel");
 constexpr int FmFrequencyLength = 6;
 
 } // namespace
@@ -20,8 +20,12 @@ Frm_X_FM::Frm_X_FM(Workspace& workspace, QWidget* parent)
     const auto heldToBand = [this](const QString& typed) {
         return warnIfOutOfRange(FormatFMFre(typed), messenger());
     };
-    body().text(21310, "Frequency", m_frequency, TextRule::decimal(FmFrequencyLength)).onLeave(heldToBand);
-    body().choice(21320, "Scan", m_scan, {21350, 21351}).enabledWhen([this] { return row() != FMVfoRow; });
+    body()
+        .text(T(21310, "Frequency (MHz)"), "Frequency", m_frequency, TextRule::decimal(FmFrequencyLength))
+        .onLeave(heldToBand);
+    body()
+        .choice(T(21320, "FM Scan"), "Scan", m_scan, {T(21350, "Skip"), T(21351, "Scan")})
+        .enabledWhen([this] { return row() != FMVfoRow; });
 }
 
 void Frm_X_FM::loadRecord()

@@ -13,18 +13,22 @@ namespace radio {
 
 namespace {
 
-constexpr TextId Title = 30900;
-constexpr TextId ListTitle = 30911;
-constexpr TextId FirstColumnTitle = 108030;
+constexpr TextId Title = T(30900, "Friends");
+constexpr TextId ListTitle = T(30911, "Friends List");
+constexpr TextId FirstColumnTitle = T(108030, "ChannelID");
 
-constexpr TextId IdText = 10501;
-constexpr TextId CallSignText = 10502;
-constexpr TextId NameText = 10503;
+constexpr TextId IdText = T(10501, "DMR ID");
+constexpr TextId CallSignText = T(10502, "Call Sign");
+constexpr TextId NameText = T(10503, "Name");
 
-constexpr TextId NothingSelected = 99026;
-constexpr TextId NothingToSearchFor = 99126;
-constexpr TextId NothingFound = 99127;
-constexpr TextId ListIsFull = 99129;
+// The buttons' own captions, in every language.
+constexpr auto AddCaption = "&Add";
+constexpr auto RemoveCaption = "&Del";
+
+constexpr TextId NothingSelected = T(99026, "Select the friend to remove first.");
+constexpr TextId NothingToSearchFor = T(99126, "Enter a DMR ID, a name or a call sign.");
+constexpr TextId NothingFound = T(99127, "No private call that is not yet listed matches.");
+constexpr TextId ListIsFull = T(99129, "The friends list can show at most 1000 entries.");
 
 constexpr int TextLength = 16;
 constexpr QSize SmallestList(500, 320);
@@ -39,18 +43,20 @@ Frm_Friend::Frm_Friend(Workspace& workspace, QWidget* parent)
 {
     setHelpPage("FRM_Friends List");
     Section& sides = body().row();
-    addSearch(sides.group(30910));
+    addSearch(sides.group(T(30910, "Search the Contact Database")));
     addList(sides.group(ListTitle));
 }
 
 void Frm_Friend::addSearch(Section& section)
 {
     const TextRule text = TextRule::anyText(TextLength).withoutByteLimit();
-    section.text(IdText, "DMR ID", m_query.id, TextRule::anyText(DmrIdDigits));
-    section.text(NameText, "Name", m_query.name, text);
-    section.text(CallSignText, "Call Sign", m_query.callSign, text);
+    // The labels read the same in every language; the search hit below words them in the language in use.
+    section.text("DMR ID", "DMR ID", m_query.id, TextRule::anyText(DmrIdDigits));
+    section.text("Name", "Name", m_query.name, text);
+    section.text("Call Sign", "Call Sign", m_query.callSign, text);
     // Enter in the boxes searches; it would otherwise close the dialog.
-    QWidget* searchButton = section.button(30920, "Command_Search", [this] { search(); }).widget();
+    QWidget* searchButton =
+        section.button(T(30920, "Search"), "Command_Search", [this] { search(); }).widget();
     okButton()->setDefault(false);
     static_cast<QPushButton*>(searchButton)->setDefault(true);
 
@@ -59,7 +65,7 @@ void Frm_Friend::addSearch(Section& section)
     hit->setFocusPolicy(Qt::ClickFocus);
     hit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     section.custom({}, "SearchResult", hit).onShow([this, hit] { hit->setPlainText(hitText()); });
-    section.button(108034, "CommandIn", [this] { addHit(); }).enabledWhen([this] {
+    section.button(AddCaption, "CommandIn", [this] { addHit(); }).enabledWhen([this] {
         return m_hit.has_value();
     });
 }
@@ -78,7 +84,7 @@ void Frm_Friend::addList(Section& section)
     m_view->setMinimumSize(SmallestList);
     m_view->setAccessibleName(GetLangText(ListTitle));
     section.custom({}, "Friends", m_view);
-    section.button(108035, "CommandOut", [this] { removeSelected(); });
+    section.button(RemoveCaption, "CommandOut", [this] { removeSelected(); });
 }
 
 void Frm_Friend::load()

@@ -9,7 +9,7 @@ namespace radio {
 
 namespace {
 
-constexpr TextId Title = 21500;
+constexpr TextId Title = T(21500, "Receive Group List");
 
 } // namespace
 
@@ -17,18 +17,20 @@ Frm_X_GCall::Frm_X_GCall(Workspace& workspace, QWidget* parent)
     : RecordEditor("Frm_X_GCall", Title, ListKind::GroupLists, workspace, parent)
 {
     setHelpPage("Frm_X_GCall");
-    m_nameField =
-        &body().text(21503, "GroupListName", m_name, TextRule::anyText(GCallData().G_Name.capacity));
+    m_nameField = &body().text(T(21503, "Group List Name"), "GroupListName", m_name,
+                               TextRule::anyText(GCallData().G_Name.capacity));
     constexpr auto ByName = MemberPicker::Order::ByName;
-    MemberPicker::add(body(), {.available = {m_contacts.available, 21501, "AvailableGroups", ByName},
-                               .members = {m_contacts.members, 21502, "GroupListMember", ByName},
-                               .capacity = GCallData().ContactID.size(),
-                               .name = [this](int contact) { return GetContactName(data(), contact); },
-                               .number = [this](int contact) { return GetContactID(data(), contact); },
-                               .numberTitle = 108021,
-                               .nameTitle = 108020,
-                               .nameFirst = true,
-                               .orderButtons = false});
+    MemberPicker::add(
+        body(),
+        {.available = {m_contacts.available, T(21501, "Available Talk Groups"), "AvailableGroups", ByName},
+         .members = {m_contacts.members, T(21502, "Group List Members"), "GroupListMember", ByName},
+         .capacity = GCallData().ContactID.size(),
+         .name = [this](int contact) { return GetContactName(data(), contact); },
+         .number = [this](int contact) { return GetContactID(data(), contact); },
+         .numberTitle = T(108021, "ContactCode"),
+         .nameTitle = T(108020, "ContactName"),
+         .nameFirst = true,
+         .orderButtons = false});
 }
 
 void Frm_X_GCall::loadRecord()

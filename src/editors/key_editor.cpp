@@ -7,7 +7,7 @@ namespace radio {
 
 namespace {
 
-constexpr TextId KeyIdTaken = 21700;
+constexpr TextId KeyIdTaken = T(21700, "Another AES key already has this key ID.");
 constexpr int HighestKeyId = 255;
 
 struct Cipher {
@@ -19,8 +19,18 @@ struct Cipher {
     bool clipboardKeys;
 };
 
-constexpr Cipher Aes{"Frm_X_EMG_Code1", 20700, 20710, 20711, decltype(AESKeyData::aeskey)::capacity, true};
-constexpr Cipher Arc4{"Frm_x_ARC4", 12010, 11000, 11001, decltype(ARC4KeyData::arc4key)::capacity, false};
+constexpr Cipher Aes{"Frm_X_EMG_Code1",
+                     T(20700, "AES Key"),
+                     T(20710, "Key ID"),
+                     T(20711, "Key (hex)"),
+                     decltype(AESKeyData::aeskey)::capacity,
+                     true};
+constexpr Cipher Arc4{"Frm_x_ARC4",
+                      T(12010, "ARC4 Keys"),
+                      T(11000, "Key ID"),
+                      T(11001, "Key (hex)"),
+                      decltype(ARC4KeyData::arc4key)::capacity,
+                      false};
 
 const Cipher& cipherOf(ListKind kind)
 {

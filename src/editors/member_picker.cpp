@@ -19,12 +19,11 @@ namespace radio {
 
 namespace {
 
-constexpr TextId OrderByText = 100022;
-constexpr TextId AvailableByIdText = 100023;
-constexpr TextId MembersByIdText = 100024;
-constexpr TextId MembersByNameText = 100025;
-constexpr TextId UpText = 100026;
-constexpr TextId DownText = 100027;
+constexpr TextId OrderByText = T(100022, "Order By");
+constexpr TextId ByIdText = T(100024, "ID");
+constexpr TextId ByNameText = T(100025, "Name");
+constexpr TextId UpText = T(100026, "Up");
+constexpr TextId DownText = T(100027, "Down");
 
 constexpr QSize SmallestList(260, 240);
 constexpr int RowPadding = 4;
@@ -225,10 +224,9 @@ QWidget* MemberPicker::makeSide(List& list, bool isMembers)
     auto* buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     buttons->addWidget(new QLabel(GetLangText(OrderByText)));
-    buttons->addWidget(makeButton(isMembers ? MembersByIdText : AvailableByIdText, name + "ByID",
-                                  [&list] { list.sortOnce(Order::ByNumber); }));
-    buttons->addWidget(makeButton(isMembers ? MembersByNameText : NameTitle, name + "ByName",
-                                  [&list] { list.sortOnce(Order::ByName); }));
+    // Both lists have the same two captions, so that their access key goes from one to the other.
+    buttons->addWidget(makeButton(ByIdText, name + "ByID", [&list] { list.sortOnce(Order::ByNumber); }));
+    buttons->addWidget(makeButton(ByNameText, name + "ByName", [&list] { list.sortOnce(Order::ByName); }));
     buttons->addStretch();
     if (isMembers) {
         buttons->addWidget(makeButton(UpText, "MoveUp", [this] { moveMembers(-1); }));

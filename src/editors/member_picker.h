@@ -38,9 +38,9 @@ public:
         bool orderButtons = true;
 
         // The messages for a button that is pressed with nothing selected.
-        TextId nothingToAdd = 99002;
-        TextId nothingToRemove = 99003;
-        TextId nothingToMove = 99002;
+        TextId nothingToAdd = T(99002, "Select an entry first.");
+        TextId nothingToRemove = T(99003, "Select the member to remove first.");
+        TextId nothingToMove = T(99002, "Select an entry first.");
     };
 
     /// Adds a picker to a section. Its onChange runs after records moved between the lists.
@@ -49,8 +49,8 @@ public:
     MemberPicker(Form& form, QWidget* frame, Description description);
 
 private:
-    static constexpr TextId NumberTitle = 100020;
-    static constexpr TextId NameTitle = 100021;
+    static constexpr TextId NumberTitle = T(100020, "No.");
+    static constexpr TextId NameTitle = T(100021, "Name");
 
     class List;
 

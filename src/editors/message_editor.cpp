@@ -7,7 +7,7 @@ namespace radio {
 
 namespace {
 
-constexpr TextId Title = 20903;
+constexpr TextId Title = T(20903, "Prefab Message");
 
 } // namespace
 
@@ -15,7 +15,7 @@ Frm_X_SMS::Frm_X_SMS(Workspace& workspace, QWidget* parent)
     : RecordEditor("Frm_X_SMS", Title, ListKind::Messages, workspace, parent)
 {
     setHelpPage("Frm_X_SMS");
-    TextArea::add(body(), 20911, "Message", m_text, PreSMSData().Context.capacity);
+    TextArea::add(body(), T(20911, "Text"), "Message", m_text, PreSMSData().Context.capacity);
 }
 
 void Frm_X_SMS::loadRecord()

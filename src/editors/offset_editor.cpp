@@ -8,7 +8,7 @@ namespace radio {
 
 namespace {
 
-constexpr TextId Title = 21800;
+constexpr TextId Title = T(21800, "Auto-Repeater Offset");
 constexpr int OffsetLength = 8;
 
 } // namespace
@@ -17,7 +17,7 @@ Frm_X_AutoRepFreq::Frm_X_AutoRepFreq(Workspace& workspace, QWidget* parent)
     : RecordEditor("Frm_X_AutoRepFreq", Title, ListKind::AutoRepeaterOffsets, workspace, parent)
 {
     setHelpPage("Frm_X_AutoRepFreq");
-    body().text(21801, "Offset", m_offset, TextRule::decimal(OffsetLength));
+    body().text(T(21801, "Offset (MHz)"), "Offset", m_offset, TextRule::decimal(OffsetLength));
 }
 
 void Frm_X_AutoRepFreq::loadRecord()

@@ -8,7 +8,7 @@ namespace radio {
 
 namespace {
 
-constexpr TextId Title = 21600;
+constexpr TextId Title = T(21600, "Encryption Code");
 constexpr int StandInLength = 30;
 
 std::int32_t codeOf(const QString& typed)
@@ -28,9 +28,9 @@ Frm_X_EMG_Code::Frm_X_EMG_Code(Workspace& workspace, QWidget* parent)
         return MakeEnhancedCodeText(m_enhanced);
     };
     const TextRule code = TextRule::hex(PrivacyCodeDigits);
-    body().text(21610, "BasicCode", m_basic, code).onLeave(Check_Encrypt);
+    body().text(T(21610, "Basic Code (hex)"), "BasicCode", m_basic, code).onLeave(Check_Encrypt);
     body()
-        .text(21611, "EnhancedCode", m_enhancedStandIn, code)
+        .text(T(21611, "Enhanced Code (hex)"), "EnhancedCode", m_enhancedStandIn, code)
         .emptiedOnEntering()
         .onLeave(takeEnhanced)
         .width(StandInLength);

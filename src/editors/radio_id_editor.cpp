@@ -11,7 +11,7 @@ namespace radio {
 
 namespace {
 
-constexpr TextId Title = 20100;
+constexpr TextId Title = T(20100, "Radio ID");
 
 QString heldToDmrIds(const QString& text)
 {
@@ -24,8 +24,11 @@ Frm_X_Person::Frm_X_Person(Workspace& workspace, QWidget* parent)
     : RecordEditor("Frm_X_Person", Title, ListKind::RadioIDs, workspace, parent)
 {
     setHelpPage("Frm_X_Person");
-    m_idField = &body().text(20110, "RadioID", m_id, TextRule::digits(DmrIdDigits)).onLeave(heldToDmrIds);
-    m_nameField = &nameField(body(), 20111, "RadioIDName", m_name, TextRule::anyText(PCData().Name.capacity));
+    m_idField = &body()
+                     .text(T(20110, "Radio ID"), "RadioID", m_id, TextRule::digits(DmrIdDigits))
+                     .onLeave(heldToDmrIds);
+    m_nameField = &nameField(body(), T(20111, "Name"), "RadioIDName", m_name,
+                             TextRule::anyText(PCData().Name.capacity));
 }
 
 void Frm_X_Person::loadRecord()

@@ -10,8 +10,8 @@ namespace radio {
 
 namespace {
 
-constexpr TextId PreviousText = 100010;
-constexpr TextId NextText = 100011;
+constexpr TextId PreviousText = T(100010, "Previous");
+constexpr TextId NextText = T(100011, "Next");
 
 } // namespace
 

@@ -8,10 +8,10 @@ namespace radio {
 
 namespace {
 
-constexpr TextId Title = 21900;
-constexpr TextId RxFrequencyMissing = 99122;
-constexpr TextId TxFrequencyMissing = 99123;
-constexpr TextId FrequenciesEqual = 99124;
+constexpr TextId Title = T(21900, "Roaming Channel");
+constexpr TextId RxFrequencyMissing = T(99122, "Enter the receive frequency.");
+constexpr TextId TxFrequencyMissing = T(99123, "Enter the transmit frequency.");
+constexpr TextId FrequenciesEqual = T(99124, "The transmit frequency must differ from the…");
 constexpr int NoSource = -1;
 
 } // namespace
@@ -21,14 +21,16 @@ Frm_X_WanderCH::Frm_X_WanderCH(Workspace& workspace, QWidget* parent)
 {
     setHelpPage("Frmxwanderch");
     const TextRule frequency = TextRule::decimal(FrequencyLength).withClipboardKeys();
-    m_rxField = &body().text(21901, "ReceiveFrequency", m_channel.rx, frequency);
-    m_txField = &body().text(21902, "TransmitFrequency", m_channel.tx, frequency);
-    m_nameField = &body().text(21906, "RoamingChannelName", m_channel.name,
+    m_rxField = &body().text(T(21901, "RX Frequency (MHz)"), "ReceiveFrequency", m_channel.rx, frequency);
+    m_txField = &body().text(T(21902, "TX Frequency (MHz)"), "TransmitFrequency", m_channel.tx, frequency);
+    m_nameField = &body().text(T(21906, "Name"), "RoamingChannelName", m_channel.name,
                                TextRule::ascii(WanderCHData().WCName.capacity).withClipboardKeys());
-    body().choice(21903, "ColorCode", m_channel.colourCode, choicesOf(0, UnusedColourCode, GetColorCodeStr));
-    body().choice(21904, "Slot", m_channel.slot, choicesOf(0, UnusedSlot, GetSlotStr));
+    body().choice(T(21903, "Colour Code"), "ColorCode", m_channel.colourCode,
+                  choicesOf(0, UnusedColourCode, GetColorCodeStr));
+    body().choice(T(21904, "Time Slot"), "Slot", m_channel.slot, choicesOf(0, UnusedSlot, GetSlotStr));
     body()
-        .choice(21905, "QuickFill", m_source, Choices{{{}, NoSource}} + duplexChannels(data()))
+        .choice(T(21905, "Fill from Channel"), "QuickFill", m_source,
+                Choices{{{}, NoSource}} + duplexChannels(data()))
         .onChange([this] {
             if (m_source != NoSource)
                 m_channel.fillFrom(data().ChannelDadas[m_source]);

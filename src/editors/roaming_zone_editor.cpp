@@ -6,7 +6,7 @@ namespace radio {
 
 namespace {
 
-constexpr TextId Title = 20600;
+constexpr TextId Title = T(20600, "Roaming Zone");
 
 } // namespace
 
@@ -14,14 +14,14 @@ Frm_X_RomaZone::Frm_X_RomaZone(Workspace& workspace, QWidget* parent)
     : RecordEditor("Frm_X_RomaZone", Title, ListKind::RoamingZones, workspace, parent)
 {
     setHelpPage("FrmXRomaZone");
-    nameField(body(), 20610, "RoamingZoneName", asTyped(m_zone.name),
+    nameField(body(), T(20610, "Roaming Zone Name"), "RoamingZoneName", asTyped(m_zone.name),
               TextRule::anyText(RomaZoneData().Name.capacity));
     MemberPicker::add(
-        body(),
-        {.available = {m_zone.channels.available, 20601, "AvailableChannels", MemberPicker::Order::ByNumber},
-         .members = {m_zone.channels.members, 20602, "RoamingZoneMember"},
-         .capacity = RomaZoneData().RomaCH_Index.size(),
-         .name = [this](int channel) { return data().Wander_CHs[channel].WCName.text(); }});
+        body(), {.available = {m_zone.channels.available, T(20601, "Available Roaming Channels"),
+                               "AvailableChannels", MemberPicker::Order::ByNumber},
+                 .members = {m_zone.channels.members, T(20602, "Roaming Zone Members"), "RoamingZoneMember"},
+                 .capacity = RomaZoneData().RomaCH_Index.size(),
+                 .name = [this](int channel) { return data().Wander_CHs[channel].WCName.text(); }});
 }
 
 void Frm_X_RomaZone::loadRecord()

@@ -8,7 +8,7 @@ namespace radio {
 
 namespace {
 
-constexpr TextId Title = 20300;
+constexpr TextId Title = T(20300, "Scan List");
 
 // In tenths of a second.
 constexpr int ShortestLookBack = 5;
@@ -26,17 +26,19 @@ Frm_X_Scan::Frm_X_Scan(Workspace& workspace, QWidget* parent)
     : RecordEditor("Frm_X_Scan", Title, ListKind::ScanLists, workspace, parent)
 {
     setHelpPage("FrmScan");
-    m_nameField =
-        &nameField(body(), 20301, "ScanListName", m_list.name, TextRule::anyText(ScanData().Name.capacity));
+    m_nameField = &nameField(body(), T(20301, "Scan List Name"), "ScanListName", m_list.name,
+                             TextRule::anyText(ScanData().Name.capacity));
 
     Section& content = body().column().enabledWhen([this] { return !m_list.name.isEmpty(); });
-    MemberPicker::add(content, {.available = {m_list.channels.available, 20302, "AvailableChannels"},
-                                .members = {m_list.channels.members, 20303, "ScanChannelMember"},
-                                .capacity = ScanData().CH_Index.size(),
-                                .name = [this](int channel) { return GetChannelName(data(), channel); }});
+    MemberPicker::add(
+        content,
+        {.available = {m_list.channels.available, T(20302, "Available Channels"), "AvailableChannels"},
+         .members = {m_list.channels.members, T(20303, "Scan List Members"), "ScanChannelMember"},
+         .capacity = ScanData().CH_Index.size(),
+         .name = [this](int channel) { return GetChannelName(data(), channel); }});
     Section& settings = content.row();
-    addPriorities(settings.group(108010));
-    addTimes(settings.group(108011));
+    addPriorities(settings.group(T(108010, "Priority Channels")));
+    addTimes(settings.group(T(108011, "Times")));
 }
 
 void Frm_X_Scan::addPriorities(Section& section)
@@ -45,24 +47,28 @@ void Frm_X_Scan::addPriorities(Section& section)
     const auto channels = [this] { return m_list.priorityChannels(data()); };
     section.choice(Text::ScanPriority, "PriorityChannelSelect", settings.Scn_PriorityCh,
                    numbered(scanPriorityTexts()));
-    section.choice(2404, "PriorityChannel1", settings.Scn_PriorityCH1, channels).enabledWhen([this] {
-        return (m_offeredPriorities & FirstPriority) != 0;
-    });
-    section.choice(2405, "PriorityChannel2", settings.Scn_PriorityCH2, channels).enabledWhen([this] {
-        return (m_offeredPriorities & SecondPriority) != 0;
-    });
-    section.choice(2406, "RevertChannel", settings.Scn_RevertCh, [this] { return m_list.revertChoices(); });
+    section.choice(T(2404, "Priority Channel 1"), "PriorityChannel1", settings.Scn_PriorityCH1, channels)
+        .enabledWhen([this] { return (m_offeredPriorities & FirstPriority) != 0; });
+    section.choice(T(2405, "Priority Channel 2"), "PriorityChannel2", settings.Scn_PriorityCH2, channels)
+        .enabledWhen([this] { return (m_offeredPriorities & SecondPriority) != 0; });
+    section.choice(T(2406, "Revert Channel"), "RevertChannel", settings.Scn_RevertCh,
+                   [this] { return m_list.revertChoices(); });
     form().always([this] { m_offeredPriorities |= m_list.settings.Scn_PriorityCh; });
 }
 
 void Frm_X_Scan::addTimes(Section& section)
 {
     ScanSetData& settings = m_list.settings;
-    section.choice(2407, "LookBackTimeA", settings.Scn_LookBackTimeA, secondsFrom(ShortestLookBack));
-    section.choice(2408, "LookBackTimeB", settings.Scn_LookBackTimeB, secondsFrom(ShortestLookBack));
-    section.choice(2409, "DwellTime", settings.Scn_DropoutDelay, secondsFrom(ShortestDelay))
+    section.choice(T(2407, "Look-Back Time A (s)"), "LookBackTimeA", settings.Scn_LookBackTimeA,
+                   secondsFrom(ShortestLookBack));
+    section.choice(T(2408, "Look-Back Time B (s)"), "LookBackTimeB", settings.Scn_LookBackTimeB,
+                   secondsFrom(ShortestLookBack));
+    section
+        .choice(T(2409, "Drop-Out Delay (s)"), "DwellTime", settings.Scn_DropoutDelay,
+                secondsFrom(ShortestDelay))
         .named("DropoutDelay");
-    section.choice(2410, "DwellTime", settings.Scn_DwellTime, secondsFrom(ShortestDelay));
+    section.choice(T(2410, "Dwell Time (s)"), "DwellTime", settings.Scn_DwellTime,
+                   secondsFrom(ShortestDelay));
 }
 
 void Frm_X_Scan::loadRecord()

@@ -9,9 +9,9 @@ namespace radio {
 
 namespace {
 
-constexpr TextId Title = 108000;
-constexpr TextId HideAllText = 108001;
-constexpr TextId ShowAllText = 108002;
+constexpr TextId Title = T(108000, "Zone Hide Operation");
+constexpr TextId HideAllText = T(108001, "All Checked");
+constexpr TextId ShowAllText = T(108002, "All UNChecked");
 
 } // namespace
 
@@ -26,6 +26,7 @@ Frm_ZoneHide::Frm_ZoneHide(Workspace& workspace, QWidget* parent)
     options.custom({}, "OptAllUNChecked", showAll);
     showAll->setChecked(true);
     showAll->setFocus();
+    okButton()->setText("&Ok"); // the dialog's own caption, in every language
 }
 
 bool Frm_ZoneHide::store()

@@ -11,7 +11,6 @@ class Caption {
 public:
     Caption() = default;
     Caption(TextId id) : m_text(GetLangText(id)) {}
-    Caption(int id) : Caption(TextId(id)) {}
     Caption(QString text) : m_text(std::move(text)) {}
     Caption(const char* text) : m_text(QString::fromUtf8(text)) {}
 
@@ -34,12 +33,12 @@ QString withoutMenuMarks(QString entry);
 
 namespace ButtonText {
 
-inline constexpr TextId Ok = 90000;
-inline constexpr TextId Cancel = 90001;
-inline constexpr TextId Close = 90002;
-inline constexpr TextId Yes = 100000;
-inline constexpr TextId No = 100001;
-inline constexpr TextId Retry = 100002;
+inline constexpr TextId Ok = T(90000, "OK");
+inline constexpr TextId Cancel = T(90001, "Cancel");
+inline constexpr TextId Close = T(90002, "Close");
+inline constexpr TextId Yes = T(100000, "Yes");
+inline constexpr TextId No = T(100001, "No");
+inline constexpr TextId Retry = T(100002, "Retry");
 
 } // namespace ButtonText
 

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -214,6 +215,13 @@ public:
         connect(verticalScrollBar(), &QScrollBar::actionTriggered, &m_grid, &EditGrid::finishEditing);
     }
 
+    /// Makes the cell the current one without opening it.
+    void moveTo(int row, int column)
+    {
+        const QScopedValueRollback quietly(m_movingQuietly, true);
+        setCurrentIndex(model()->index(row, column));
+    }
+
     void open(int row, int column)
     {
         const QModelIndex cell = model()->index(row, column);
@@ -227,6 +235,8 @@ public:
 protected:
     bool edit(const QModelIndex& cell, EditTrigger trigger, QEvent* event) override
     {
+        if (trigger == CurrentChanged && m_movingQuietly)
+            return false;
         if (!cell.isValid() || (trigger != AllEditTriggers && !(editTriggers() & trigger)))
             return QTableView::edit(cell, trigger, event);
         const int row = cell.row();
@@ -253,6 +263,7 @@ protected:
 
 private:
     EditGrid& m_grid;
+    bool m_movingQuietly = false;
 };
 
 EditGrid::EditGrid(Form& form, const Caption& numberTitle, int rows)
@@ -329,6 +340,13 @@ EditGrid& EditGrid::opensOnClick()
     return *this;
 }
 
+EditGrid& EditGrid::opensOnEntering()
+{
+    // The view leaves a cell by storing and closing its editor, and then asks to edit the cell it enters.
+    m_view->setEditTriggers(m_view->editTriggers() | QAbstractItemView::CurrentChanged);
+    return opensOnClick();
+}
+
 EditGrid& EditGrid::visibleRows(int rows)
 {
     return with(m_visibleRows, rows);
@@ -336,7 +354,7 @@ EditGrid& EditGrid::visibleRows(int rows)
 
 void EditGrid::setCurrentCell(int row, int column)
 {
-    m_view->setCurrentIndex(m_view->model()->index(row, column));
+    m_view->moveTo(row, column);
 }
 
 void EditGrid::load()

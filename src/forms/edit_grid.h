@@ -120,6 +120,10 @@ public:
     /// Opens a cell as soon as it is clicked.
     EditGrid& opensOnClick();
 
+    /// Opens a cell as soon as it is clicked or becomes the current cell, by the arrow keys among others. A
+    /// move that Enter makes to a cell that it leaves closed opens nothing.
+    EditGrid& opensOnEntering();
+
     /// How many rows are in sight at least.
     EditGrid& visibleRows(int rows);
 

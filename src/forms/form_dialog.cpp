@@ -57,6 +57,16 @@ void collectTabStops(QWidget* widget, QWidgetList& stops)
     }
 }
 
+/// A window that cannot grow offers no button to do so.
+void withoutMaximising(QWidget& window)
+{
+    Qt::WindowFlags flags = window.windowFlags();
+    if (!flags.testFlag(Qt::CustomizeWindowHint))
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint;
+    window.setWindowFlags(flags & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+}
+
 bool isSecret(const QWidget* widget)
 {
     const auto* box = qobject_cast<const QLineEdit*>(widget);
@@ -119,6 +129,8 @@ void FormDialog::setVisible(bool visible)
         // Left to itself Qt holds a new window to two thirds of the screen.
         if (!testAttribute(Qt::WA_Resized))
             resize(sizeHint().expandedTo({NarrowestDialog, 0}));
+        if (layout()->sizeConstraint() == QLayout::SetFixedSize)
+            withoutMaximising(*this);
         chainFocus();
     }
     QDialog::setVisible(visible);

@@ -14,14 +14,14 @@ namespace {
 
 using enum Messenger::Severity;
 
-constexpr TextId PortNotOpened = 2002;
-constexpr TextId RadioSilent = 2003;
-constexpr TextId ReadDone = 2004;
-constexpr TextId WriteDone = 2005;
-constexpr TextId ReadFailed = 2006;
-constexpr TextId WriteFailed = 2007;
-constexpr TextId InformationNotRead = 2008;
-constexpr TextId NothingWritten = 99005;
+constexpr TextId PortNotOpened = T(2002, "The communication port cannot be used.");
+constexpr TextId RadioSilent = T(2003, "The radio does not answer. Check that it is…");
+constexpr TextId ReadDone = T(2004, "Reading from the radio is complete.");
+constexpr TextId WriteDone = T(2005, "Writing to the radio is complete.");
+constexpr TextId ReadFailed = T(2006, "Reading from the radio failed. Your data is…");
+constexpr TextId WriteFailed = T(2007, "Writing to the radio failed. If the write had…");
+constexpr TextId InformationNotRead = T(2008, "The radio's factory information could not be…");
+constexpr TextId NothingWritten = T(99005, "The data holds a value that the radio cannot…");
 
 bool isWrite(TransferKind kind)
 {

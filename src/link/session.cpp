@@ -7,9 +7,9 @@
 namespace radio {
 namespace {
 
-constexpr TextId WrongModel = 99107;
-constexpr TextId WrongVersion = 99110;
-constexpr TextId WrongBand = 99111;
+constexpr TextId WrongModel = T(99107, "This radio is not the model that this program…");
+constexpr TextId WrongVersion = T(99110, "This program does not support the radio's…");
+constexpr TextId WrongBand = T(99111, "The radio is set to another band than this…");
 
 /// Calls `move(address)` for each block until one fails, and shows each new percentage on `view`, if any.
 bool forEachBlock(const BlockSet& blocks, TransferView* view, auto move)

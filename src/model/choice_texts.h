@@ -14,20 +14,20 @@ namespace radio {
 namespace Text {
 
 // A channel's own wording of Off and On.
-inline constexpr TextId ChannelOff = 20050;
-inline constexpr TextId ChannelOn = 20085;
+inline constexpr TextId ChannelOff = T(20050, "Off");
+inline constexpr TextId ChannelOn = T(20085, "On");
 
 // The titles of CHData::RepLock for a channel that transmits analog, and digital.
-inline constexpr TextId BusyLock = 20027;
-inline constexpr TextId TxPermit = 20081;
+inline constexpr TextId BusyLock = T(20027, "Busy Lock");
+inline constexpr TextId TxPermit = T(20081, "TX Permit");
 
-inline constexpr TextId ContactNumber = 10500; // the row, not the DMR ID
+inline constexpr TextId ContactNumber = T(10500, "No."); // the row, not the DMR ID
 
 } // namespace Text
 
 namespace Message {
 
-inline constexpr TextId NothingSelectedOrEntered = 99130;
+inline constexpr TextId NothingSelectedOrEntered = T(99130, "Select or enter a value first.");
 
 } // namespace Message
 

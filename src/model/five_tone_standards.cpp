@@ -5,7 +5,7 @@
 namespace radio {
 namespace {
 
-constexpr TextId UserToneSetName = 3102;
+constexpr TextId UserToneSetName = T(3102, "User Defined");
 
 } // namespace
 

@@ -76,8 +76,8 @@ QString SmsToGridText(QStringView message)
 
 QString GetKeyName(int key)
 {
-    constexpr TextId FirstHotKey = 30069;
-    constexpr TextId KeypadPrefix = 30304;
+    constexpr TextId FirstHotKey = T(30069, "Hot Key 1");
+    constexpr TextId KeypadPrefix = T(30304, "Keypad ");
     constexpr int HotKeys = 6;
     constexpr QStringView keypad = u"0123456789*#";
 

@@ -133,15 +133,25 @@ void UpdateZoneRefs(DataSet& data)
                 dropMember(list, list.CHs, position, list.CH_Index, list.Zone_Index);
         }
     });
+    // A scan list can lose members, or its last one, with the zone they came from. The channels and the
+    // priority channels then follow as they do when a channel goes.
+    CompactChannelScanLists(data);
+    CheckScanPriorityChannels(data);
 }
 
 void CompactChannelScanLists(DataSet& data)
 {
-    data.ChannelDadas.editUsed([&](CHData& channel) {
-        const auto freed =
-            std::ranges::remove_if(channel.ScanList, [&](int row) { return !data.Scans.used(row); });
-        std::ranges::fill(freed, NoScanList);
-    });
+    // Only the channels that change are written, so the others stay shared with the file copy.
+    for (int row = 0; row < data.ChannelDadas.size(); ++row) {
+        const CHData* channel = data.ChannelDadas.used(row);
+        if (!channel)
+            continue;
+        auto packed = channel->ScanList;
+        std::ranges::fill(std::ranges::remove_if(packed, [&](int list) { return !data.Scans.used(list); }),
+                          NoScanList);
+        if (packed != channel->ScanList)
+            data.ChannelDadas.edit(row).ScanList = packed;
+    }
 }
 
 void UpdateGCallRefs(DataSet& data)

@@ -10,8 +10,15 @@ namespace radio {
 void UpdateChannelRefs(DataSet& data, int row, int oldValid);
 void UpdatePersonRefs(DataSet& data, int row, int oldValid);
 void UpdateContactRefs(DataSet& data, int row, int oldValid, int oldCallType);
+
+/// After a zone was stored, emptied or pasted: the work and priority zones name used zones, scan-list
+/// members that no used zone holds leave their lists, and the channel slots and priority channels that named
+/// what they left follow.
 void UpdateZoneRefs(DataSet& data);
+
+/// Closes up the scan-list slots of every channel over the lists that are not used.
 void CompactChannelScanLists(DataSet& data);
+
 void UpdateGCallRefs(DataSet& data);
 void UpdateFMRef(DataSet& data);
 void UpdateAutoRepFreqRefs(DataSet& data);

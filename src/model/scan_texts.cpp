@@ -5,7 +5,7 @@
 namespace radio {
 namespace {
 
-constexpr TextId FirstRevertWord = 2432;
+constexpr TextId FirstRevertWord = T(2432, "Type 1");
 
 QString priority(int number)
 {

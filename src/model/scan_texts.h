@@ -8,7 +8,7 @@ namespace radio {
 
 namespace Text {
 
-inline constexpr TextId ScanPriority = 2403;
+inline constexpr TextId ScanPriority = T(2403, "Priority");
 
 } // namespace Text
 

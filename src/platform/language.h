@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 // The texts of the language in use. Like Qt's own translators, the choice holds for the whole process.
 
@@ -17,15 +18,22 @@ enum class Language { English = 1, SimplifiedChinese = 2, TraditionalChinese = 3
 struct TextId {
     enum Section { Other, Msg, Option, Dtmf };
 
-    constexpr TextId(int id, Section section = Other) : id(id), section(section) {}
+    explicit constexpr TextId(int id, Section section = Other) : id(id), section(section) {}
 
     /// For runs of consecutive texts, such as the entries of a choice list.
-    constexpr TextId operator+(int offset) const { return {id + offset, section}; }
+    constexpr TextId operator+(int offset) const { return TextId(id + offset, section); }
     bool operator==(const TextId&) const = default;
 
     int id;
     Section section;
 };
+
+/// A text id with its English text beside it, so that the code reads as the program shows it. The text is for
+/// the reader only: a test holds it to english.ini, and a long one may end in "…" after its first words.
+consteval TextId T(int id, std::string_view /*english*/, TextId::Section section = TextId::Other)
+{
+    return TextId(id, section);
+}
 
 /// The name of a language's file in the folder "language", such as "english.ini".
 QString LangFile(Language language);

@@ -9,12 +9,12 @@ namespace radio {
 
 namespace {
 
-constexpr TextId AlarmKindLabel = 2602;
-constexpr TextId ChannelLabel = 2609;
-constexpr TextId LocalAlarm = 2630;
-constexpr TextId AssignedChannel = 2634;
-constexpr TextId CurrentChannel = 2635;
-constexpr TextId Continuous = 2636;
+constexpr TextId AlarmKindLabel = T(2602, "Alarm Type");
+constexpr TextId ChannelLabel = T(2609, "Emergency Channel");
+constexpr TextId LocalAlarm = T(2630, "Local Alarm");
+constexpr TextId AssignedChannel = T(2634, "Assigned Channel");
+constexpr TextId CurrentChannel = T(2635, "Current Channel");
+constexpr TextId Continuous = T(2636, "Continuous");
 
 constexpr int LastRing = 3;
 
@@ -56,16 +56,16 @@ QString checkedDmrId(const QString& text)
 } // namespace
 
 FrmAlert::FrmAlert(Workspace& workspace, QWidget* parent)
-    : FormDialog("FrmAlert", 2600, parent), m_workspace(workspace), m_alert(workspace.data().Head.AlertData),
-      m_option(workspace.data().Head.OptionData)
+    : FormDialog("FrmAlert", T(2600, "Alarm Settings"), parent), m_workspace(workspace),
+      m_alert(workspace.data().Head.AlertData), m_option(workspace.data().Head.OptionData)
 {
     setHelpPage("FrmAlarmSetting");
     Section& alarms = body().row().evenly();
-    addAnalogAlarm(alarms.group(30200, "AnalogAlarm"));
-    addDigitalAlarm(alarms.group(30201, "DigitalAlarm"));
+    addAnalogAlarm(alarms.group(T(30200, "Analog Alarm"), "AnalogAlarm"));
+    addDigitalAlarm(alarms.group(T(30201, "Digital Alarm"), "DigitalAlarm"));
     Section& triggers = body().row().evenly();
-    addWorkAlone(triggers.group(30202));
-    addManDown(triggers.group(105024));
+    addWorkAlone(triggers.group(T(30202, "Work Alone")));
+    addManDown(triggers.group(T(105024, "Man Down")));
     normaliseHiddenSettings();
 }
 
@@ -73,19 +73,26 @@ void FrmAlert::addAnalogAlarm(Section& section)
 {
     const auto isLocal = [this] { return m_alert.AnaKind == 0; };
     const auto transmits = std::not_fn(isLocal);
-    section.choice(AlarmKindLabel, "EmergencyAlarm", m_alert.AnaKind, {LocalAlarm, 2631, 2632, 2633});
-    section.choice(2603, "ENITypeSelected", m_alert.ToneType, {2436, "DTMF", "5Tone"})
+    section.choice(
+        AlarmKindLabel, "EmergencyAlarm", m_alert.AnaKind,
+        {LocalAlarm, T(2631, "Transmit, Type 1"), T(2632, "Transmit, Type 2"), T(2633, "Transmit, Type 3")});
+    section
+        .choice(T(2603, "ID Signalling"), "ENITypeSelected", m_alert.ToneType,
+                {T(2436, "None"), "DTMF", "5Tone"})
         .enabledWhen(transmits)
         .onChange([this, loadedID = m_alert.Tone_ID] { m_alert.Tone_ID = loadedID; });
-    section.choice(2604, "EmergencyID", m_alert.Tone_ID, [this] { return emergencyIDs(); })
+    section.choice(T(2604, "Emergency ID"), "EmergencyID", m_alert.Tone_ID, [this] { return emergencyIDs(); })
         .enabledWhen(transmits);
-    section.choice(2605, "AlarmTimes", m_alert.Time, durations()).enabledWhen(isLocal);
-    section.choice(2606, "DurationOfTX", m_alert.Tx_Time, durations()).enabledWhen(transmits);
-    section.choice(2607, "Duration of RX (S)", m_alert.Rx_Time, durations()).enabledWhen(transmits);
-    section.choice(2608, "Emergency ENI", m_alert.Set, {AssignedChannel, CurrentChannel});
+    section.choice(T(2605, "Alarm Time (s)"), "AlarmTimes", m_alert.Time, durations()).enabledWhen(isLocal);
+    section.choice(T(2606, "Transmit Time (s)"), "DurationOfTX", m_alert.Tx_Time, durations())
+        .enabledWhen(transmits);
+    section.choice(T(2607, "Receive Time (s)"), "Duration of RX (S)", m_alert.Rx_Time, durations())
+        .enabledWhen(transmits);
+    section.choice(T(2608, "Channel Selection"), "Emergency ENI", m_alert.Set,
+                   {AssignedChannel, CurrentChannel});
     addChannel(section, "EmergencyChannel", m_alert.AnaChan, alarmChannels(m_workspace.data(), false))
         .enabledWhen([this] { return m_alert.Set == 0; });
-    section.choice(2610, "EmergencyCycle", m_alert.Cycle, cycles());
+    section.choice(T(2610, "Cycles"), "EmergencyCycle", m_alert.Cycle, cycles());
 }
 
 void FrmAlert::addDigitalAlarm(Section& section)
@@ -93,17 +100,21 @@ void FrmAlert::addDigitalAlarm(Section& section)
     ContactData& target = m_alert.AlarmContact;
     const TextValue id([&target] { return QString::number(target.Code); },
                        [&target](const QString& text) { target.Code = StrToLongDef(text, 0); });
-    section.choice(AlarmKindLabel, "EmergencyAlarm", m_alert.DigiKind, {LocalAlarm, 2631, 30234, 30235});
-    section.choice(20521, "CallType", target.Call_Type, numbered(callTypeTexts()));
-    section.text(20510, "TG/DMRID", id, TextRule::digits(8).withClipboardKeys()).onLeave(checkedDmrId);
-    section.choice(20522, "AlarmTime", m_alert.Digi_Time, durations());
-    section.choice(20523, "DurationOfTX", m_alert.Digi_Tx_Time, durations());
-    section.choice(20524, "DurationOfRX", m_alert.Digi_Rx_Time, durations());
-    section.choice(20525, "Emergency ENI2", m_alert.Digi_Set, {AssignedChannel, CurrentChannel});
+    section.choice(AlarmKindLabel, "EmergencyAlarm", m_alert.DigiKind,
+                   {LocalAlarm, T(2631, "Transmit, Type 1"), T(30234, "Transmit, Type 4"),
+                    T(30235, "Transmit, Type 5")});
+    section.choice(T(20521, "Call Type"), "CallType", target.Call_Type, numbered(callTypeTexts()));
+    section.text(T(20510, "DMR ID"), "TG/DMRID", id, TextRule::digits(8).withClipboardKeys())
+        .onLeave(checkedDmrId);
+    section.choice(T(20522, "Alarm Time (s)"), "AlarmTime", m_alert.Digi_Time, durations());
+    section.choice(T(20523, "Transmit Time (s)"), "DurationOfTX", m_alert.Digi_Tx_Time, durations());
+    section.choice(T(20524, "Receive Time (s)"), "DurationOfRX", m_alert.Digi_Rx_Time, durations());
+    section.choice(T(20525, "Channel Selection"), "Emergency ENI2", m_alert.Digi_Set,
+                   {AssignedChannel, CurrentChannel});
     addChannel(section, "Emergency ENI1", m_alert.DigiChan, alarmChannels(m_workspace.data(), true))
         .enabledWhen([this] { return m_alert.Digi_Set == 0; });
-    section.choice(20526, "EmergencyCycle", m_alert.Digi_Cycle, cycles());
-    section.check(30250, "ReceiveAlarm", m_alert.DigiAlarmRevEn);
+    section.choice(T(20526, "Cycles"), "EmergencyCycle", m_alert.Digi_Cycle, cycles());
+    section.check(T(30250, "Receive Alarms"), "ReceiveAlarm", m_alert.DigiAlarmRevEn);
     form().always([&target] {
         if (target.Call_Type != PrivateCall)
             target.Ring = 0;
@@ -112,15 +123,18 @@ void FrmAlert::addDigitalAlarm(Section& section)
 
 void FrmAlert::addWorkAlone(Section& section)
 {
-    section.choice(30220, "ResponseTime", m_alert.AloneTime, fromOne(256, 30230));
-    section.choice(30221, "WarningTime", m_alert.AloneProTime, fromOne(256, 30231));
-    section.choice(30222, "Response", m_alert.AloneAck, {30232, 30233});
+    section.choice(T(30220, "Response Time"), "ResponseTime", m_alert.AloneTime,
+                   fromOne(256, T(30230, " min")));
+    section.choice(T(30221, "Warning Time"), "WarningTime", m_alert.AloneProTime,
+                   fromOne(256, T(30231, " s")));
+    section.choice(T(30222, "Response"), "Response", m_alert.AloneAck,
+                   {T(30232, "Type 1"), T(30233, "Type 2")});
 }
 
 void FrmAlert::addManDown(Section& section)
 {
-    section.check(30153, "ManDown", m_option.FailAlarm);
-    section.choice(30194, "ManDownDelay", m_option.ManDownWait, numbers(0, 255));
+    section.check(T(30153, "Man-Down Alarm"), "ManDown", m_option.FailAlarm);
+    section.choice(T(30194, "Man-Down Delay"), "ManDownDelay", m_option.ManDownWait, numbers(0, 255));
 }
 
 Choices FrmAlert::emergencyIDs() const

@@ -11,9 +11,9 @@ namespace {
 constexpr int LastFunction = 57;
 
 // The names lie in two runs of texts.
-constexpr TextId FirstName = 30050;
+constexpr TextId FirstName = T(30050, "Voltage");
 constexpr int FirstRunLength = 30;
-constexpr TextId FirstLaterName = 39200;
+constexpr TextId FirstLaterName = T(39200, "VFO Scan");
 
 /// The functions that not every press can have.
 enum Function { Call = 6, SubPtt = 9, Alarm = 12, Monitor = 18 };

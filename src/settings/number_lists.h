@@ -9,7 +9,7 @@ namespace radio {
 
 namespace Text {
 
-inline constexpr TextId Seconds = 39005;
+inline constexpr TextId Seconds = T(39005, " s");
 
 } // namespace Text
 

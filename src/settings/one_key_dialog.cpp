@@ -76,13 +76,16 @@ GridColumn& addList(EditGrid& grid, TextId title, auto value, auto choices)
 } // namespace
 
 Frm_OneKey::Frm_OneKey(Workspace& workspace, QWidget* parent)
-    : FormDialog("Frm_OneKey", 30300, parent), m_workspace(workspace), m_edited(data().Head.OneKeyData)
+    : FormDialog("Frm_OneKey", T(30300, "Hot Keys"), parent), m_workspace(workspace),
+      m_edited(data().Head.OneKeyData)
 {
     setHelpPage("FrmHotKey");
     Tabs& tabs = body().tabs();
-    addQuickCalls(addGridTab(tabs, 30301, "AnalogQuickCall", 30310, m_edited.Q_Call));
-    addStatusTexts(addGridTab(tabs, 30302, "StateInformation", 30320, m_edited.S_Content));
-    addHotKeys(addGridTab(tabs, 30303, "HotKey", 30330, m_edited.OneKeys));
+    addQuickCalls(addGridTab(tabs, T(30301, "Analog Quick Calls"), "AnalogQuickCall", T(30310, "No."),
+                             m_edited.Q_Call));
+    addStatusTexts(
+        addGridTab(tabs, T(30302, "Status Texts"), "StateInformation", T(30320, "No."), m_edited.S_Content));
+    addHotKeys(addGridTab(tabs, T(30303, "Hot Keys"), "HotKey", T(30330, "Key"), m_edited.OneKeys));
     form().always([this] {
         for (OneKeysData& key : m_edited.OneKeys)
             followContact(data(), key);
@@ -95,21 +98,22 @@ void Frm_OneKey::addQuickCalls(EditGrid& grid)
     const auto codes = [this, &calls](int row) { return quickCallCodes(data(), calls[row]); };
 
     const Choices kinds = numbered(quickCallKindTexts());
-    checkedWhenEdited(addList(grid, 30311, memberOf(calls, &QCallData::Kind), kinds),
+    checkedWhenEdited(addList(grid, T(30311, "Signalling"), memberOf(calls, &QCallData::Kind), kinds),
                       memberOf(calls, &QCallData::Call_ID),
                       [&calls, codes](int row) { normalise(calls[row].Call_ID, codes(row)); });
 
     const auto offered = [&calls, codes](int row) { return calls[row].Kind > 0 ? codes(row) : Choices(); };
-    addList(grid, 30312, memberOf(calls, &QCallData::Call_ID), offered).shownAs([&calls](int row) {
-        const int code = calls[row].Call_ID;
-        return code > 0 ? QString::number(code) : nothingChosen().front().text;
-    });
+    addList(grid, T(30312, "Code Number"), memberOf(calls, &QCallData::Call_ID), offered)
+        .shownAs([&calls](int row) {
+            const int code = calls[row].Call_ID;
+            return code > 0 ? QString::number(code) : nothingChosen().front().text;
+        });
 }
 
 void Frm_OneKey::addStatusTexts(EditGrid& grid)
 {
     const auto text = [this](int row) { return statusText(m_edited.S_Content[row]); };
-    grid.text(30321, text, TextRule::anyText(32));
+    grid.text(T(30321, "Status Text"), text, TextRule::anyText(32));
 }
 
 void Frm_OneKey::addHotKeys(EditGrid& grid)
@@ -130,20 +134,23 @@ void Frm_OneKey::addHotKeys(EditGrid& grid)
     };
 
     grid.rowLabels([](int row) { return GetKeyName(row + 1); }, 9).visibleRows(std::ssize(keys));
-    list(30331, &OneKeysData::Kind, numbered(hotKeyKindTexts())).width(9);
-    list(30332, &OneKeysData::MenuType, menus).editableWhen(when(opensMenu)).width(11);
-    checkedWhenEdited(list(30333, &OneKeysData::CallAttr, callModes).editableWhen(when(makesCall)).width(10),
+    list(T(30331, "Mode"), &OneKeysData::Kind, numbered(hotKeyKindTexts())).width(9);
+    list(T(30332, "Menu"), &OneKeysData::MenuType, menus).editableWhen(when(opensMenu)).width(11);
+    checkedWhenEdited(list(T(30333, "Call Mode"), &OneKeysData::CallAttr, callModes)
+                          .editableWhen(when(makesCall))
+                          .width(10),
                       memberOf(keys, &OneKeysData::CallList), by(checkCallList));
-    list(30334, &OneKeysData::CallList, quickCalls)
+    list(T(30334, "Call Target"), &OneKeysData::CallList, quickCalls)
         .orPicker([this, &keys](int row) { pickContactOf(keys[row]); })
         .shownAs(by(GetCallListText))
         .editableWhen(when(hasTarget))
         .width(18);
-    list(30335, &OneKeysData::CallKind, [this, &keys](int row) { return callKindsOf(data(), keys[row]); })
+    list(T(30335, "Call Kind"), &OneKeysData::CallKind,
+         [this, &keys](int row) { return callKindsOf(data(), keys[row]); })
         .shownAs([&keys](int row) { return shownText(allCallKinds(), keys[row].CallKind); })
         .editableWhen(when(callsContact))
         .width(13);
-    list(30336, &OneKeysData::Content_ID, by(InitCBList_Content))
+    list(T(30336, "Content"), &OneKeysData::Content_ID, by(InitCBList_Content))
         .shownAs(by(GetContentText))
         .editableWhen(when(hasContent));
 }

@@ -6,8 +6,8 @@ namespace radio {
 
 namespace {
 
-constexpr TextId Title = 30100;
-constexpr TextId FirstTabTitle = 39400;
+constexpr TextId Title = T(30100, "Optional Settings");
+constexpr TextId FirstTabTitle = T(39400, "Work Mode");
 constexpr int OpeningTab = 9; // the prompt tones
 
 } // namespace

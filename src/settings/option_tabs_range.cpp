@@ -60,69 +60,83 @@ void addLimits(Section& section, TextId label, const QString& lowerKey, const QS
 void Frm_Opt::addGps(const Page& page)
 {
     Section& gps = page.left.group("GPS");
-    gps.choice(30157, "GPS", m_option.Gps, offOn());
-    gps.choice(39171, "GPS Mode", m_extra.GpsMode, {3991030, 3991031, 3991032});
-    gps.choice(30187, "GetGPSPositioning", m_option.GpsReplyEn, offOn());
-    gps.choice(30172, "TimeZone", m_option.TmZone, choicesOf(0, LastTimeZone, timeZoneName));
-    gps.choice(39172, "GPS Roaming", m_extra.ZoneBarsEn, offOn()).enabledWhen([this] {
+    gps.choice(T(30157, "GPS Receiver"), "GPS", m_option.Gps, offOn());
+    gps.choice(T(39171, "GPS Mode"), "GPS Mode", m_extra.GpsMode,
+               {T(3991030, "Mode 1"), T(3991031, "Mode 2"), T(3991032, "Mode 3")});
+    gps.choice(T(30187, "Answer Position Requests"), "GetGPSPositioning", m_option.GpsReplyEn, offOn());
+    gps.choice(T(30172, "Time Zone"), "TimeZone", m_option.TmZone, choicesOf(0, LastTimeZone, timeZoneName));
+    gps.choice(T(39172, "GPS Roaming"), "GPS Roaming", m_extra.ZoneBarsEn, offOn()).enabledWhen([this] {
         return m_option.Gps == 1;
     });
-    gps.choice(39174, "PositionSource", m_extra.FixPosSel, choicesOf(0, 8, positionSourceName));
-    gps.choice(39175, "PowerSelection", m_extra.PowerSel, numbered(powerTexts()));
-    gps.choice(39176, "LevelSelection", m_extra.LevelSel, numbers(0, 5));
+    gps.choice(T(39174, "Position Source"), "PositionSource", m_extra.FixPosSel,
+               choicesOf(0, 8, positionSourceName));
+    gps.choice(T(39175, "Power Selection"), "PowerSelection", m_extra.PowerSel, numbered(powerTexts()));
+    gps.choice(T(39176, "Level Selection"), "LevelSelection", m_extra.LevelSel, numbers(0, 5));
 
-    Section& ranging = page.right.group(105018);
-    ranging.choice(39114, "RangingInterval", m_option.MeasurePeriod, numbers(5, 255));
-    ranging.choice(39125, "RangingDisplay", m_option.DisUnitSet, {39070, 39071});
+    Section& ranging = page.right.group(T(105018, "Ranging"));
+    ranging.choice(T(39114, "Ranging Interval"), "RangingInterval", m_option.MeasurePeriod, numbers(5, 255));
+    ranging.choice(T(39125, "Distance Unit"), "RangingDisplay", m_option.DisUnitSet,
+                   {T(39070, "Metres"), T(39071, "Feet")});
 
-    Section& text = page.right.group(105019);
-    text.choice(39109, "GPSTemplateInfor", m_option.GpsTextUsed, offOn());
-    text.text(105020, "GPSTemplateInform", terminatedText(m_gpsText), TextRule::ascii(32).withoutSelecting());
+    Section& text = page.right.group(T(105019, "GPS Template"));
+    text.choice(T(39109, "Use Template Text"), "GPSTemplateInfor", m_option.GpsTextUsed, offOn());
+    text.text(T(105020, "Text"), "GPSTemplateInform", terminatedText(m_gpsText),
+              TextRule::ascii(32).withoutSelecting());
 }
 
 void Frm_Opt::addVfoScan(const Page& page)
 {
-    page.left.choice(30148, "VFOScanType", m_option.ScanType, {39020, 39021, 39041});
-    addLimits(page.left, 30104, "VFOScanStartUHF", "VFOScanEndUHF", m_scanUhf);
-    addLimits(page.left, 30106, "VFOScanStartVHF", "VFOScanEndVHF", m_scanVhf);
+    page.left.choice(T(30148, "VFO Scan Type"), "VFOScanType", m_option.ScanType,
+                     {T(39020, "Type 1"), T(39021, "Type 2"), T(39041, "Type 3")});
+    addLimits(page.left, T(30104, "UHF Scan Start (MHz)"), "VFOScanStartUHF", "VFOScanEndUHF", m_scanUhf);
+    addLimits(page.left, T(30106, "VHF Scan Start (MHz)"), "VFOScanStartVHF", "VFOScanEndVHF", m_scanVhf);
 }
 
 void Frm_Opt::addAutoRepeater(const Page& page)
 {
-    const Choices directions = listOf({Text::Off, 39050, 39051});
+    const Choices directions = listOf({Text::Off, T(39050, "Plus Offset"), T(39051, "Minus Offset")});
     const Choices offsets = repeaterOffsets(data());
-    Section& repeater = page.left.group(105021);
-    repeater.choice(30191, "AutoRepeater", m_option.AutoRepeater, directions);
-    repeater.choice(39126, "Auto Repeater B", m_option.AutoRepeaterB, directions);
-    repeater.choice(30197, "AutoRepeaterUHF", m_option.UhfAutoRep, offsets);
-    repeater.choice(30198, "AutoRepeaterVHF", m_option.VhfAutoRep, offsets);
-    addLimits(repeater, 30108, "Min Freq of AutoRepeater 1(VHF)", "Max Freq of AutoRepeater 1(VHF)",
-              m_repeaterVhf);
-    addLimits(repeater, 30110, "Min Freq of AutoRepeater 1(UHF)", "Max Freq of AutoRepeater 1(UHF)",
-              m_repeaterUhf);
+    Section& repeater = page.left.group(T(105021, "Auto Repeater"));
+    repeater.choice(T(30191, "Auto Repeater A"), "AutoRepeater", m_option.AutoRepeater, directions);
+    repeater.choice(T(39126, "Auto Repeater B"), "Auto Repeater B", m_option.AutoRepeaterB, directions);
+    repeater.choice(T(30197, "UHF Offset"), "AutoRepeaterUHF", m_option.UhfAutoRep, offsets);
+    repeater.choice(T(30198, "VHF Offset"), "AutoRepeaterVHF", m_option.VhfAutoRep, offsets);
+    addLimits(repeater, T(30108, "VHF Lowest (MHz)"), "Min Freq of AutoRepeater 1(VHF)",
+              "Max Freq of AutoRepeater 1(VHF)", m_repeaterVhf);
+    addLimits(repeater, T(30110, "UHF Lowest (MHz)"), "Min Freq of AutoRepeater 1(UHF)",
+              "Max Freq of AutoRepeater 1(UHF)", m_repeaterUhf);
 
-    Section& simplex = page.left.group(105022);
-    simplex.choice(39113, "Simplex Repeater", m_option.SimpRepter, offOn());
-    simplex.choice(39115, "Speaker during RX of simplex repeater", m_option.SimpRepterVoiceEn, offOn());
-    simplex.choice(39121, "Simplex relay slot", m_option.SimpRepterSlot, {39064, 39065, 39066});
+    Section& simplex = page.left.group(T(105022, "Simplex Repeater"));
+    simplex.choice(T(39113, "Simplex Repeater"), "Simplex Repeater", m_option.SimpRepter, offOn());
+    simplex.choice(T(39115, "Speaker while Repeating"), "Speaker during RX of simplex repeater",
+                   m_option.SimpRepterVoiceEn, offOn());
+    simplex.choice(T(39121, "Repeater Slot"), "Simplex relay slot", m_option.SimpRepterSlot,
+                   {T(39064, "Slot 1"), T(39065, "Slot 2"), T(39066, "Not Fixed")});
 
-    addRoaming(page.right.group(105023));
+    addRoaming(page.right.group(T(105023, "Roaming")));
 }
 
 void Frm_Opt::addRoaming(Section& section)
 {
-    section.choice(39137, "Roaming Zone", m_extra.CurRoamZone, ShowCBL_RoamZone(data()));
-    section.choice(39138, "Auto Roaming", m_extra.TimeRoamOn, offOn());
-    section.choice(39139, "Repeater Check", m_extra.BsModeCheck, offOn());
-    section.choice(39140, "AlertOutofRepeatRange", m_extra.OutRepNote, {Text::Off, 3991009, 3991010});
-    section.choice(39141, "AlertTimesOutofRepeat Range", m_extra.OutNoteTimes, fromOne(10));
-    section.choice(39142, "DetectionTime", m_extra.TimeBsCheck, numbers(0, 9, {.times = 5, .plus = 5}));
-    section.choice(39143, "Repeater Check Reconnections", m_extra.BsCheckTimes, {"3", "4", "5"});
-    section.choice(39144, "Timed Roaming Start condition", m_extra.FixRomanStartOp, {3991011, 3991012});
-    section.choice(39145, "Auto Roaming at Fixed Time", m_extra.RoamPerod, fromOne(256, " min"));
-    section.choice(39146, "Roaming Effect Wait", m_extra.RoamEffectWait,
+    section.choice(T(39137, "Roaming Zone"), "Roaming Zone", m_extra.CurRoamZone, ShowCBL_RoamZone(data()));
+    section.choice(T(39138, "Automatic Roaming"), "Auto Roaming", m_extra.TimeRoamOn, offOn());
+    section.choice(T(39139, "Repeater Check"), "Repeater Check", m_extra.BsModeCheck, offOn());
+    section.choice(T(39140, "Out-of-Range Alert"), "AlertOutofRepeatRange", m_extra.OutRepNote,
+                   {Text::Off, T(3991009, "Type 1"), T(3991010, "Type 2")});
+    section.choice(T(39141, "Out-of-Range Alert Count"), "AlertTimesOutofRepeat Range", m_extra.OutNoteTimes,
+                   fromOne(10));
+    section.choice(T(39142, "Repeater Check Interval"), "DetectionTime", m_extra.TimeBsCheck,
+                   numbers(0, 9, {.times = 5, .plus = 5}));
+    section.choice(T(39143, "Reconnection Attempts"), "Repeater Check Reconnections", m_extra.BsCheckTimes,
+                   {"3", "4", "5"});
+    section.choice(T(39144, "Roaming Start Condition"), "Timed Roaming Start condition",
+                   m_extra.FixRomanStartOp, {T(3991011, "Mode 1"), T(3991012, "Mode 2")});
+    section.choice(T(39145, "Roaming Interval"), "Auto Roaming at Fixed Time", m_extra.RoamPerod,
+                   fromOne(256, " min"));
+    section.choice(T(39146, "Roaming Effect Wait"), "Roaming Effect Wait", m_extra.RoamEffectWait,
                    zeroAs(Text::Off, 30, {.unit = " s"}));
-    section.choice(39147, "Roaming Return Channel", m_extra.RoamEffectChanDis, {3991013, 3991014});
+    section.choice(T(39147, "Roaming Return Channel"), "Roaming Return Channel", m_extra.RoamEffectChanDis,
+                   {T(3991013, "Mode 1"), T(3991014, "Mode 2")});
 }
 
 } // namespace radio

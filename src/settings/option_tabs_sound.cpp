@@ -6,9 +6,9 @@ namespace radio {
 
 namespace {
 
-constexpr TextId FrequencyTitle = 39310;
-constexpr TextId LengthTitle = 39311;
-constexpr TextId FirstToneLabel = 39312;
+constexpr TextId FrequencyTitle = T(39310, "Pitch (Hz)");
+constexpr TextId LengthTitle = T(39311, "Length (ms)");
+constexpr TextId FirstToneLabel = T(39312, "Tone 1");
 
 constexpr int LowestTone = 300; // Hz
 constexpr int HighestTone = 3000;
@@ -39,21 +39,27 @@ TextField& addToneBox(Section& table, const QString& label, std::int32_t& member
 
 void Frm_Opt::addPromptTones(const Page& page)
 {
-    page.left.choice(30158, "SMSAlert", m_option.MsgRing, {30081, 30082});
-    page.left.choice(30171, "CallAlert", m_option.CallRing, {30081, 30082});
-    page.left.choice(30173, "TalkPermit", m_option.TalkTips, {Text::Off, 39038, 39039, 39040});
-    page.left.choice(30178, "IdleChannelTone", m_option.SqOnVoice, {Text::Off, "Type 1", "Type 2", "Type 3"});
-    page.left.choice(30174, "DigiCallResetTone", m_option.OverVoice, offOn());
-    page.right.choice(30132, "KeyTone", m_option.Beep, offOn());
-    page.right.choice(39117, "Key Sound Adjustable", m_option.KeyVoiceSet, zeroAs(39067, 15));
-    page.right.choice(30181, "StartupSound", m_option.Boot_Sound, offOn());
-    page.right.choice(30190, "VolumeChangePrompt", m_option.VolNoteEn, offOn());
-    page.right.choice(39166, "AnalogIdleChannelTone", m_extra.AnaSqOnVoice, offOn());
+    page.left.choice(T(30158, "Message Alert"), "SMSAlert", m_option.MsgRing,
+                     {T(30081, "None"), T(30082, "Ring")});
+    page.left.choice(T(30171, "Call Alert"), "CallAlert", m_option.CallRing,
+                     {T(30081, "None"), T(30082, "Ring")});
+    page.left.choice(T(30173, "Talk-Permit Tone"), "TalkPermit", m_option.TalkTips,
+                     {Text::Off, T(39038, "Type 1"), T(39039, "Type 2"), T(39040, "Type 3")});
+    page.left.choice(T(30178, "Idle-Channel Tone"), "IdleChannelTone", m_option.SqOnVoice,
+                     {Text::Off, "Type 1", "Type 2", "Type 3"});
+    page.left.choice(T(30174, "Digital Call-Reset Tone"), "DigiCallResetTone", m_option.OverVoice, offOn());
+    page.right.choice(T(30132, "Key Tone"), "KeyTone", m_option.Beep, offOn());
+    page.right.choice(T(39117, "Key Tone Level"), "Key Sound Adjustable", m_option.KeyVoiceSet,
+                      zeroAs(T(39067, "Adjustable"), 15));
+    page.right.choice(T(30181, "Start-Up Sound"), "StartupSound", m_option.Boot_Sound, offOn());
+    page.right.choice(T(30190, "Volume-Change Prompt"), "VolumeChangePrompt", m_option.VolNoteEn, offOn());
+    page.right.choice(T(39166, "Analog Idle-Channel Tone"), "AnalogIdleChannelTone", m_extra.AnaSqOnVoice,
+                      offOn());
 
     Section& sets = page.whole.row().evenly();
-    addToneSet(sets.group(39300, "TalkPermitTones"), m_tones.S);
-    addToneSet(sets.group(39301, "IdleChannelTones"), m_tones.E);
-    addToneSet(sets.group(39302, "CallResetTones"), m_tones.O);
+    addToneSet(sets.group(T(39300, "Talk-Permit Tones"), "TalkPermitTones"), m_tones.S);
+    addToneSet(sets.group(T(39301, "Idle-Channel Tones"), "IdleChannelTones"), m_tones.E);
+    addToneSet(sets.group(T(39302, "Call-Reset Tones"), "CallResetTones"), m_tones.O);
 }
 
 void Frm_Opt::addToneSet(Section& group, ToneSet& set)
@@ -92,19 +98,20 @@ void Frm_Opt::play(const ToneSet& set)
 
 void Frm_Opt::addRecording(const Page& page)
 {
-    page.left.choice(30152, "RecordFunction", m_option.Record_En, offOn());
-    page.left.choice(39110, "RecordDelay", m_option.RecordDelay,
+    page.left.choice(T(30152, "Recording"), "RecordFunction", m_option.Record_En, offOn());
+    page.left.choice(T(39110, "Recording Delay"), "RecordDelay", m_option.RecordDelay,
                      numbers(0, 25, {.times = 0.2, .decimals = 1, .unit = Text::Seconds}));
 }
 
 void Frm_Opt::addAudio(const Page& page)
 {
-    const Choices volumes = zeroAs(39057, 8);
-    page.left.choice(30183, "MaximumVolume", m_option.MaxVol, volumes);
-    page.left.choice(39108, "MaxHeadsetVolume", m_option.EarMaxVol, volumes);
-    page.left.choice(30149, "MicGain", m_option.MicLevel, fromOne(5));
-    page.left.choice(39102, "EnhancedAudio", m_option.EnSoundEffect, {"Normal", "Mic Enhance"});
-    page.left.choice(39167, "AnalogMicGain", m_extra.AnaMic, fromOne(5));
+    const Choices volumes = zeroAs(T(39057, "Level 0"), 8);
+    page.left.choice(T(30183, "Maximum Volume"), "MaximumVolume", m_option.MaxVol, volumes);
+    page.left.choice(T(39108, "Maximum Headset Volume"), "MaxHeadsetVolume", m_option.EarMaxVol, volumes);
+    page.left.choice(T(30149, "Microphone Gain"), "MicGain", m_option.MicLevel, fromOne(5));
+    page.left.choice(T(39102, "Enhanced Audio"), "EnhancedAudio", m_option.EnSoundEffect,
+                     {"Normal", "Mic Enhance"});
+    page.left.choice(T(39167, "Analog Microphone Gain"), "AnalogMicGain", m_extra.AnaMic, fromOne(5));
 }
 
 } // namespace radio

@@ -10,8 +10,8 @@ namespace {
 
 using Line = decltype(OptionData::Start_Char);
 
-constexpr TextId Title = 30101;
-constexpr TextId PlaceName = 105017; // takes the line and the place
+constexpr TextId Title = T(30101, "Power-On Text");
+constexpr TextId PlaceName = T(105017, "Line %1, Character %2"); // takes the line and the place
 
 /// Holds one character, and moves on when it gets one. The space bar moves on and leaves the box as it is.
 class CharacterBox : public TextBox {

@@ -22,8 +22,8 @@ struct Node {
     std::optional<ListKind> list; // a node without one runs the command that has its key
 };
 
-constexpr TextId FirstNodeText = 12000;
-constexpr TextId FirstGroupText = 13000;
+constexpr TextId FirstNodeText = T(12000, "Channels");
+constexpr TextId FirstGroupText = T(13000, "Common");
 
 /// A node with a higher number exists only when the language file has its text.
 constexpr int ModelNode = 20;

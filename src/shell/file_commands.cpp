@@ -14,12 +14,13 @@ namespace {
 using Answer = Messenger::Answer;
 using Question = Messenger::Question;
 
-constexpr TextId SaveChanges{9001, TextId::Msg};
-constexpr TextId SaveChangesBeforeOpen = 99115;
-constexpr TextId ConfirmNew = 99112;
-constexpr TextId ConfirmReplace = 99114; // follows the file's name
-constexpr TextId DataFiles = 99116;
-constexpr TextId SiblingFiles = 99121;
+constexpr TextId SaveChanges = T(9001, "The data has changed. Do you want to save it?", TextId::Msg);
+constexpr TextId SaveChangesBeforeOpen = T(99115, "The data has changed. Save it before opening…");
+constexpr TextId ConfirmNew = T(99112, "Start a new data set? The data now shown will…");
+constexpr TextId ConfirmReplace =
+    T(99114, " already exists. Do you want to replace it?"); // follows the file's name
+constexpr TextId DataFiles = T(99116, "Radio data files");
+constexpr TextId SiblingFiles = T(99121, "Files of related models");
 
 enum class Prompt { GoOn, Cancelled, NotSaved };
 

@@ -8,7 +8,7 @@ namespace radio {
 
 void startFirmwareUpdater(const ProgramFolder& folder, Messenger& messenger)
 {
-    constexpr TextId UpdaterNotStarted = 101002;
+    constexpr TextId UpdaterNotStarted = T(101002, "The firmware updater could not be started. It…");
     const QString program = folder.file("Update/Firmware_Update.exe");
     if (QProcess::startDetached(program, {}, folder.file("Update")))
         return;

@@ -81,27 +81,28 @@ GridDescription channels()
     const auto column = columnsOf(&DataSet::ChannelDadas);
     return {
         "ListChannel",
-        10000,
+        T(10000, "No."),
         {
-            column(10001, FrequencyWidth, [](const CHData& c) { return FreToStr(c.RX_Fre); }),
-            column(10002, FrequencyWidth, GetTxFreStr),
-            column(10003, 15, oneOf(&CHData::Type, 10053, 4)),
-            column(10004, 8, oneOf(&CHData::Power, 10057, 4)),
-            column(10005, 9, oneOf(&CHData::WN, 10061, 2)),
-            column(10006, 8,
+            column(T(10001, "RX Frequency"), FrequencyWidth,
+                   [](const CHData& c) { return FreToStr(c.RX_Fre); }),
+            column(T(10002, "TX Frequency"), FrequencyWidth, GetTxFreStr),
+            column(T(10003, "Channel Type"), 15, oneOf(&CHData::Type, T(10053, "Analog"), 4)),
+            column(T(10004, "Power"), 8, oneOf(&CHData::Power, T(10057, "Low"), 4)),
+            column(T(10005, "Bandwidth"), 9, oneOf(&CHData::WN, T(10061, "12.5 kHz"), 2)),
+            column(T(10006, "RX Tone"), 8,
                    [](const CHData& c) {
                        return GetToneStr(c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS);
                    }),
-            column(10007, 8,
+            column(T(10007, "TX Tone"), 8,
                    [](const CHData& c) {
                        return GetToneStr(c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS);
                    }),
-            column(10008, NameWidth, &CHData::Name),
-            column(10009, NameWidth,
+            column(T(10008, "Channel Name"), NameWidth, &CHData::Name),
+            column(T(10009, "Contact"), NameWidth,
                    [](const DataSet& data, const CHData& c) { return GetContactName(data, c.Call_ID); }),
-            column(10010, 13,
+            column(T(10010, "Radio ID"), 13,
                    [](const DataSet& data, const CHData& c) { return GetRadioIDName(data, c.Own_ID); }),
-            column(10011, 10, GetOptSignalStr),
+            column(T(10011, "Signalling"), 10, GetOptSignalStr),
         },
     };
 }
@@ -109,7 +110,9 @@ GridDescription channels()
 GridDescription radioIDs()
 {
     const auto column = columnsOf(&DataSet::Person);
-    return {"ListRadioID", 10100, {column(10101, 14, &PCData::Code), column(10103, 30, &PCData::Name)}};
+    return {"ListRadioID",
+            T(10100, "No."),
+            {column(T(10101, "Radio ID"), 14, &PCData::Code), column(T(10103, "Name"), 30, &PCData::Name)}};
 }
 
 GridDescription zones()
@@ -123,12 +126,12 @@ GridDescription zones()
     };
     return {
         "ListZone",
-        10200,
+        T(10200, "No."),
         {
-            column(10203, 30, &ZoneData::ZoneName),
-            column(10204, NumberWidth, &ZoneData::CHs),
-            column(10205, NameWidth, channelName(&ZoneData::CurWorkCH)),
-            column(10206, NameWidth, channelName(&ZoneData::CurWorkCH_Sub)),
+            column(T(10203, "Zone Name"), 30, &ZoneData::ZoneName),
+            column(T(10204, "Channels"), NumberWidth, &ZoneData::CHs),
+            column(T(10205, "A Channel"), NameWidth, channelName(&ZoneData::CurWorkCH)),
+            column(T(10206, "B Channel"), NameWidth, channelName(&ZoneData::CurWorkCH_Sub)),
         },
     };
 }
@@ -146,16 +149,16 @@ GridDescription scanLists()
     };
     return {
         "ListScan",
-        10300,
+        T(10300, "No."),
         {
-            column(10301, NameWidth, &ScanData::Name),
-            column(10302, NumberWidth, &ScanData::CHs),
-            column(10304, NameWidth, priority(&ScanSetData::Scn_PriorityCH1)),
-            column(10305, NameWidth, priority(&ScanSetData::Scn_PriorityCH2)),
-            column(10306, NumberWidth, seconds(&ScanSetData::Scn_LookBackTimeA)),
-            column(10307, NumberWidth, seconds(&ScanSetData::Scn_LookBackTimeB)),
-            column(10308, NumberWidth, seconds(&ScanSetData::Scn_DropoutDelay)),
-            column(10309, NumberWidth, seconds(&ScanSetData::Scn_DwellTime)),
+            column(T(10301, "Scan List Name"), NameWidth, &ScanData::Name),
+            column(T(10302, "Channels"), NumberWidth, &ScanData::CHs),
+            column(T(10304, "Priority Channel 1"), NameWidth, priority(&ScanSetData::Scn_PriorityCH1)),
+            column(T(10305, "Priority Channel 2"), NameWidth, priority(&ScanSetData::Scn_PriorityCH2)),
+            column(T(10306, "Look-Back A (s)"), NumberWidth, seconds(&ScanSetData::Scn_LookBackTimeA)),
+            column(T(10307, "Look-Back B (s)"), NumberWidth, seconds(&ScanSetData::Scn_LookBackTimeB)),
+            column(T(10308, "Drop-Out Delay (s)"), NumberWidth, seconds(&ScanSetData::Scn_DropoutDelay)),
+            column(T(10309, "Dwell Time (s)"), NumberWidth, seconds(&ScanSetData::Scn_DwellTime)),
         },
     };
 }
@@ -164,14 +167,15 @@ GridDescription addressBook()
 {
     const auto column = columnsOf(&DataSet::CBs);
     const auto code = [](const CBData& entry) { return callNumber(entry).toString(); };
-    return {
-        "ListAnalogAddressBook", 10400, {column(10401, 18, code), column(10402, NameWidth, &CBData::CBName)}};
+    return {"ListAnalogAddressBook",
+            T(10400, "No."),
+            {column(T(10401, "Call Code"), 18, code), column(T(10402, "Name"), NameWidth, &CBData::CBName)}};
 }
 
 QString alertText(const ContactData& contact)
 {
-    constexpr TextId NoAlertText = 10553;
-    constexpr TextId RingText = 10554;
+    constexpr TextId NoAlertText = T(10553, "None");
+    constexpr TextId RingText = T(10554, "Ring");
     if (contact.Ring == OnlineAlert)
         return callAlertTexts(contact.MyFriend).at(OnlineAlert);
     return GetLangText(contact.Ring == RingAlert ? RingText : NoAlertText);
@@ -188,15 +192,15 @@ GridDescription contacts(auto table, const QString& helpKey, bool hasOptionalCol
         helpKey,
         Text::ContactNumber,
         {
-            column(10501, 12, &ContactData::Code),
-            column(10502, 12, &ContactData::CallSign, optional(CallSign)),
-            column(10503, NameWidth, &ContactData::Name),
-            column(10504, 18, &ContactData::City, optional(City)),
-            column(10505, 18, &ContactData::Prov, optional(Prov)),
-            column(10506, 18, &ContactData::Country, optional(Country)),
-            column(10507, 18, &ContactData::Remarks, optional(Remarks)),
-            column(10508, 13, oneOf(&ContactData::Call_Type, 10550, 3)),
-            column(10509, NameWidth, alertText),
+            column(T(10501, "DMR ID"), 12, &ContactData::Code),
+            column(T(10502, "Call Sign"), 12, &ContactData::CallSign, optional(CallSign)),
+            column(T(10503, "Name"), NameWidth, &ContactData::Name),
+            column(T(10504, "City"), 18, &ContactData::City, optional(City)),
+            column(T(10505, "State"), 18, &ContactData::Prov, optional(Prov)),
+            column(T(10506, "Country"), 18, &ContactData::Country, optional(Country)),
+            column(T(10507, "Remarks"), 18, &ContactData::Remarks, optional(Remarks)),
+            column(T(10508, "Call Type"), 13, oneOf(&ContactData::Call_Type, T(10550, "Private Call"), 3)),
+            column(T(10509, "Call Alert"), NameWidth, alertText),
         },
     };
 }
@@ -205,13 +209,14 @@ GridDescription roamingZones()
 {
     const auto column = columnsOf(&DataSet::RomaZones);
     return {"ListRoamingChannel",
-            10600,
-            {column(10601, 30, &RomaZoneData::Name), column(10602, 16, &RomaZoneData::RomaCH_Count)}};
+            T(10600, "No."),
+            {column(T(10601, "Name"), 30, &RomaZoneData::Name),
+             column(T(10602, "Roaming Channels"), 16, &RomaZoneData::RomaCH_Count)}};
 }
 
-constexpr TextId KeyRowTitle = 10700;
-constexpr TextId KeyNumberTitle = 10701;
-constexpr TextId KeyTitle = 10702;
+constexpr TextId KeyRowTitle = T(10700, "No.");
+constexpr TextId KeyNumberTitle = T(10701, "Key ID");
+constexpr TextId KeyTitle = T(10702, "Key");
 
 GridDescription aesKeys()
 {
@@ -258,19 +263,19 @@ GridDescription positionZones()
     const auto column = columnsOf<Rows::All>(&DataSet::ZoneBars);
     return {
         "ListGPS Roaming",
-        10800,
+        T(10800, "No."),
         {
-            column(10801, 8, oneOf(&ZoneBarsData::OnOff, Text::Off, 2)),
-            column(10802, NameWidth, positionZoneName),
-            column(10803, NumberWidth, &ZoneBarsData::LatiDegree),
-            column(10804, NumberWidth, &ZoneBarsData::LatiMinInt),
-            column(10805, NumberWidth, &ZoneBarsData::LatiMinMark),
-            column(10806, 8, oneOf(&ZoneBarsData::LatiKind, 22040, 2)),
-            column(10807, NumberWidth, &ZoneBarsData::LongtiDegree),
-            column(10808, NumberWidth, &ZoneBarsData::LongtiMinInt),
-            column(10809, NumberWidth, &ZoneBarsData::LongtiMinMark),
-            column(10810, 8, oneOf(&ZoneBarsData::LongtiKind, 22042, 2)),
-            column(10811, NumberWidth, radiusInChosenUnit),
+            column(T(10801, "On/Off"), 8, oneOf(&ZoneBarsData::OnOff, Text::Off, 2)),
+            column(T(10802, "Zone"), NameWidth, positionZoneName),
+            column(T(10803, "Latitude °"), NumberWidth, &ZoneBarsData::LatiDegree),
+            column(T(10804, "Lat. Minutes"), NumberWidth, &ZoneBarsData::LatiMinInt),
+            column(T(10805, "Lat. 1/100 Min"), NumberWidth, &ZoneBarsData::LatiMinMark),
+            column(T(10806, "N/S"), 8, oneOf(&ZoneBarsData::LatiKind, T(22040, "North"), 2)),
+            column(T(10807, "Longitude °"), NumberWidth, &ZoneBarsData::LongtiDegree),
+            column(T(10808, "Long. Minutes"), NumberWidth, &ZoneBarsData::LongtiMinInt),
+            column(T(10809, "Long. 1/100 Min"), NumberWidth, &ZoneBarsData::LongtiMinMark),
+            column(T(10810, "E/W"), 8, oneOf(&ZoneBarsData::LongtiKind, T(22042, "East"), 2)),
+            column(T(10811, "Radius"), NumberWidth, radiusInChosenUnit),
         },
     };
 }
@@ -279,7 +284,7 @@ GridDescription messages()
 {
     const auto column = columnsOf(&DataSet::PreSMSs);
     const auto text = [](const PreSMSData& message) { return SmsToGridText(message.Context.raw()); };
-    return {"List Prefabricated", 11200, {column(11204, 100, text)}};
+    return {"List Prefabricated", T(11200, "No."), {column(T(11204, "Text"), 100, text)}};
 }
 
 GridDescription fmChannels()
@@ -287,10 +292,11 @@ GridDescription fmChannels()
     const auto column = columnsOf(&DataSet::FMDadas);
     return {
         "ListFM",
-        11300,
+        T(11300, "No."),
         {
-            column(11301, NameWidth, [](const FMData& channel) { return FmFreToStr(channel.RxFre); }),
-            column(11302, NumberWidth, oneOf(&FMData::Scan, 11350, 2)),
+            column(T(11301, "Frequency (MHz)"), NameWidth,
+                   [](const FMData& channel) { return FmFreToStr(channel.RxFre); }),
+            column(T(11302, "Scan"), NumberWidth, oneOf(&FMData::Scan, T(11350, "Skip"), 2)),
         },
     };
 }
@@ -308,11 +314,11 @@ GridDescription groupLists()
     const auto column = columnsOf(&DataSet::GCall_List);
     return {
         "ListReceiveGroupCallList",
-        11500,
+        T(11500, "No."),
         {
-            column(11501, 38, &GCallData::G_Name),
-            column(11502, NumberWidth, &GCallData::G_Count),
-            column(11503, 80, groupListMembers),
+            column(T(11501, "Group List Name"), 38, &GCallData::G_Name),
+            column(T(11502, "Members"), NumberWidth, &GCallData::G_Count),
+            column(T(11503, "Contacts"), 80, groupListMembers),
         },
     };
 }
@@ -322,11 +328,12 @@ GridDescription encryptionCodes()
     const auto column = columnsOf<Rows::All>(&DataSet::EMG_Codes);
     return {
         "ListEncryptionCode",
-        11600,
+        T(11600, "No."),
         {
-            column(11601, NumberWidth,
+            column(T(11601, "Basic Code"), NumberWidth,
                    [](const EMGCodeData& codes) { return masked(LongToHexStr(codes.Code_N, 4)); }),
-            column(11602, 40, [](const EMGCodeData& codes) { return MakeEnhancedCodeText(codes.Code_E); }),
+            column(T(11602, "Enhanced Code"), 40,
+                   [](const EMGCodeData& codes) { return MakeEnhancedCodeText(codes.Code_E); }),
         },
     };
 }
@@ -334,7 +341,9 @@ GridDescription encryptionCodes()
 GridDescription autoRepeaterOffsets()
 {
     const auto column = columnsOf<Rows::All>(&DataSet::AutoRepFreqs);
-    return {"ListAutoRepeaterOffsetFrequency", 11800, {column(11801, NameWidth, OffsetFreToStr)}};
+    return {"ListAutoRepeaterOffsetFrequency",
+            T(11800, "No."),
+            {column(T(11801, "Offset"), NameWidth, OffsetFreToStr)}};
 }
 
 GridDescription roamingChannels()
@@ -342,15 +351,17 @@ GridDescription roamingChannels()
     const auto column = columnsOf(&DataSet::Wander_CHs);
     return {
         {},
-        11900,
+        T(11900, "No."),
         {
-            column(11901, FrequencyWidth,
+            column(T(11901, "RX Frequency"), FrequencyWidth,
                    [](const WanderCHData& channel) { return FreToStr(channel.RX_Freq); }),
-            column(11902, FrequencyWidth,
+            column(T(11902, "TX Frequency"), FrequencyWidth,
                    [](const WanderCHData& channel) { return FreToStr(channel.TX_Freq); }),
-            column(11903, 12, [](const WanderCHData& channel) { return GetColorCodeStr(channel.CC); }),
-            column(11904, 12, [](const WanderCHData& channel) { return GetSlotStr(channel.Slot); }),
-            column(11905, 30, &WanderCHData::WCName),
+            column(T(11903, "Colour Code"), 12,
+                   [](const WanderCHData& channel) { return GetColorCodeStr(channel.CC); }),
+            column(T(11904, "Time Slot"), 12,
+                   [](const WanderCHData& channel) { return GetSlotStr(channel.Slot); }),
+            column(T(11905, "Name"), 30, &WanderCHData::WCName),
         },
     };
 }

@@ -11,8 +11,8 @@ namespace {
 
 void useLanguageFont()
 {
-    constexpr TextId FontName = 20;
-    constexpr TextId FontSize = 21;
+    constexpr TextId FontName = T(20, "Sans Serif");
+    constexpr TextId FontSize = T(21, "9");
     QFont font = QApplication::font();
     if (const QString name = GetLangText(FontName); !name.isEmpty())
         font.setFamilies({name});

@@ -147,11 +147,11 @@ void ListGrid::showMenuOfRow(int row, const QPoint& position)
         entry->setObjectName(name);
         entry->setEnabled(isOffered(edit));
     };
-    add("MnuLECopy", 29401, Qt::CTRL | Qt::Key_C, Edit::Copy);
-    add("MnuLECut", 29402, Qt::CTRL | Qt::Key_X, Edit::Cut);
-    add("MnuLEPaste", 29403, Qt::CTRL | Qt::Key_V, Edit::Paste);
+    add("MnuLECopy", T(29401, "Copy"), Qt::CTRL | Qt::Key_C, Edit::Copy);
+    add("MnuLECut", T(29402, "Cut"), Qt::CTRL | Qt::Key_X, Edit::Cut);
+    add("MnuLEPaste", T(29403, "Paste"), Qt::CTRL | Qt::Key_V, Edit::Paste);
     add("MnuLEInsert", m_insertCaption, Qt::CTRL | Qt::Key_I, Edit::Insert);
-    add("MnuLEDelete", 29404, Qt::Key_Delete, Edit::Delete);
+    add("MnuLEDelete", T(29404, "Delete"), Qt::Key_Delete, Edit::Delete);
     menu->popup(position);
 }
 

@@ -72,52 +72,52 @@ void MainMenus::addViewSwitch(QMenu* menu, const QString& name, TextId text, QWi
 
 void MainMenus::addMenus()
 {
-    QMenu* file = addMenu("mnuFile", 1000);
-    addCommand(file, "mnuFileNew", 1001)->setShortcut(Qt::CTRL | Qt::Key_N);
-    addCommand(file, "mnuFileOpen", 1002)->setShortcut(Qt::CTRL | Qt::Key_O);
-    addCommand(file, "mnuFileSave", 1003)->setShortcut(Qt::CTRL | Qt::Key_S);
-    addCommand(file, "mnuFileSaveAs", 1004);
+    QMenu* file = addMenu("mnuFile", T(1000, "File"));
+    addCommand(file, "mnuFileNew", T(1001, "New"))->setShortcut(Qt::CTRL | Qt::Key_N);
+    addCommand(file, "mnuFileOpen", T(1002, "Open…"))->setShortcut(Qt::CTRL | Qt::Key_O);
+    addCommand(file, "mnuFileSave", T(1003, "Save"))->setShortcut(Qt::CTRL | Qt::Key_S);
+    addCommand(file, "mnuFileSaveAs", T(1004, "Save As…"));
     file->addSeparator();
-    addCommand(file, "mnuFileExit", 1006);
+    addCommand(file, "mnuFileExit", T(1006, "Exit"));
 
-    addCommand(addMenu("MnuModel", 1060), "MnuModelInfo", 1061);
+    addCommand(addMenu("MnuModel", T(1060, "Model")), "MnuModelInfo", T(1061, "Model and Band…"));
 
-    QMenu* settings = addMenu("MnuSet", 1030);
-    addCommand(settings, "MnuSetCom", 1031);
-    addCommand(settings, "MnuSetLanguage", 1032);
-    addCommand(settings, "MnuSetInit", 1033);
+    QMenu* settings = addMenu("MnuSet", T(1030, "Settings"));
+    addCommand(settings, "MnuSetCom", T(1031, "Serial Port…"));
+    addCommand(settings, "MnuSetLanguage", T(1032, "Language…"));
+    addCommand(settings, "MnuSetInit", T(1033, "Initialise"));
 
-    QMenu* program = addMenu("mnuPro", 1040);
-    addCommand(program, "mnuProRead", 1041);
-    addCommand(program, "MnuProWrite", 1042);
+    QMenu* program = addMenu("mnuPro", T(1040, "Program"));
+    addCommand(program, "mnuProRead", T(1041, "Read from Radio…"));
+    addCommand(program, "MnuProWrite", T(1042, "Write to Radio…"));
 
     addToolsMenu();
 
-    QMenu* view = addMenu("MnuView", 1020);
-    addViewSwitch(view, "MnuViewToolBar", 1026, m_toolBar);
-    addViewSwitch(view, "MnuViewStatusBar", 1027, m_window.statusBar());
+    QMenu* view = addMenu("MnuView", T(1020, "View"));
+    addViewSwitch(view, "MnuViewToolBar", T(1026, "Toolbar"), m_toolBar);
+    addViewSwitch(view, "MnuViewStatusBar", T(1027, "Status Bar"), m_window.statusBar());
 
-    QMenu* help = addMenu("MnuHelp", 1050);
-    addCommand(help, "MnuHelpAbout", 1052);
-    addCommand(help, "MnuHelpAutoTest", 1053)->setVisible(false);
+    QMenu* help = addMenu("MnuHelp", T(1050, "Help"));
+    addCommand(help, "MnuHelpAbout", T(1052, "About…"));
+    addCommand(help, "MnuHelpAutoTest", T(1053, "Factory Test…"))->setVisible(false);
 }
 
 void MainMenus::addToolsMenu()
 {
-    QMenu* tools = addMenu("MnuTool", 29000);
-    addCommand(tools, "MnuToolAprs", 29012);
-    addCommand(tools, "MnuToolRec", 29001);
-    addCommand(tools, "MnuToolIn", 29002);
-    addCommand(tools, "MnuToolOut", 29003);
-    addCommand(tools, "MnuToolMode", 29004);
-    addCommand(tools, "MnuToolExtended", 29005);
-    addCommand(tools, "MnuToolUpdate", 29006);
-    addCommand(tools, "MnuToolBootImage", 29007);
-    addCommand(tools, "MnuToolDefaultCH", 29008);
-    addCommand(tools, "MnuToolDCF", 29009);
-    addCommand(tools, "MnuToolChImage", 29010);
-    addCommand(tools, "MnuToolZoneHide", 29011);
-    addCommand(tools, "MnuToolAAA", 29013);
+    QMenu* tools = addMenu("MnuTool", T(29000, "Tools"));
+    addCommand(tools, "MnuToolAprs", T(29012, "APRS Reports…"));
+    addCommand(tools, "MnuToolRec", T(29001, "Voice Recordings…"));
+    addCommand(tools, "MnuToolIn", T(29002, "Import CSV…"));
+    addCommand(tools, "MnuToolOut", T(29003, "Export CSV…"));
+    addCommand(tools, "MnuToolMode", T(29004, "Mode…"));
+    addCommand(tools, "MnuToolExtended", T(29005, "Extended Columns…"));
+    addCommand(tools, "MnuToolUpdate", T(29006, "Firmware Update…"));
+    addCommand(tools, "MnuToolBootImage", T(29007, "Boot Picture…"));
+    addCommand(tools, "MnuToolDefaultCH", T(29008, "Default Channel…"));
+    addCommand(tools, "MnuToolDCF", T(29009, "Export DCF File…"));
+    addCommand(tools, "MnuToolChImage", T(29010, "Standby Picture…"));
+    addCommand(tools, "MnuToolZoneHide", T(29011, "Hide Zones…"));
+    addCommand(tools, "MnuToolAAA", T(29013, "Satellites…"));
 }
 
 void MainMenus::addButtons()
@@ -139,8 +139,8 @@ void MainMenus::addButtons()
     addButton("TAbout", Icon::About, entry("MnuHelpAbout"));
     m_moveButtons = {
         m_toolBar->addSeparator(),
-        addButton("T_Up", Icon::Up, addCommand(m_toolBar, "T_Up", 101000)),
-        addButton("T_Down", Icon::Down, addCommand(m_toolBar, "T_Down", 101001)),
+        addButton("T_Up", Icon::Up, addCommand(m_toolBar, "T_Up", T(101000, "Up"))),
+        addButton("T_Down", Icon::Down, addCommand(m_toolBar, "T_Down", T(101001, "Down"))),
     };
 }
 

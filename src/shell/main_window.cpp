@@ -99,7 +99,7 @@ void frmMain::ShowGrid(ListKind kind)
 
 void frmMain::Form_ReLoad()
 {
-    constexpr TextId Insert = 29405;
+    constexpr TextId Insert = T(29405, "Insert");
     m_insertCaption = GetLangText(Insert);
     showTexts();
 }
@@ -199,7 +199,7 @@ void frmMain::showSavedCaption()
 
 QString frmMain::dataSetDescription() const
 {
-    constexpr TextId FileWord = 2012;
+    constexpr TextId FileWord = T(2012, "File");
     return QString("[%1:%2][%3:%4]")
         .arg(GetModelName(OwnModelCode), GetBandName(m_workspace.data().BandIndex()), GetLangText(FileWord),
              QDir::toNativeSeparators(m_workspace.CurFileName()));

@@ -12,9 +12,9 @@
 namespace radio {
 namespace {
 
-constexpr TextId ConfirmRead = 99105;
-constexpr TextId ConfirmWrite = 99106;
-constexpr TextId NoObjectChosen = 99022;
+constexpr TextId ConfirmRead = T(99105, "Read from the radio? What is read replaces the…");
+constexpr TextId ConfirmWrite = T(99106, "Write to the radio? This replaces the data in…");
+constexpr TextId NoObjectChosen = T(99022, "Choose at least one group of data.");
 
 /// Asks whether to go on, and what the transfer is to cover.
 bool prepareTransfer(frmMain& window, TextId question)

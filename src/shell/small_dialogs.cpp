@@ -13,13 +13,13 @@
 namespace radio {
 namespace {
 
-constexpr TextId AboutTitle = 5052;
-constexpr TextId AboutOk = 101;
-constexpr TextId VersionWord = 2200;
-constexpr TextId Description = 2101;
-constexpr TextId Notice = 2100;
-constexpr TextId LanguageTitle = 1503;
-constexpr TextId ExtendedTitle = 29300;
+constexpr TextId AboutTitle = T(5052, "About");
+constexpr TextId AboutOk = T(101, "OK");
+constexpr TextId VersionWord = T(2200, "Version");
+constexpr TextId Description = T(2101, "Programming software for the handheld FM and…");
+constexpr TextId Notice = T(2100, "Transmit only on frequencies that your licence…");
+constexpr TextId LanguageTitle = T(1503, "Language");
+constexpr TextId ExtendedTitle = T(29300, "Extended Columns");
 
 constexpr int AboutIconSize = 64;
 
@@ -62,7 +62,8 @@ FrmLanguage::FrmLanguage(Workspace& workspace, QWidget* parent)
 {
     setHelpPage("FrmLanguage");
     body().choice(LanguageTitle, "Language", m_language,
-                  byPosition(listOf({1501, 1502, 1504}), static_cast<int>(Language::English)));
+                  byPosition(listOf({T(1501, "English"), T(1502, "简体中文"), T(1504, "繁體中文")}),
+                             static_cast<int>(Language::English)));
 }
 
 bool FrmLanguage::store()
@@ -83,8 +84,8 @@ Frm_ToolMode::Frm_ToolMode(Workspace& workspace, QWidget* parent)
 
 bool Frm_ToolMode::store()
 {
-    if (!m_settings.setSameName(m_sameName))
-        warn(Message::FileError);
+    if (const WriteResult result = m_settings.setSameName(m_sameName); !result)
+        messenger().tellFailure(GetLangText(Message::FileError), result.reason);
     return true;
 }
 
@@ -97,17 +98,17 @@ Frm_Extended::Frm_Extended(Workspace& workspace, QWidget* parent)
         return IntValue(m_flags.TalkGroupColumns[static_cast<int>(field)]);
     };
     Section& columns = body().group(Text::ContactList);
-    columns.check(10504, "City", flag(ContactField::City));
-    columns.check(10502, "CallSign", flag(ContactField::CallSign));
-    columns.check(10505, "Prov", flag(ContactField::Prov));
-    columns.check(10506, "Country", flag(ContactField::Country));
-    columns.check(10507, "Remarks", flag(ContactField::Remarks));
+    columns.check(T(10504, "City"), "City", flag(ContactField::City));
+    columns.check(T(10502, "Call Sign"), "CallSign", flag(ContactField::CallSign));
+    columns.check(T(10505, "State"), "Prov", flag(ContactField::Prov));
+    columns.check(T(10506, "Country"), "Country", flag(ContactField::Country));
+    columns.check(T(10507, "Remarks"), "Remarks", flag(ContactField::Remarks));
 }
 
 bool Frm_Extended::store()
 {
-    if (!m_settings.SaveExtended(m_flags))
-        warn(Message::FileError);
+    if (const WriteResult result = m_settings.SaveExtended(m_flags); !result)
+        messenger().tellFailure(GetLangText(Message::FileError), result.reason);
     return true;
 }
 

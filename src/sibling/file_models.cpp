@@ -6,7 +6,7 @@
 namespace radio {
 namespace {
 
-constexpr TextId OtherModelFile = 102000;
+constexpr TextId OtherModelFile = T(102000, "This file was made for the radio model %1…");
 
 struct ModelFiles {
     FileModel model;

@@ -11,12 +11,12 @@ namespace radio {
 
 namespace {
 
-constexpr TextId IDListTitle = 1601;
-constexpr TextId CodesTitle = 1602;
-constexpr TextId CodesHint = 1603;
-constexpr TextId Milliseconds = 1780;
-constexpr TextId DCodePauseUnit = 1781;
-constexpr TextId KillEqualsStun = 3001;
+constexpr TextId IDListTitle = T(1601, "DTMF ID List");
+constexpr TextId CodesTitle = T(1602, "DTMF Codes");
+constexpr TextId CodesHint = T(1603, "Characters: 0-9, A-D, * and #");
+constexpr TextId Milliseconds = T(1780, " ms");
+constexpr TextId DCodePauseUnit = T(1781, " s");
+constexpr TextId KillEqualsStun = T(3001, "The remote kill code and the remote stun code…");
 
 constexpr int CodeLength = decltype(DTMFEncInfoData::Code)::capacity;
 constexpr int KillCodeLength = 14;
@@ -53,30 +53,35 @@ FrmDTMF::FrmDTMF(Workspace& workspace, QWidget* parent)
 void FrmDTMF::addSettings(Section& column)
 {
     DTMFData& s = m_settings;
-    column.choice(1741, "DTMF Transmitting Time", s.Speed, transmitTimes());
-    column.choice(1604, "DTMF Interval Character", s.InterCode, letterKeys()).onChange([&s] {
-        applyIntervalCharacter(s);
-    });
-    column.choice(1605, "Group Code", s.GroupCode,
+    column.choice(T(1741, "Transmit Time"), "DTMF Transmitting Time", s.Speed, transmitTimes());
+    column.choice(T(1604, "Interval Character"), "DTMF Interval Character", s.InterCode, letterKeys())
+        .onChange([&s] { applyIntervalCharacter(s); });
+    column.choice(T(1605, "Group Code"), "Group Code", s.GroupCode,
                   byPosition(listOf({SignallingOff}), NoGroupCode) + letterKeys());
-    column.choice(1607, "First Digit Time", s.EncodeDelay, tensOfMilliseconds(0, LongestDTMFTime));
-    column.choice(1608, "Pretime", s.TM, tensOfMilliseconds(1, LongestDTMFTime));
-    column.choice(1609, "Auto Reset Time", s.DECTM, tenthsOfSecond(0, LongestDTMFTime));
-    column.choice(1610, "Time lapse after encode", s.ENDTM, tensOfMilliseconds(1, LongestDTMFTime));
-    column.choice(1611, "PTT ID Pause Time", s.LOCKOUTTM,
+    column.choice(T(1607, "First Digit Time (ms)"), "First Digit Time", s.EncodeDelay,
+                  tensOfMilliseconds(0, LongestDTMFTime));
+    column.choice(T(1608, "Pretime (ms)"), "Pretime", s.TM, tensOfMilliseconds(1, LongestDTMFTime));
+    column.choice(T(1609, "Auto Reset Time (s)"), "Auto Reset Time", s.DECTM,
+                  tenthsOfSecond(0, LongestDTMFTime));
+    column.choice(T(1610, "Time Lapse After Encode (ms)"), "Time lapse after encode", s.ENDTM,
+                  tensOfMilliseconds(1, LongestDTMFTime));
+    column.choice(T(1611, "PTT ID Pause (s)"), "PTT ID Pause Time", s.LOCKOUTTM,
                   [&s] { return pttIDPauses(s.DECTM / TenthsPerSecond); });
-    column.choice(1615, "D Code Pause", s.D_Code,
+    column.choice(T(1615, "D Code Pause"), "D Code Pause", s.D_Code,
                   listOf({SignallingOff}) + numbers(1, LongestDCodePause, {.unit = DCodePauseUnit}));
-    column.check(1612, "Side Tone", s.Beep);
-    column.check(1614, "PTT ID", s.PTTID);
+    column.check(T(1612, "Side Tone"), "Side Tone", s.Beep);
+    column.check(T(1614, "PTT ID"), "PTT ID", s.PTTID);
 }
 
 void FrmDTMF::addControlCodes(Section& column)
 {
-    addCode(column, optionText(60302), "PTT ID Starting", m_settings.EncStart, CodeLength);
-    addCode(column, optionText(60303), "PTT ID Ending", m_settings.EncEnd, CodeLength);
-    m_killField = &addCode(column, optionText(60069), "Remotely Kill", m_settings.Kill, KillCodeLength);
-    addCode(column, optionText(60093), "Remotely Stun", m_settings.Stun, KillCodeLength);
+    addCode(column, T(60302, "PTT ID Start", TextId::Option), "PTT ID Starting", m_settings.EncStart,
+            CodeLength);
+    addCode(column, T(60303, "PTT ID End", TextId::Option), "PTT ID Ending", m_settings.EncEnd, CodeLength);
+    m_killField = &addCode(column, T(60069, "Remote Kill", TextId::Option), "Remotely Kill", m_settings.Kill,
+                           KillCodeLength);
+    addCode(column, T(60093, "Remote Stun", TextId::Option), "Remotely Stun", m_settings.Stun,
+            KillCodeLength);
 }
 
 void FrmDTMF::addCodes(Section& group)
@@ -86,7 +91,7 @@ void FrmDTMF::addCodes(Section& group)
         addCode(group, name, "DTMF Encode", code, CodeLength).named(name);
     }
     group.note(CodesHint);
-    group.button(3003, "Special Call", [this] { makeSpecialCall(); }).enabledWhen([this] {
+    group.button(T(3003, "Special Call…"), "Special Call", [this] { makeSpecialCall(); }).enabledWhen([this] {
         return takesSpecialCall();
     });
 }
@@ -109,11 +114,11 @@ void FrmDTMF::addIDList(Section& group)
     const auto answer = [this](int row) -> IntValue { return m_ids.edit(row).UncodeAck; };
     const auto name = [this](int row) -> TextValue { return m_ids.edit(row).Name; };
 
-    EditGrid& grid = group.grid(30710, "DTMF ID List", m_ids.size());
+    EditGrid& grid = group.grid(T(30710, "No."), "DTMF ID List", m_ids.size());
     grid.emptyWhen([this](int row) { return !m_ids.used(row); }, EmptyRow::OpensKeyCell);
-    grid.text(30711, code, TextRule::digits(DTMFIDLength).withClipboardKeys()).width(6);
-    grid.choice(30712, answer, numbered(dtmfAnswerTexts())).width(16);
-    grid.text(30713, name, TextRule::anyText(NameLength));
+    grid.text(T(30711, "DTMF ID"), code, TextRule::digits(DTMFIDLength).withClipboardKeys()).width(6);
+    grid.choice(T(30712, "Answer Type"), answer, numbered(dtmfAnswerTexts())).width(16);
+    grid.text(T(30713, "Name"), name, TextRule::anyText(NameLength));
 }
 
 void FrmDTMF::CommitDTMFIDEdit(int row, const QString& text)

@@ -9,9 +9,10 @@ FrmDTMFSpecial::FrmDTMFSpecial(QWidget* parent) : FormDialog("FrmDTMFSpecial", "
 {
     setHelpPage("FrmDTMFSpecial");
     setEnterMovingOn();
-    body().choice(optionText(60064), "Call Kind", m_callKind, {"ANI"});
+    body().choice(T(60064, "Call Type", TextId::Option), "Call Kind", m_callKind, {"ANI"});
     body()
-        .text(optionText(60076), "Called Party", m_calledParty, TextRule::digits(DTMFIDLength))
+        .text(T(60076, "Called Party ID", TextId::Option), "Called Party", m_calledParty,
+              TextRule::digits(DTMFIDLength))
         .onLeave(filledDTMFID);
 }
 

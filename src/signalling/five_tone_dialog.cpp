@@ -14,17 +14,19 @@ namespace radio {
 
 namespace {
 
-constexpr TextId Title = optionText(60052);
-constexpr TextId SettingsTab = 30801;
-constexpr TextId DecodeTab = 30802;
-constexpr TextId EncodeTab = 30803;
-constexpr TextId PttIDStartTitle = optionText(60302);
-constexpr TextId PttIDEndTitle = optionText(60303);
-constexpr TextId InfoCodeTitle = 3005; // followed by the slot's number
+constexpr TextId Title = T(60052, "5-Tone", TextId::Option);
+constexpr TextId SettingsTab = T(30801, "Settings");
+constexpr TextId DecodeTab = T(30802, "Own IDs (Decode)");
+constexpr TextId EncodeTab = T(30803, "Encode");
+constexpr TextId PttIDStartTitle = T(60302, "PTT ID Start", TextId::Option);
+constexpr TextId PttIDEndTitle = T(60303, "PTT ID End", TextId::Option);
+constexpr TextId InfoCodeTitle = T(3005, "Information Code #"); // followed by the slot's number
 
-constexpr TextId CodeEqualsOwnID = optionText(60350);
-constexpr TextId WakeUpCodeMissing = optionText(60300);
-constexpr TextId CodesClash = optionText(60301);
+constexpr TextId CodeEqualsOwnID =
+    T(60350, "A remote kill, stun or wake-up code must not be…", TextId::Option);
+constexpr TextId WakeUpCodeMissing =
+    T(60300, "A remote kill or stun code needs a wake-up code…", TextId::Option);
+constexpr TextId CodesClash = T(60301, "A remote kill, stun or wake-up code must not be…", TextId::Option);
 
 // How many characters can be typed.
 constexpr int PttIDCodeLength = 24;
@@ -55,8 +57,10 @@ Choices stopCodes()
 
 Choices infoFunctions()
 {
-    return listOf({optionText(60098), optionText(60075), optionText(60074), optionText(60069),
-                   optionText(60093), optionText(60082), optionText(60099)});
+    return listOf({T(60098, "Function 1", TextId::Option), T(60075, "Function 2", TextId::Option),
+                   T(60074, "Function 3", TextId::Option), T(60069, "Remote Kill", TextId::Option),
+                   T(60093, "Remote Stun", TextId::Option), T(60082, "Remote Wake-Up", TextId::Option),
+                   T(60099, "Function 7", TextId::Option)});
 }
 
 TextId messageFor(InfoCodeFault fault)
@@ -100,18 +104,25 @@ Frm5Tone::Frm5Tone(Workspace& workspace, QWidget* parent)
 void Frm5Tone::addTimings(Section& column)
 {
     Tone5Data& s = m_settings;
-    column.choice(optionText(60081), "Pretime", s.EncodeDelay, tensOfMilliseconds(1, 255));
-    column.choice(optionText(60307), "Auto Reset Time", s.UncodeResetTime, tenthsOfSecond(0, 250));
-    column.choice(optionText(60308), "Time-lapse After Encode", s.EndTM, tensOfMilliseconds(1, 255));
-    column.choice(optionText(60309), "PTT ID Pause Time", s.LockOutTM, pttIDPauses(75));
-    column.choice(optionText(60310), "First Delay", s.FirstDelay, tensOfMilliseconds(1, 255));
-    column.choice(optionText(60314), "Stop Code", s.StopTimeCode, stopCodes());
-    column.choice(optionText(60311), "Stop Time", s.StopTime, tensOfMilliseconds(0, 255)).enabledWhen([&s] {
-        return s.StopTimeCode != 0;
-    });
-    column.choice(optionText(60315), "Decode Time(ms)", s.DecodeTime, tensOfMilliseconds(0, 200));
-    column.choice(optionText(60316), "First Delay Time After Stop (ms)", s.FirstDelayAfterStop,
-                  tensOfMilliseconds(0, 250));
+    column.choice(T(60081, "Pretime (ms)", TextId::Option), "Pretime", s.EncodeDelay,
+                  tensOfMilliseconds(1, 255));
+    column.choice(T(60307, "Auto Reset Time (s)", TextId::Option), "Auto Reset Time", s.UncodeResetTime,
+                  tenthsOfSecond(0, 250));
+    column.choice(T(60308, "Time Lapse After Encode (ms)", TextId::Option), "Time-lapse After Encode",
+                  s.EndTM, tensOfMilliseconds(1, 255));
+    column.choice(T(60309, "PTT ID Pause (s)", TextId::Option), "PTT ID Pause Time", s.LockOutTM,
+                  pttIDPauses(75));
+    column.choice(T(60310, "First Digit Delay (ms)", TextId::Option), "First Delay", s.FirstDelay,
+                  tensOfMilliseconds(1, 255));
+    column.choice(T(60314, "Stop Code", TextId::Option), "Stop Code", s.StopTimeCode, stopCodes());
+    column
+        .choice(T(60311, "Stop Time (ms)", TextId::Option), "Stop Time", s.StopTime,
+                tensOfMilliseconds(0, 255))
+        .enabledWhen([&s] { return s.StopTimeCode != 0; });
+    column.choice(T(60315, "Decode Time (ms)", TextId::Option), "Decode Time(ms)", s.DecodeTime,
+                  tensOfMilliseconds(0, 200));
+    column.choice(T(60316, "First Delay After Stop (ms)", TextId::Option), "First Delay Time After Stop (ms)",
+                  s.FirstDelayAfterStop, tensOfMilliseconds(0, 250));
 }
 
 void Frm5Tone::addInfoCodes(Section& column)
@@ -130,36 +141,40 @@ void Frm5Tone::addInfoCodes(Section& column)
                          [this](const QString& text) { infoCode().ToneShow = text; });
 
     const Choices slotNumbers = numbers(0, std::ssize(m_settings.InfoCode) - 1, {.plus = 1});
-    column.choice(optionText(60095), "Information ID", m_infoCodeRow, slotNumbers)
+    column.choice(T(60095, "Information Code", TextId::Option), "Information ID", m_infoCodeRow, slotNumbers)
         .named("Information Slot")
         .onChange([this] { repairInfoCode(infoCode()); });
 
     Section& slot = column.group(InfoCodeTitle).labelFrom([this] {
         return QString(GetLangText(InfoCodeTitle) + QString::number(m_infoCodeRow + 1));
     });
-    slot.choice(optionText(60096), "Function Option", numberOf(&Tone5InfoCodeData::CodeType), infoFunctions())
+    slot.choice(T(60096, "Function", TextId::Option), "Function Option",
+                numberOf(&Tone5InfoCodeData::CodeType), infoFunctions())
         .onChange([this] { applyInfoFunction(infoCode()); });
-    slot.choice(optionText(60070), "Decoding Response", numberOf(&Tone5InfoCodeData::UncodeAck), responses)
+    slot.choice(T(60070, "Decode Response", TextId::Option), "Decoding Response",
+                numberOf(&Tone5InfoCodeData::UncodeAck), responses)
         .enabledWhen([this] { return infoFunction(infoCode()).responseIsFree; });
-    m_infoCodeField = &slot.text(optionText(60097), "Information ID", code, TextRule::hex(InfoCodeLength));
-    slot.text(optionText(60306), "Function Name", name, TextRule::ascii(ToneNameLength).withClipboardKeys())
+    m_infoCodeField =
+        &slot.text(T(60097, "Code", TextId::Option), "Information ID", code, TextRule::hex(InfoCodeLength));
+    slot.text(T(60306, "Name", TextId::Option), "Function Name", name,
+              TextRule::ascii(ToneNameLength).withClipboardKeys())
         .enabledWhen([this] { return infoFunction(infoCode()).hasName; });
 
-    column.check(optionText(60312), "Side Tone", m_settings.Beep);
+    column.check(T(60312, "Side Tone", TextId::Option), "Side Tone", m_settings.Beep);
 }
 
 void Frm5Tone::addPttIDCode(Section& group, Tone5InfoData& code, const QString& keySuffix)
 {
     Section& row = group.row();
-    row.text(optionText(60079), "PTT ID Starting - Encode ID", codeOf([&code]() -> auto& { return code; }),
-             TextRule::hex(PttIDCodeLength))
+    row.text(T(60079, "Code", TextId::Option), "PTT ID Starting - Encode ID",
+             codeOf([&code]() -> auto& { return code; }), TextRule::hex(PttIDCodeLength))
         .onLeave(InsertRepeatTone)
         .widget()
         ->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    row.choice(30810, "Standard" + keySuffix, code.ToneSet, standards())
+    row.choice(T(30810, "Standard"), "Standard" + keySuffix, code.ToneSet, standards())
         .blankWhenUnlisted()
         .onChange([this, &code] { standardChosen(code.ToneSet, code.ToneLong); });
-    row.choice(30811, "Time of Tone (MS)" + keySuffix, code.ToneLong, toneLengths());
+    row.choice(T(30811, "Tone Length (ms)"), "Time of Tone (MS)" + keySuffix, code.ToneLong, toneLengths());
 }
 
 void Frm5Tone::addDecodeList(Section& page)
@@ -173,16 +188,16 @@ void Frm5Tone::addDecodeList(Section& page)
     const auto length = [this](int row) -> IntValue { return m_decodes.edit(row).UncodeToneLong; };
     const auto name = [this](int row) -> TextValue { return m_decodes.edit(row).ToneShow; };
 
-    EditGrid& grid = page.grid(30820, "Decode List", m_decodes.size());
+    EditGrid& grid = page.grid(T(30820, "No."), "Decode List", m_decodes.size());
     grid.emptyWhen([this](int row) { return !m_decodes.used(row); }, EmptyRow::OpensKeyCell);
-    grid.text(30821, code, TextRule::digits(DecodeCodeLength)).width(12);
-    grid.choice(30822, standard, standards())
+    grid.text(T(30821, "5-Tone ID"), code, TextRule::digits(DecodeCodeLength)).width(12);
+    grid.choice(T(30822, "Standard"), standard, standards())
         .width(16)
         .onOpen([=, this](int row) { showInPanel(shownPosition(standards(), standard(row).get())); })
         .onChange([=, this](int row) { standardChosen(standard(row).get(), length(row)); });
-    grid.choice(30823, response, decodeResponses()).width(18);
-    grid.choice(30824, length, toneLengths()).width(8);
-    grid.text(30825, name, TextRule::anyText(DecodeNameLength));
+    grid.choice(T(30823, "Decode Response"), response, decodeResponses()).width(18);
+    grid.choice(T(30824, "Tone Length (ms)"), length, toneLengths()).width(8);
+    grid.text(T(30825, "Name"), name, TextRule::anyText(DecodeNameLength));
 }
 
 void Frm5Tone::addEncodeList(Section& page)
@@ -200,20 +215,22 @@ void Frm5Tone::addEncodeList(Section& page)
     const auto length = [&entries](int row) -> IntValue { return entries[row].ToneLong; };
     const auto name = [&entries](int row) -> TextValue { return entries[row].ToneShow; };
 
-    EditGrid& grid = page.grid(optionText(60053), "Encode List", std::ssize(entries)).opensOnClick();
-    grid.text(optionText(60079), code, TextRule::hex(EncodeCodeLength)).onEnter(Enter::NextCell);
-    grid.choice(optionText(60061), standard, standards())
+    EditGrid& grid =
+        page.grid(T(60053, "No.", TextId::Option), "Encode List", std::ssize(entries)).opensOnEntering();
+    grid.text(T(60079, "Code", TextId::Option), code, TextRule::hex(EncodeCodeLength))
+        .onEnter(Enter::NextCell);
+    grid.choice(T(60061, "Standard", TextId::Option), standard, standards())
         .width(16)
         .blankWhenUnlisted()
         .editableWhen(hasCode)
         .onOpen([=, this](int row) { showInPanel(standard(row).get()); })
         .onChange([=, this](int row) { standardChosen(standard(row).get(), length(row)); })
         .onEnter(Enter::NextCell);
-    grid.choice(optionText(60080), length, toneLengths())
+    grid.choice(T(60080, "Tone Length (ms)", TextId::Option), length, toneLengths())
         .width(8)
         .editableWhen(hasCode)
         .onEnter(Enter::NextRow);
-    grid.text(optionText(60305), name, toneNameRule())
+    grid.text(T(60305, "Name", TextId::Option), name, toneNameRule())
         .width(10)
         .editableWhen(hasCode)
         .onEnter(Enter::NextRowClosed);

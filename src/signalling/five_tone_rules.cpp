@@ -14,10 +14,10 @@ namespace radio {
 
 namespace {
 
-constexpr TextId FrequencyTitle = optionText(60085);
-constexpr TextId ToneLengthTitle = optionText(60086);
-constexpr TextId GroupToneTitle = optionText(60087);
-constexpr TextId RepeatToneTitle = optionText(60088);
+constexpr TextId FrequencyTitle = T(60085, "Frequency", TextId::Option);
+constexpr TextId ToneLengthTitle = T(60086, "Tone Length", TextId::Option);
+constexpr TextId GroupToneTitle = T(60087, "Group Tone", TextId::Option);
+constexpr TextId RepeatToneTitle = T(60088, "Repeat Tone", TextId::Option);
 
 /// An encode code of this length or less that was not edited gets no repeat tone.
 constexpr int LongestUnmarkedCode = 2;

@@ -10,8 +10,8 @@ namespace radio {
 
 namespace {
 
-constexpr TextId ToneOk = optionText(60024);
-constexpr TextId ToneCancel = optionText(60025);
+constexpr TextId ToneOk = T(60024, "OK", TextId::Option);
+constexpr TextId ToneCancel = T(60025, "Cancel", TextId::Option);
 
 } // namespace
 

@@ -25,7 +25,7 @@ private:
     Workspace& m_workspace;
 };
 
-inline constexpr TextId SignallingOff = 1755;
+inline constexpr TextId SignallingOff = T(1755, "Off");
 
 /// What the radio answers to a 2-tone or 5-tone call, stored as 0 to 2.
 Choices decodeResponses();

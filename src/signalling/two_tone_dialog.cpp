@@ -7,13 +7,13 @@ namespace radio {
 
 namespace {
 
-constexpr TextId Title = optionText(60051);
-constexpr TextId EncodeTab = optionText(60043);
-constexpr TextId DecodeTab = optionText(60044);
-constexpr TextId RowTitle = optionText(60053);
-constexpr TextId FirstToneTitle = optionText(60054);
-constexpr TextId SecondToneTitle = optionText(60055);
-constexpr TextId NameTitle = optionText(60304);
+constexpr TextId Title = T(60051, "2-Tone", TextId::Option);
+constexpr TextId EncodeTab = T(60043, "Encode", TextId::Option);
+constexpr TextId DecodeTab = T(60044, "Decode", TextId::Option);
+constexpr TextId RowTitle = T(60053, "No.", TextId::Option);
+constexpr TextId FirstToneTitle = T(60054, "First Tone (Hz)", TextId::Option);
+constexpr TextId SecondToneTitle = T(60055, "Second Tone (Hz)", TextId::Option);
+constexpr TextId NameTitle = T(60304, "Name", TextId::Option);
 
 constexpr int ToneTextLength = 6;
 constexpr int LongestResetTime = 250;
@@ -55,12 +55,17 @@ void Frm2Tone::addSettings(Section& column)
 {
     Tone2Data& s = m_settings;
     const Choices durations = tenthsOfSecond(ShortestTone2Duration, LongestTone2Duration);
-    column.choice(optionText(60045), "1st Tone Duration", s.Tone1, durations);
-    column.choice(optionText(60046), "2st Tone Duration", s.Tone2, durations);
-    column.choice(optionText(60047), "Long Tone Duration", s.LongTone, durations);
-    column.choice(optionText(60048), "Gap Time", s.Interval, numbers(0, LongestTone2Gap, {.times = 100}));
-    column.choice(optionText(60307), "Auto Reset Time", s.ResetTime, tenthsOfSecond(0, LongestResetTime));
-    column.check(optionText(60312), "Side Tone", s.Beep);
+    column.choice(T(60045, "First Tone Duration (s)", TextId::Option), "1st Tone Duration", s.Tone1,
+                  durations);
+    column.choice(T(60046, "Second Tone Duration (s)", TextId::Option), "2st Tone Duration", s.Tone2,
+                  durations);
+    column.choice(T(60047, "Long Tone Duration (s)", TextId::Option), "Long Tone Duration", s.LongTone,
+                  durations);
+    column.choice(T(60048, "Gap Time (ms)", TextId::Option), "Gap Time", s.Interval,
+                  numbers(0, LongestTone2Gap, {.times = 100}));
+    column.choice(T(60307, "Auto Reset Time (s)", TextId::Option), "Auto Reset Time", s.ResetTime,
+                  tenthsOfSecond(0, LongestResetTime));
+    column.check(T(60312, "Side Tone", TextId::Option), "Side Tone", s.Beep);
 }
 
 void Frm2Tone::addEncodeList(Section& column)
@@ -69,7 +74,7 @@ void Frm2Tone::addEncodeList(Section& column)
     const auto name = [entryAt](int row) -> TextValue { return entryAt(row).ToneShow; };
 
     EditGrid& grid = column.grid(RowTitle, "Encode List", std::ssize(m_settings.Inf));
-    grid.opensOnClick().visibleRows(VisibleRows);
+    grid.opensOnEntering().visibleRows(VisibleRows);
     addToneColumns(grid, entryAt, Enter::NextCell);
     grid.text(NameTitle, name, toneNameRule()).onEnter(Enter::NextRow);
 }
@@ -83,7 +88,8 @@ void Frm2Tone::addDecodeList(Section& page)
     EditGrid& grid = page.grid(RowTitle, "Decode List", m_decodes.size());
     grid.visibleRows(VisibleRows);
     addToneColumns(grid, entryAt, Enter::Stays);
-    grid.choice(optionText(60050), response, decodeResponses()).untouched(Untouched::Normalised);
+    grid.choice(T(60050, "Decode Response", TextId::Option), response, decodeResponses())
+        .untouched(Untouched::Normalised);
     grid.text(NameTitle, name, toneNameRule());
 }
 

@@ -5,13 +5,13 @@
 namespace radio {
 namespace {
 
-constexpr TextId ModelAndBandTitle = 103010;
-constexpr TextId ModelInformationTitle = 103011;
-constexpr TextId FactoryInformationTitle = 103012;
-constexpr TextId ModelLabel = 103013;
-constexpr TextId BandLabel = 103014;
-constexpr TextId ConfirmBand = 99117;
-constexpr TextId ConfirmBandTitle = 99118;
+constexpr TextId ModelAndBandTitle = T(103010, "Model and Band");
+constexpr TextId ModelInformationTitle = T(103011, "Model Information");
+constexpr TextId FactoryInformationTitle = T(103012, "Factory Information");
+constexpr TextId ModelLabel = T(103013, "Model");
+constexpr TextId BandLabel = T(103014, "Band");
+constexpr TextId ConfirmBand = T(99117, "Another band needs a new data set, and the data…");
+constexpr TextId ConfirmBandTitle = T(99118, "Change Band");
 
 void showText(Section& section, TextId label, const QString& key, const QString& text)
 {
@@ -56,7 +56,7 @@ Frm_Normal::Frm_Normal(const Workspace& workspace, QWidget* parent)
     setHelpPage("Frm_Normal");
     showText(body(), ModelLabel, "Model", GetModelName(OwnModelCode));
     showText(body(), BandLabel, "Band", bandLines(workspace.data().BandIndex()));
-    showText(body(), 103015, "Version", GetVersionText(workspace.RadioVersion));
+    showText(body(), T(103015, "Version"), "Version", GetVersionText(workspace.RadioVersion));
 }
 
 FrmEMG::FrmEMG(const Workspace& workspace, QWidget* parent)
@@ -64,23 +64,24 @@ FrmEMG::FrmEMG(const Workspace& workspace, QWidget* parent)
 {
     setHelpPage("FrmEMG");
     const EMGData& info = workspace.EMGData;
-    Section& factory = body().group(103020);
+    Section& factory = body().group(T(103020, "Radio"));
     showText(factory, ModelLabel, "RadioType", GetModelName(info.RadioType));
     showText(factory, BandLabel, "Frequency", bandLines(info.Frequency));
-    showText(factory, 103021, "AreaCode", info.AreaCode);
-    showText(factory, 103022, "SerialNumber", unlessErased(info.SerialNumber.view()));
-    showText(factory, 103023, "ProductedDate", unlessErased(info.ProductedDate.view()));
-    showText(factory, 103024, "ManufactureCode", unlessErased(info.ManufactureCode.view()));
+    showText(factory, T(103021, "Sales area code"), "AreaCode", info.AreaCode);
+    showText(factory, T(103022, "Serial number"), "SerialNumber", unlessErased(info.SerialNumber.view()));
+    showText(factory, T(103023, "Production date"), "ProductedDate", unlessErased(info.ProductedDate.view()));
+    showText(factory, T(103024, "Batch number"), "ManufactureCode",
+             unlessErased(info.ManufactureCode.view()));
 
-    Section& dealer = body().group(103030);
-    showText(dealer, 103031, "DealerCode", unlessErased(info.DealerCode.view()));
-    showText(dealer, 103032, "StockDate", unlessErased(info.StockDate.view()));
-    showText(dealer, 103033, "SellDate", unlessErased(info.SellDate.view()));
-    showText(dealer, 103034, "Seller", unlessErased(info.Seller.view()));
+    Section& dealer = body().group(T(103030, "Dealer"));
+    showText(dealer, T(103031, "Dealer code"), "DealerCode", unlessErased(info.DealerCode.view()));
+    showText(dealer, T(103032, "Stock-in date"), "StockDate", unlessErased(info.StockDate.view()));
+    showText(dealer, T(103033, "Sale date"), "SellDate", unlessErased(info.SellDate.view()));
+    showText(dealer, T(103034, "Handled by"), "Seller", unlessErased(info.Seller.view()));
 
-    Section& repair = body().group(103040);
-    showText(repair, 103041, "MaintainedDate", unlessErased(info.MaintainedDate.view()));
-    showText(repair, 103042, "Maintained", unlessErased(info.Maintained.view()));
+    Section& repair = body().group(T(103040, "Repair"));
+    showText(repair, T(103041, "Repair date"), "MaintainedDate", unlessErased(info.MaintainedDate.view()));
+    showText(repair, T(103042, "Repair reason"), "Maintained", unlessErased(info.Maintained.view()));
 }
 
 } // namespace radio

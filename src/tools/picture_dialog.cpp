@@ -12,10 +12,10 @@
 namespace radio {
 namespace {
 
-constexpr TextId NoPicture = 103050;
-constexpr TextId RawPictures = 103055;
-constexpr TextId WrongSize = 103056;
-constexpr TextId ConfirmWrite = 103057;
+constexpr TextId NoPicture = T(103050, "Open a picture or read it from the radio.");
+constexpr TextId RawPictures = T(103055, "Raw pictures");
+constexpr TextId WrongSize = T(103056, "This file is not a raw picture of the radio…");
+constexpr TextId ConfirmWrite = T(103057, "Write this picture to the radio? It replaces…");
 
 constexpr QSize PreviewSize = PictureSize * 2;
 
@@ -60,10 +60,10 @@ Frm_Pic::Frm_Pic(RadioLink& link, PictureKind kind, QWidget* parent)
     row.custom({}, {}, m_preview);
     Section& buttons = row.column();
     m_buttons = buttons.widget();
-    buttons.button(103051, "Open", [this] { openFile(); });
-    buttons.button(103052, "Save", [this] { saveFile(); }).enabledWhen(hasPicture);
-    buttons.button(103053, "Read", [this] { readFromRadio(); });
-    buttons.button(103054, "Write", [this] { writeToRadio(); }).enabledWhen(hasPicture);
+    buttons.button(T(103051, "Open File…"), "Open", [this] { openFile(); });
+    buttons.button(T(103052, "Save File…"), "Save", [this] { saveFile(); }).enabledWhen(hasPicture);
+    buttons.button(T(103053, "Read from Radio"), "Read", [this] { readFromRadio(); });
+    buttons.button(T(103054, "Write to Radio"), "Write", [this] { writeToRadio(); }).enabledWhen(hasPicture);
     body().custom({}, {}, m_bar);
     m_bar->hide();
 }

@@ -63,10 +63,10 @@ TEST_F(AprsDialog, StoresEveryListInItsOwnFieldAndNothingElse)
         {"SendSubTone", "DCS", expected.AprsTxCdt, 2},
         {"CTCSS", "254.1", expected.AprsCtc, 50},
         {"DCS", "D777", expected.AprsDcs, 511},
-        {"TransmitPower", GetLangText(20060), expected.AprsTxPower, 3},
+        {"TransmitPower", GetLangText(T(20060, "Maximum")), expected.AprsTxPower, 3},
         {"PrewaveTime", "2520", expected.AprsPrewave, 252},
         {"Aprsverify", "On", expected.AprsVerify, 1},
-        {"Ana APRS TX", GetLangText(2999737), expected.AnaAprsTx, 1},
+        {"Ana APRS TX", GetLangText(T(2999737, "Type 2")), expected.AnaAprsTx, 1},
         {"APRSTxTone", "On", expected.AprsBeep, 1},
         {"YourSSID", "-9", expected.SourceId, 9},
         {"DestinationSSID", "-15", expected.DestId, 15},
@@ -119,6 +119,17 @@ TEST_F(AprsDialog, FiltersTextsAndSplitsThePath)
     driver->type("APRSSignalPath", "WIDE1-1");
     driver->ok();
     EXPECT_EQ(aprs.GateAdd.text() + '|' + aprs.GateAddEx.text(), "WIDE1-1|");
+
+    // The radio keeps 55 characters. A longer path that is already stored is shown and kept whole.
+    const QString head = "WIDE1-1WIDE2-1RELAY-";
+    const QString tail = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    open().type("APRSSignalPath", head + tail);
+    driver->ok();
+    EXPECT_EQ(aprs.GateAddEx.text(), tail.chopped(1));
+    aprs.GateAddEx = tail;
+    EXPECT_EQ(open().text("APRSSignalPath"), head + tail);
+    driver->ok();
+    EXPECT_EQ(aprs.GateAddEx.text(), tail);
 }
 
 TEST_F(AprsDialog, KeepsTheLastGoodFrequencyAndTheOtherEdits)
@@ -217,7 +228,7 @@ TEST_F(AprsDialog, StoresNothingWithoutTheFirstTalkGroup)
         window.enter("APRSTalkGroup" + QString::number(row++), text);
     window.type("APRSTalkGroup5", "20000000");
     window.ok();
-    EXPECT_THAT(window.takeMessages(), ElementsAre(GetLangText(99130)));
+    EXPECT_THAT(window.takeMessages(), ElementsAre(GetLangText(T(99130, "Select or enter a value first."))));
     EXPECT_EQ(aprs, before);
 
     window.type("APRSTalkGroup1", "9");

@@ -15,18 +15,19 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// Lets a test act in the middle of a download.
+/// Lets a test act in the middle of a download, where the event loop runs: before each read.
 struct WatchedCable : InstantCable {
     using InstantCable::InstantCable;
 
-    bool send(QByteArrayView frame) override
+    qsizetype read(QByteArray& bytes, qsizetype count, ReadTimeouts timeouts) override
     {
-        if (onSend)
-            onSend();
-        return InstantCable::send(frame);
+        if (beforeRead)
+            beforeRead();
+        // A read returns at once from a port that an event handler has closed.
+        return isOpen() ? InstantCable::read(bytes, count, timeouts) : 0;
     }
 
-    std::function<void()> onSend;
+    std::function<void()> beforeRead;
 };
 
 struct ReportManager : testing::Test {
@@ -40,7 +41,7 @@ struct ReportManager : testing::Test {
                                {heard + hex("04"), head + "On the air"}};
         radio.digitalReports = {{hex("0100 0102abcd e707 0c 1f 17 3b 00 000000 10270000 2c01"),
                                  "12345$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394"}};
-        workspace.data().APRSData.AprsAltUnit = 1;
+        workspace.data().APRSData.AprsAltUnit = 2; // any unit but feet is metres, in the settings too
     }
 
     static void download(WindowDriver& window)
@@ -113,11 +114,15 @@ TEST_F(ReportManager, KeepsItsReportsThroughEveryFailure)
     EXPECT_THAT(window.takeMessages(), IsEmpty());
 
     const QString foreign = folder.write("old.dat", "not a report file");
+    const QString fileError = GetLangText(Message::FileError);
     for (const QString button : {"cmdLoad", "cmdSave", "cmdExport"}) {
         const FullDisk disk;
-        window.chooseFile(button == "cmdExport" ? folder.file("new.csv") : foreign);
+        const QString path = button == "cmdExport" ? folder.file("new.csv") : foreign;
+        window.chooseFile(path);
         window.click(button);
-        EXPECT_THAT(window.takeMessages(), ElementsAre(GetLangText(Message::FileError)));
+        // A write says why it failed; a file that is not a report file has no reason beyond the message.
+        EXPECT_THAT(window.takeMessages(),
+                    ElementsAre(button == "cmdLoad" ? fileError : failedWrite(fileError, path)));
     }
     EXPECT_EQ(folder.read("old.dat"), "not a report file");
     expectReports(window);
@@ -127,16 +132,46 @@ TEST_F(ReportManager, KeepsItsReportsThroughEveryFailure)
     EXPECT_TRUE(folder.read("kept.dat").startsWith(QByteArray::fromHex("03000000 01000000")));
 }
 
-TEST_F(ReportManager, CannotBeUsedOrClosedDuringADownload)
+TEST_F(ReportManager, ClosingEndsADownloadAtOnceAndTheNextOneWorks)
 {
+    const QList<SimulatedRadio::AprsReport> few = radio.analogReports;
+    const std::pair<const char*, std::function<void(WindowDriver&)>> closings[] = {
+        {"Quit", [](WindowDriver& window) { window.click("cmdQuit"); }},
+        {"close box", [](WindowDriver& window) { window.window().close(); }},
+        {"Escape", [](WindowDriver& window) { window.press(Qt::Key_Escape); }},
+    };
+    for (const auto& [way, close] : closings) {
+        SCOPED_TRACE(way);
+        radio.analogReports = few;
+        frm_x_aprs manager(workspace, link);
+        WindowDriver window(manager);
+        download(window);
+
+        radio.analogReports.fill(few.first(), 500);
+        radio.forgetFrames();
+        qsizetype sentBeforeClosing = -1;
+        cable.beforeRead = [&] {
+            if (sentBeforeClosing >= 0 || radio.frames().size() < 100)
+                return;
+            for (const char* button : {"cmdDownload", "cmdSave", "cmdLoad", "cmdExport"})
+                EXPECT_FALSE(window.isEnabled(button));
+            sentBeforeClosing = radio.frames().size();
+            window.screenshot("frm_x_aprs-downloading");
+            close(window);
+        };
+        window.click("cmdDownload");
+        cable.beforeRead = {};
+
+        EXPECT_EQ(radio.frames().size(), sentBeforeClosing);
+        EXPECT_FALSE(window.isOpen() || cable.isOpen() || link.isBusy());
+        EXPECT_THAT(window.takeMessages(), IsEmpty());
+        expectReports(window);
+    }
+
     frm_x_aprs manager(workspace, link);
     WindowDriver window(manager);
-    cable.onSend = [&] {
-        for (const char* button : {"cmdDownload", "cmdSave", "cmdLoad", "cmdExport", "cmdQuit"})
-            EXPECT_FALSE(window.isEnabled(button));
-        EXPECT_FALSE(manager.close());
-    };
     download(window);
+    EXPECT_EQ(window.column("Messages", 13).size(), 500);
     window.click("cmdQuit");
     EXPECT_FALSE(window.isOpen() || cable.isOpen());
 }

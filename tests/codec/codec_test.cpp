@@ -7,35 +7,6 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Fills the lists that fullDataSet() leaves empty.
-void fillTheRest(DataSet& data)
-{
-    const auto name = [](int row) { return QString("N%1").arg(row); };
-    const auto digits = [](int row, int width) {
-        return QString::number(row + 1).rightJustified(width, u'7');
-    };
-    for (int row = 0; row < 255; ++row) {
-        const auto at = [row](auto& table) { return &table.edit(row % table.size()); };
-        at(data.CBs)->Valid = at(data.FMDadas)->Valid = at(data.DTMF_Decodes)->Valid = 1;
-        at(data.Tone2_Decodes)->Valid = at(data.Tone5_Decodes)->Valid = 1;
-        at(data.CBs)->CBName = name(row);
-        at(data.CBs)->CallID = digits(row, at(data.CBs)->Num = 3 + row % 12);
-        at(data.FMDadas)->RxFre = (8750 + 5 * row) / 100.0;
-        at(data.DTMF_Decodes)->ID = digits(row, 3);
-        at(data.DTMF_Decodes)->Name = at(data.Tone2_Decodes)->ToneShow = at(data.Tone5_Decodes)->ToneShow =
-            name(row);
-        at(data.Tone2_Decodes)->FirstTone = (3000 + row) / 10.0;
-        at(data.Tone5_Decodes)->UncodeTones = digits(row, 3 + row % 5);
-        at(data.ZoneBars)->Radius = 1000 * row;
-        *at(data.EMG_Codes) = {row + 1, 0xFFFF - row};
-        at(data.AESKeys)->id = at(data.ARC4Keys)->id = row + 1;
-        at(data.AESKeys)->aeskey = digits(row, at(data.AESKeys)->num = 64);
-        at(data.ARC4Keys)->arc4key = digits(row, 10);
-        data.AutoRepFreqs[row % 250] = (row + 1) / 10.0;
-    }
-    fillContactDatabase(data, 2500);
-}
-
 TEST_F(Codec, AFullDataSetComesBackEqual)
 {
     data = fullDataSet();

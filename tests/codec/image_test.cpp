@@ -48,25 +48,55 @@ TEST_F(Image, NamesAreInCodePage936AndAreCutBetweenCharacters)
     encode();
     expectBytes(0x2580005, "41 D6D0CEC4*3 D6D0 00 00");
     EXPECT_EQ(decode().Person[0].Name.text(), "A中文中文中文中");
+
+    // Nor does a cut leave a blank at the end, which a read would drop.
+    putRadioID(data, 1, "ABCDEFGHIJKLMN 中", 1);
+    data.Head.OneKeyData.S_Content[0] = {.Valid = 1, .ID = 1};
+    data.Head.OneKeyData.S_Content[0].Content = QString(30, u'S') + " T";
+    encode();
+    expectBytes(0x2580025, "41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 00 00 00");
+    expectBytes(0x25C0100, "53*30 00 00");
 }
 
-TEST_F(Image, BlanksAtTheEndOfATextReturnToTheRadioUnlessTheyFillItsPlace)
+TEST_F(Image, TextsLoseTheBlanksBeforeTheirEndByte)
 {
-    putMessage(data, 0, "M");
-    putGroupList(data, 0, "G", {0});
     putChannel(data, 0, "C");
+    putRadioID(data, 0, "R", 1);
     putZone(data, 0, "Z", {0});
+    putContact(data, 0, "C", 1);
+    putGroupList(data, 0, "G", {0});
+    putMessage(data, 0, "M");
+    putRoamingChannel(data, 0, "R");
+    putRoamingZone(data, 0, "R", {0});
+    CBData& entry = data.CBs.edit(0);
+    entry.Valid = entry.Num = 1;
+    entry.CallID = u"1";
+    data.DTMF_Decodes.edit(0).Valid = data.Tone5_Decodes.edit(0).Valid = 1;
     encode();
-    poke(0x2140000, "41 42 20 FF 43");
-    poke(0x2980100, "47 20*34");
-    poke(0x800023, "43 20 00"); // channels and zones are trimmed anyway
-    poke(0x2540000, "20 20 00");
+    using D = const DataSet&;
+    const std::vector<std::pair<Address, QString (*)(D)>> texts{
+        {0x800023, [](D d) { return d.ChannelDadas[0].Name.text(); }},
+        {0x2580005, [](D d) { return d.Person[0].Name.text(); }},
+        {0x2540000, [](D d) { return d.Zones[0].ZoneName.text(); }},
+        {0x2680001, [](D d) { return d.Contacts[0].Name.text(); }},
+        {0x2680013, [](D d) { return d.Contacts[0].City.text(); }},
+        {0x2980100, [](D d) { return d.GCall_List[0].G_Name.text(); }},
+        {0x2140000, [](D d) { return d.PreSMSs[0].Context.text(); }},
+        {0x104000A, [](D d) { return d.Wander_CHs[0].WCName.text(); }},
+        {0x1043040, [](D d) { return d.RomaZones[0].Name.text(); }},
+        {0x2940008, [](D d) { return d.CBs[0].CBName.text(); }},
+        {0x24C3004, [](D d) { return d.DTMF_Decodes[0].Name.text(); }},
+        {0x24C500B, [](D d) { return d.Tone5_Decodes[0].ToneShow.text(); }},
+        {0x24C1441, [](D d) { return d.Head.AlertData.AlarmContact.Name.text(); }},
+    };
+    for (const auto& [address, text] : texts)
+        poke(address, "42 6F 62 20 20 00 FF");
     data = decode();
     encode();
-    expectBytes(0x2140000, "41 42 20 00 00");
-    expectBytes(0x2980100, "47 00*34");
-    expectBytes(0x800023, "43 00");
-    EXPECT_EQ(data.Zones[0].ZoneName.text(), "Zone 1");
+    for (const auto& [address, text] : texts) {
+        EXPECT_EQ(text(data), "Bob") << std::hex << address;
+        expectBytes(address, "42 6F 62 00 00 00");
+    }
 }
 
 TEST_F(Image, InformationBlockGivesItsTexts)

@@ -8,9 +8,10 @@ using enum CsvListKind;
 
 class CsvCells : public CsvTest {
 protected:
-    /// The channel that a file with a name and these further columns gives.
+    /// The channel that a file with a name and these further columns gives to a list without channels.
     const CHData& channel(const QString& titles, const QString& cells)
     {
+        data.ChannelDadas.clear();
         load(Channels, {"{20001}," + titles, "Home," + cells});
         return data.ChannelDadas[0];
     }
@@ -86,9 +87,51 @@ TEST_F(CsvCells, ACellThatDoesNotFitFailsItsFile)
     load(ScanLists, {"{20301},{20303}", "A," + many(50)});
 }
 
+TEST_F(CsvCells, ANumberThatNoDataFileCanHoldIsRefusedWithItsLineAndColumn)
+{
+    const std::vector<std::tuple<CsvListKind, QStringList, QString>> cases{
+        {FMChannels, {"{11300},{11301}", "1,88.0", "2,1000000"}, "line 3, {11301}: 1000000 is above 108"},
+        {FMChannels, {"{11301}", "-1"}, "line 2, {11301}: -1 is below 76"},
+        {FMChannels, {"{11301}", "655.36"}, "line 2, {11301}: 655.36 is above 108"},
+        {RoamingChannels, {"{11901}", "438.5", "50000"}, "line 3, {11901}: 50000 is above 21474.83647"},
+        {RoamingChannels, {"{11901},{11902}", "438.5,-438.5"}, "line 2, {11902}: -438.5 is below 0"},
+        {Channels, {"{20001},{20010}", "A,-1"}, "line 2, {20010}: -1 is below 0"},
+        {Channels, {"{20001},{10002}", "A,30000"}, "line 2, {10002}: 30000 is above 21474.83647"},
+        {Channels, {"{20001},{20034}", "A,256"}, "line 2, {20034}: 256 is above 255"},
+        {Channels, {"{20001},{20045}", "A,-1"}, "line 2, {20045}: -1 is below 0"},
+        {Channels, {"{20001},{20002}", "A,3276.8"}, "line 2, {20002}: 3276.8 is above 3276.7"},
+        {Channels, {"{20001},{20023}", "A,-88.5"}, "line 2, {20023}: -88.5 is below 0"},
+        {Channels, {"{20001},{20045}", "A,256"}, "line 2, {20045}: 256 is above 255"},
+        {Channels, {"{20001},{20120}", "A,x"}, "line 2, {20120}: x is not a number"},
+        {RadioIDs, {"{10101}", "16777216"}, "line 2, {10101}: 16777216 is above 16777215"},
+        {Contacts, {"Radio ID", "99999999"}, "line 2, Radio ID: 99999999 is above 16777215"},
+        {QuickCalls, {"{30312}", "-1"}, "line 2, {30312}: -1 is below 0"},
+        {HotKeys, {"{30336}", "256"}, "line 2, {30336}: 256 is above 255"},
+        {TwoToneDecodes, {"{o60054}", "6553.6"}, "line 2, {o60054}: 6553.6 is above 6553.5"},
+        {Aprs, {"{29934}", "40000"}, "line 2, {29934}: 40000 is above 32767"},
+        {Aprs, {"{29916}", "16777216"}, "line 2, {29916}: 16777216 is above 16777215"},
+        {Aprs, {"{29905}", "-1"}, "line 2, {29905}: -1 is below 0"},
+        {PositionZones, {"{22001}", "256"}, "line 2, {22001}: 256 is above 255"},
+        {PositionZones, {"{22010}({39070})", "65536"}, "line 2, {22010}({39070}): 65536 is above 65535"},
+        {OptionalSettings, {"Beep", "256"}, "line 2, Beep: 256 is above 255"},
+        {OptionalSettings, {"TOT", "-1"}, "line 2, TOT: -1 is below 0"},
+        {OptionalSettings, {"VfoScanFreq0", "1e39"}, "line 2, VfoScanFreq0: 1e39 is above 21474.83647"},
+        {Channels, {"{10000},{20001}", "1,A", "0,B"}, "line 3, {10000}: 0 is below 1"},
+        // The header is line 1; a line break in quotes and an empty line count as a text editor counts them.
+        {Messages, {"{11200},{11204}", "1,\"Two\nlines\"", "", "0,x"}, "line 5, {11200}: 0 is below 1"},
+    };
+    for (const auto& [kind, lines, cause] : cases) {
+        SCOPED_TRACE(qPrintable(worded(lines.join(u'|'))));
+        expectRefused(file(kind, lines), Unreadable, cause);
+    }
+    load(FMChannels, {"{11301}", "76", "108"});
+    load(RoamingChannels, {"{11901}", "21474.83647"});
+    load(RadioIDs, {"{10101}", "16777215"});
+}
+
 TEST_F(CsvCells, AnIDMakesARowUsed)
 {
-    load(Contacts, {"{10501},{10503},{10509}", "0,Zero", "99999999,A name of twenty chars,Online Tips",
+    load(Contacts, {"{10501},{10503},{10509}", "0,Zero", "16777215,A name of twenty chars,Online Tips",
                     "x,None", "1234.5,"});
     EXPECT_TRUE(data.Contacts.used(0) && data.Contacts.used(1) && !data.Contacts.used(2) &&
                 data.Contacts.used(3));

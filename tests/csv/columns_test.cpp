@@ -10,10 +10,6 @@ namespace {
 using namespace testing;
 using enum CsvListKind;
 
-constexpr std::array Languages{std::pair{Language::English, CodePage::Western},
-                               std::pair{Language::SimplifiedChinese, CodePage::SimplifiedChinese},
-                               std::pair{Language::TraditionalChinese, CodePage::TraditionalChinese}};
-
 /// The line of the fields, which ";" separates here.
 QString quotedLine(const QString& fields)
 {
@@ -132,7 +128,7 @@ TEST_F(CsvColumns, AprsAndPositionZones)
              "45;46;47;48;APRS;50;K1ABC;52;/;&;WIDE1-1;73;144.39;58;59;60;61;62;63;64;$"},
         {PositionZones, 32,
          "{22000};{22001};{22002};{22005};{22006};{22009};{22003};{22003}1;{22007};{22007}1;{22010}({39070})",
-         "1;2;51;1;120;0;07.00;59.00;30.00;05.00;70000"},
+         "1;2;51;1;120;0;07.00;59.00;30.00;05.00;65535"},
     });
 }
 
@@ -461,6 +457,35 @@ TEST_F(CsvColumns, AListSetReadsBackInEveryLanguage)
             EXPECT_TRUE(data.RX_Contacts == original.RX_Contacts);
         }
     }
+}
+
+TEST_F(CsvColumns, ListsInTheFormerTraditionalTermsReadBack)
+{
+    loadLanguage(folder, Language::TraditionalChinese);
+    setAnsiCodePage(CodePage::TraditionalChinese);
+    // Taiwan's terms, and the mainland's ones that the titles and choices used before.
+    const std::array<std::pair<QString, QString>, 10> former{{{"頻道", "信道"},
+                                                              {"清單", "列表"},
+                                                              {"目前", "當前"},
+                                                              {"自訂", "自定義"},
+                                                              {"斷線", "掉線"},
+                                                              {"延遲", "延時"},
+                                                              {"通話群組", "通話組"},
+                                                              {"回應", "響應"},
+                                                              {"時槽", "時隙"},
+                                                              {"(公尺)", "(米)"}}};
+    int reworded = 0;
+    for (const CsvListKind kind : AllCsvListKinds) {
+        SCOPED_TRACE(int(kind));
+        const QByteArray present = exported(kind);
+        QString text = ansiCodePage().decode(present);
+        for (const auto& [term, formerTerm] : former)
+            text.replace(term, formerTerm);
+        reworded += text != ansiCodePage().decode(present);
+        ASSERT_TRUE(import({rawFile(kind, ansiCodePage().encode(text))}).complete);
+        EXPECT_EQ(exported(kind), present);
+    }
+    EXPECT_GE(reworded, 6);
 }
 
 void expectDistinct(QStringList texts)

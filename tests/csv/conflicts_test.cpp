@@ -60,6 +60,15 @@ TEST_F(CsvConflicts, ARepeatedIDOrARefusalStopsTheWholeRun)
     result = import({messages, file(Channels, {"{20001}", "A", "A"}), messages});
     EXPECT_EQ(result.ConflictLog.size(), 1);
     EXPECT_TRUE(data == before && progress.ended);
+
+    // A repeat is asked about before the row's other cells are read, so a cell that fails comes too late.
+    messenger.answers = {No};
+    messenger.told.clear();
+    messenger.asked.clear();
+    result = import({messages, file(Channels, {"{20001},{20034}", "A,1", "A,256"})});
+    EXPECT_EQ(messenger.asked.size(), 1);
+    EXPECT_THAT(messenger.told, IsEmpty());
+    EXPECT_TRUE(data == before);
 }
 
 TEST_F(CsvConflicts, WhatMayRepeatDependsOnTheListAndOnSharedNames)

@@ -154,7 +154,7 @@ void addSettings(DataSet& data)
     aprs.GpsIcon = u"&";
     aprs.GateAdd = u"WIDE1-1";
     aprs.AprsTxText = u"73";
-    data.ZoneBars.edit(0) = {1, 2, 51, 7, 59, 1, 120, 30, 5, 0, {}, 70000};
+    data.ZoneBars.edit(0) = {1, 2, 51, 7, 59, 1, 120, 30, 5, 0, {}, 65535};
     data.Head.OptionData.Work_Zone2 = 2;
 }
 

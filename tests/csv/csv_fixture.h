@@ -32,8 +32,9 @@ inline QString worded(QString text)
     for (qsizetype start = 0; (start = text.indexOf(u'{')) >= 0;) {
         const QString id = text.sliced(start + 1).section(u'}', 0, 0);
         const bool isOption = id.startsWith(u'o');
-        text.replace(start, id.size() + 2,
-                     GetLangText({id.sliced(isOption).toInt(), isOption ? TextId::Option : TextId::Other}));
+        text.replace(
+            start, id.size() + 2,
+            GetLangText(TextId(id.sliced(isOption).toInt(), isOption ? TextId::Option : TextId::Other)));
     }
     return text;
 }
@@ -64,14 +65,19 @@ protected:
         EXPECT_TRUE(import({file(kind, lines)}).complete) << qPrintable(messenger.told.join("; "));
     }
 
-    /// Expects the file to be refused with a message that starts with `error`, and nothing to change.
-    void expectRefused(const ListFile& file, const QString& error)
+    /// Expects the file to be refused with a message that starts with `error`, followed on the next line by
+    /// the `cause` unless it is left out, and nothing to change.
+    void expectRefused(const ListFile& file, const QString& error, const std::optional<QString>& cause = {})
     {
         const DataSet before = data;
         EXPECT_FALSE(import({file}).complete);
-        EXPECT_THAT(
-            std::exchange(messenger.told, {}),
-            testing::ElementsAre(QString("%1---%2--%3").arg(error).arg(int(file.kind)).arg(file.path)));
+        const QStringList told = std::exchange(messenger.told, {});
+        ASSERT_EQ(told.size(), 1) << qPrintable(told.join("; "));
+        EXPECT_EQ(told[0].section(u'\n', 0, 0),
+                  QString("%1---%2--%3").arg(error).arg(int(file.kind)).arg(file.path));
+        if (cause) {
+            EXPECT_EQ(told[0].section(u'\n', 1), worded(*cause));
+        }
         EXPECT_TRUE(data == before);
     }
 
@@ -90,6 +96,11 @@ protected:
 private:
     int m_files = 0;
 };
+
+/// The program's languages, each with the code page of its system.
+inline constexpr std::array Languages{std::pair{Language::English, CodePage::Western},
+                                      std::pair{Language::SimplifiedChinese, CodePage::SimplifiedChinese},
+                                      std::pair{Language::TraditionalChinese, CodePage::TraditionalChinese}};
 
 inline const QString WrongFile = "ImportFromFileError";
 inline const QString Unreadable = "ImportFromFileErrorr";

@@ -1,6 +1,7 @@
 #include "csv/csv_fixture.h"
 #include "csv/line_syntax.h"
 #include "csv/list_set.h"
+#include "support/full_disk.h"
 
 #include <QDir>
 
@@ -126,6 +127,66 @@ TEST_F(CsvFiles, AWrongOrDamagedFileLeavesItsList)
     expectRefused(file(ContactDatabase, {"Radio ID,Name", "1,A", "2," + QString(9999, u'x')}), Unreadable);
 }
 
+TEST_F(CsvFiles, UTF8IsReadAsSuchWithOrWithoutItsMark)
+{
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const QByteArray utf8 = QString("No.,Radio ID,Name\r\n5,5,Zürich\r\n8,8,東京\r\n").toUtf8();
+    for (const QByteArray& content : {mark + utf8, utf8}) {
+        EXPECT_TRUE(import({rawFile(Contacts, content)}).complete);
+        EXPECT_THAT(names(data.Contacts), ElementsAre("5:Zürich", "8:東京"));
+    }
+    EXPECT_TRUE(
+        import({rawFile(ContactDatabase, mark + QString("7,K1B,Bérénice\n").toUtf8() + manyRecords())})
+            .complete);
+    EXPECT_EQ(data.RX_Contacts[0].Name.text(), "Bérénice");
+    EXPECT_TRUE(import({rawFile(Contacts, mark + QString("Name,Radio ID<br/>Zoë,3<br/>").toUtf8(), ".cgi")})
+                    .complete);
+    EXPECT_THAT(names(data.Contacts), ElementsAre("1:Zoë"));
+
+    // A character that the chunks in which the file is checked cut in two is still UTF-8.
+    const QString longLine = "Radio ID,Name\r\n1," + QString((1 << 16) - 18, u'a') + "é\r\n";
+    EXPECT_TRUE(import({rawFile(Contacts, longLine.toLatin1())}).complete);
+    EXPECT_TRUE(data.Contacts[0].Name.text().startsWith(u'a'));
+    EXPECT_TRUE(import({rawFile(Contacts, longLine.toUtf8())}).complete);
+    EXPECT_TRUE(data.Contacts[0].Name.text().startsWith(u'a'));
+
+    // Bytes that are no UTF-8, anywhere in the file, leave it in the ANSI code page.
+    const QByteArray ansi =
+        "Radio ID,Name\r\n1,Gen\xC3\xA8ve\r\n2," + QByteArray(70000, 'x') + "\r\n3,Z\xFCrich\r\n";
+    EXPECT_TRUE(import({rawFile(Contacts, ansi)}).complete);
+    EXPECT_EQ(data.Contacts[0].Name.text(), ansiCodePage().decode("Gen\xC3\xA8ve"));
+    EXPECT_EQ(data.Contacts[2].Name.text(), ansiCodePage().decode("Z\xFCrich"));
+}
+
+TEST_F(CsvFiles, TheClosingMessageTellsWhatAFileHeldAndWasNotRead)
+{
+    const ListFile contacts = file(Contacts, {"Nr.,Radio ID,{10503},Anruftyp,", "1,7,A,Gruppenruf,"});
+    const ListFile fm = file(FMChannels, QStringList{"{11301}"} + QStringList(102, "88.5") << ",,");
+    const ImportResult result = import({contacts, fm});
+    EXPECT_TRUE(result.complete);
+    EXPECT_THAT(result.notes,
+                ElementsAre(contacts.path + ": these titles name no column and were not read: Nr., Anruftyp",
+                            fm.path + ": 2 lines beyond row 100 were not read."));
+    EXPECT_TRUE(data.FMDadas.used(99));
+
+    EXPECT_THAT(import({file(Contacts, {"Radio ID,{10503}", "1,A"})}).notes, IsEmpty());
+}
+
+TEST_F(CsvFiles, ARefusedHeaderSaysWhatIsWrongWithIt)
+{
+    expectRefused(file(Contacts, {"Radio ID;Name", "1;A"}), WrongFile,
+                  "The fields are separated by semicolons. Save the file with commas as separators.");
+    expectRefused(file(Zones, {"{10200},{20211}", "1,Local"}), WrongFile,
+                  "The column \"{20202}\" is missing.");
+    expectRefused(file(Channels, {"Nr.,Kanal", "1,Home"}), WrongFile,
+                  "No title of the first line names a column of this list in the language in use.");
+    expectRefused(rawFile(Contacts, "Radio ID,Name\n1,\"A\n2,B\n"), Unreadable,
+                  "line 2, a double quote is never closed");
+    expectRefused(file(ContactDatabase, {"Radio ID,Name", "1,A", "2," + QString(9999, u'x')}), Unreadable,
+                  "line 3, the line is longer than 10000 characters");
+    expectRefused({Contacts, folder.file("missing.CSV")}, Unreadable, "The file cannot be opened.");
+}
+
 TEST_F(CsvFiles, ARunGoesOnAfterAFileThatFails)
 {
     const ImportResult result =
@@ -201,13 +262,15 @@ TEST_F(CsvFiles, AListSetExportWritesWhatItCanAndReportsTheRest)
     const QString zones = folder.file(worded("{29112}.CSV").remove(u' '));
     ASSERT_TRUE(QDir().mkdir(zones));
     EXPECT_FALSE(ExportToFileList(workspace, folder.file("set.LST"), messenger));
-    EXPECT_THAT(std::exchange(messenger.told, {}), ElementsAre("ExportToFileError---2--" + zones));
+    EXPECT_THAT(std::exchange(messenger.told, {}),
+                ElementsAre(failedWrite("ExportToFileError---2--" + zones, zones)));
     EXPECT_EQ(QDir(folder.file("")).entryList({"*.CSV"}, QDir::Files).size(), 25);
     EXPECT_TRUE(folder.read("set.LST").startsWith(
         worded("26\r\n0,\"{29110}.CSV\"\r\n1,\"{29111}").remove(u' ').toUtf8()));
 
-    EXPECT_FALSE(ExportToFileList(workspace, folder.file("missing/set.LST"), messenger));
-    EXPECT_THAT(messenger.told, ElementsAre("ExportToFileListError"));
+    const QString missing = folder.file("missing/set.LST");
+    EXPECT_FALSE(ExportToFileList(workspace, missing, messenger));
+    EXPECT_THAT(messenger.told, ElementsAre(failedWrite("ExportToFileListError", missing)));
 }
 
 QByteArray mutated(QByteArray content, std::mt19937& random)

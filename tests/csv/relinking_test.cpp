@@ -32,7 +32,7 @@ TEST_F(CsvRelinking, ListsThatStayFollowTheImportedChannels)
     EXPECT_THAT(zone(0), ElementsAre(2));
     EXPECT_EQ(data.Zones[0].CH_Index[1], NoMember);
     EXPECT_EQ(data.Zones[0].CurWorkCH, 2);
-    EXPECT_EQ(data.Zones[0].CurWorkCH_Sub, 0);
+    EXPECT_EQ(data.Zones[0].CurWorkCH_Sub, 2); // Club is gone: the first member
     EXPECT_THAT(zone(2), ElementsAre(1, 2));
     EXPECT_THAT(scanList(3), ElementsAre(1));
     EXPECT_THAT(members(data.Scans[3].Zone_Index, 2), ElementsAre(2, NoMember));
@@ -91,11 +91,14 @@ TEST_F(CsvRelinking, ReferencesBetweenListsThatStayAreLeftAlone)
 
 TEST_F(CsvRelinking, ImportedZonesCarryTheWorkZonesAndTheScanLists)
 {
+    data.Scans.edit(3).ScanSet.Scn_PriorityCH1 = FirstPriorityChannel + 1;
     load(Zones, {"{20211},{20202}", "Empty,Gone", "Away,Hill| Home ||Hill"});
     EXPECT_FALSE(data.Zones.used(0));
     EXPECT_THAT(zone(1), ElementsAre(6, 0));
     EXPECT_EQ(data.Head.OptionData.Work_Zone2, 1);
     EXPECT_THAT(scanList(3), ElementsAre(6));
+    EXPECT_EQ(data.Scans[3].ScanSet.Scn_PriorityCH1, NoPriorityChannel);
+    EXPECT_EQ(data.Scans[3].ScanSet.Scn_PriorityCH2, FirstPriorityChannel + 6);
 
     import({file(Zones, {"{20211},{20202}", "Away,Home", "Other,Home"}),
             file(OptionalSettings, {"Work_Zone2", "1"})});

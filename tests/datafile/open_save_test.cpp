@@ -78,9 +78,11 @@ TEST_F(OpenSave, WhatTheFileCannotHoldIsNamedInAWarning)
     data.ChannelDadas.edit(0).Name = u"Jürgen";
     data.ChannelDadas.edit(1).Name = u"中继";
     ASSERT_TRUE(save());
-    const QStringList paragraphs{"Save File OK", GetLangText(102001).arg(2),
-                                 GetLangText(102002).arg(1).arg(AllCallId), GetLangText(109000).arg(1),
-                                 GetLangText(102003).arg("2, 3, 32", "65535")};
+    const QStringList paragraphs{
+        "Save File OK", GetLangText(T(102001, "Contacts with characters that a data file…")).arg(2),
+        GetLangText(T(102002, "Contacts with an ID above %2: %1. The file does…")).arg(1).arg(AllCallId),
+        GetLangText(T(109000, "Names and other texts with characters that a…")).arg(1),
+        GetLangText(T(102003, "The radius of these GPS roaming entries was…")).arg("2, 3, 32", "65535")};
     EXPECT_EQ(takeTold(), QStringList{paragraphs.join("\n\n")});
     EXPECT_EQ(messenger.lastSeverity, Messenger::Severity::Warning);
     EXPECT_EQ(data.ZoneBars[31].Radius, 100000);

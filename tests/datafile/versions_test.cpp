@@ -77,7 +77,9 @@ TEST_F(Versions, UnknownVersionsAndOtherModelsAreRefused)
     const auto unknown = [](const char* soft, const char* file) {
         return QString("IsFileData_Ver_Error!\r\nSoft FileVersion:%1\r\nOpen FileVersion:%2").arg(soft, file);
     };
-    const auto other = [](const char* model) { return GetLangText(102000).arg(model); };
+    const auto other = [](const char* model) {
+        return GetLangText(T(102000, "This file was made for the radio model %1…")).arg(model);
+    };
     const struct {
         QByteArray head;
         int version;

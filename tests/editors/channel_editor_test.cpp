@@ -247,7 +247,7 @@ TEST_F(ChannelEditor, AChangeDropsWhatItRulesOut)
     window.chooseAt("Channel Type", DigitalChannel);
     window.chooseAt("TX permit", 3);
     window.chooseAt("Channel Type", MixedDigitalChannel);
-    EXPECT_EQ(window.text("TX permit"), GetLangText(20088));
+    EXPECT_EQ(window.text("TX permit"), GetLangText(T(20088, "Permit Type 3")));
     window.chooseAt("Channel Type", MixedAnalogChannel);
     window.type("Transmit Frequency", "441");
     window.ok();
@@ -289,7 +289,9 @@ TEST_F(ChannelEditor, ANameRepeatsOnlyWithSameNameAndOtherFrequencies)
     window.ok();
     ASSERT_TRUE(workspace.settings().setSameName(true));
     window.ok();
-    EXPECT_THAT(window.takeMessages(), ElementsAre(GetLangText(Message::NameRepeated), GetLangText(99013)));
+    EXPECT_THAT(window.takeMessages(),
+                ElementsAre(GetLangText(Message::NameRepeated),
+                            GetLangText(T(99013, "Another channel has this name and the same…"))));
     EXPECT_FALSE(data.ChannelDadas.used(5));
     window.type("Transmit Frequency", "432");
     window.ok();
@@ -354,7 +356,9 @@ TEST_F(ChannelEditor, UpToEightScanListsAreKeptInTheOrderShown)
         EXPECT_THAT(lists.row("Members", 0), ElementsAre("010", "List 9"));
         lists.click("CommandOut");
         lists.click("MoveUp");
-        EXPECT_THAT(lists.takeMessages(), ElementsAre(GetLangText(99130), GetLangText(99131)));
+        EXPECT_THAT(lists.takeMessages(),
+                    ElementsAre(GetLangText(T(99130, "Select or enter a value first.")),
+                                GetLangText(T(99131, "Select the scan list to move first."))));
         lists.doubleClickCell("Members", 0);
         lists.cancel();
     });

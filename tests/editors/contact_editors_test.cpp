@@ -10,7 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr TextId LastGroupCall = 99006;
+constexpr TextId LastGroupCall = T(99006, "The last group call cannot be deleted or given…");
 
 struct ContactEditor : test::EditorTest {
     ContactEditor()
@@ -167,11 +167,14 @@ TEST_F(Friends, AreFoundByWholeTextsOneAfterTheOther)
     };
     window.click("CommandOut");
     EXPECT_FALSE(finds("abc", "", ""));
-    EXPECT_THAT(window.takeMessages(), ElementsAre(GetLangText(99026), GetLangText(99126)));
+    EXPECT_THAT(window.takeMessages(),
+                ElementsAre(GetLangText(T(99026, "Select the friend to remove first.")),
+                            GetLangText(T(99126, "Enter a DMR ID, a name or a call sign."))));
     EXPECT_TRUE(finds("1314187", "", "k3"));
     EXPECT_FALSE(finds("", "an", "") || finds("9e9", "ann", "") || finds("1314187", "", "k2") ||
                  finds("1000000", "", ""));
-    EXPECT_EQ(window.takeMessages(), QStringList(4, GetLangText(99127)));
+    EXPECT_EQ(window.takeMessages(),
+              QStringList(4, GetLangText(T(99127, "No private call that is not yet listed matches."))));
 
     EXPECT_TRUE(finds("abc", "ann", ""));
     EXPECT_EQ(window.text("SearchResult"), "No.:3\nDMR ID:1209458\nName:ANN\nCall Sign:K2\n");
@@ -203,7 +206,8 @@ TEST_F(Friends, BeyondTheLimitAreReportedOnceAndKeepTheirMarks)
     window.type("DMR ID", "1000000");
     window.click("Command_Search");
     window.click("CommandIn");
-    EXPECT_EQ(window.takeMessages(), QStringList(2, GetLangText(99129)));
+    EXPECT_EQ(window.takeMessages(),
+              QStringList(2, GetLangText(T(99129, "The friends list can show at most 1000 entries."))));
     window.clickCell("Friends", 0);
     window.click("CommandOut");
     window.ok();

@@ -36,7 +36,9 @@ TEST(MemberPicker, MovesTheSelectionUpToTheCapacity)
     for (const char* button : {"CommandIn", "CommandOut", "MoveUp"})
         window.click(button);
     EXPECT_THAT(window.takeMessages(),
-                ElementsAre(GetLangText(99002), GetLangText(99003), GetLangText(99002)));
+                ElementsAre(GetLangText(T(99002, "Select an entry first.")),
+                            GetLangText(T(99003, "Select the member to remove first.")),
+                            GetLangText(T(99002, "Select an entry first."))));
 
     window.clickCell("Left", 3);
     for (int press = 0; press < 4; ++press)

@@ -98,7 +98,7 @@ TEST_F(SmallEditors, AnOffsetIsCorrectedAndStored)
         auto& window = open(ListKind::AutoRepeaterOffsets, 3);
         window.type("Offset", typed);
         window.ok();
-        EXPECT_EQ(window.takeMessages(), message ? QStringList(GetLangText(message)) : QStringList());
+        EXPECT_EQ(window.takeMessages(), message ? QStringList(GetLangText(TextId(message))) : QStringList());
         EXPECT_EQ(data.AutoRepFreqs[3], stored);
         EXPECT_EQ(data.Head.OptionData.UhfAutoRep, stored > 0 ? 4 : 0);
     }
@@ -121,7 +121,9 @@ TEST_F(SmallEditors, ARoamingChannelNeedsTwoDifferentFrequenciesAndAFreeName)
     EXPECT_FALSE(data.Wander_CHs.used(9));
     window.type("RoamingChannelName", "Hill");
     window.ok();
-    expectMessages({99122, 99123, 99124, Message::NameRepeated, Message::FreOutOfRange});
+    expectMessages({T(99122, "Enter the receive frequency."), T(99123, "Enter the transmit frequency."),
+                    T(99124, "The transmit frequency must differ from the…"), Message::NameRepeated,
+                    Message::FreOutOfRange});
     WanderCHData expected{
         .Valid = 1, .RX_Freq = 438.5, .TX_Freq = workspace.band().rx[UHF].max, .CC = 16, .Slot = 2};
     expected.WCName = u"Hill";
@@ -184,7 +186,7 @@ TEST_F(SmallEditors, AnAesKeyIsMaskedPaddedAndHasAnIdOfItsOwn)
     window.paste("Key", "34 zz");
     EXPECT_EQ(window.text("Key"), "12AB");
     window.choose("KeyID", "3");
-    expectMessages({21700});
+    expectMessages({T(21700, "Another AES key already has this key ID.")});
     EXPECT_FALSE(window.text("Key").contains("12AB"));
     window.click("Command_Next");
     EXPECT_EQ(data.AESKeys[0].aeskey.text(), QString(60, u'0') + "12AB");

@@ -1,10 +1,18 @@
+#include "forms/access_keys.h"
 #include "forms/form_dialog.h"
+#include "forms/load_progress.h"
 #include "support/window_checks.h"
 #include "support/window_driver.h"
 
+#include <QDialogButtonBox>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 namespace radio {
 namespace {
@@ -109,6 +117,79 @@ TEST(Form, ALeaveRuleRunsOnceOnLeavingOrOnOkButNotOnCancel)
     second.cancel();
     EXPECT_THAT(second.takeMessages(), IsEmpty());
     EXPECT_FALSE(second.isOpen());
+}
+
+TEST(Form, AccessKeysStoreWhatIsTypedOrDropIt)
+{
+    Settings live;
+    SampleDialog dialog(live);
+    WindowDriver window(dialog);
+    window.type("Number", "777");
+    window.press(Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isOpen(); }));
+    EXPECT_THAT(window.takeMessages(), ElementsAre("Too high"));
+    EXPECT_EQ(live.number, "500");
+
+    SampleDialog again(live);
+    WindowDriver second(again);
+    second.type("Number", "12");
+    second.press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !second.isOpen(); }));
+    EXPECT_THAT(second.takeMessages(), IsEmpty());
+    EXPECT_EQ(live.number, "500");
+}
+
+TEST(Form, TheLoadProgressFitsInEveryLanguage)
+{
+    test::checkInEveryLanguage<Frm_ShowProgress>();
+}
+
+TEST(Form, GivenAccessKeysAreFreeLettersOrBracketedAfterAChineseText)
+{
+    QWidget window;
+    const QStringList captions{"Channels", "Contacts", "信道 ID", "CH", "&Keep"};
+    QList<QAbstractButton*> buttons;
+    for (const QString& caption : captions)
+        buttons << new QPushButton(caption, &window);
+    new QPushButton("&Close", &window);
+    giveAccessKeys(window, buttons);
+    QStringList given;
+    for (const QAbstractButton* button : buttons)
+        given << button->text();
+    EXPECT_THAT(given, ElementsAre("C&hannels", "C&ontacts", "信道 ID(&A)", "CH(&B)", "&Keep"));
+}
+
+TEST(WindowChecks, FailOnBareTextIdsAndOnAccessKeysThatAreMissingOrShared)
+{
+    QDialog dialog;
+    dialog.setWindowTitle("Checked");
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* caption = new QLabel("Caption");
+    auto* search = new QPushButton("&Search");
+    auto* save = new QPushButton("Sa&ve");
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* ok = buttons->addButton("&OK", QDialogButtonBox::AcceptRole);
+    for (QWidget* widget : std::initializer_list<QWidget*>{caption, search, save, buttons})
+        layout->addWidget(widget);
+    const WindowDriver window(dialog);
+    test::expectFits(dialog);
+
+    // Buttons of one caption share their key, as the two sides of a member picker do.
+    save->setText("&Search");
+    test::expectAccessKeys(dialog);
+    save->setText("&Save");
+    EXPECT_NONFATAL_FAILURE(test::expectAccessKeys(dialog), "Alt+S reaches two captions");
+    save->setText("Save");
+    EXPECT_NONFATAL_FAILURE(test::expectAccessKeys(dialog), "No access key");
+    save->setText("Sa&ve");
+    ok->setText("OK");
+    EXPECT_NONFATAL_FAILURE(test::expectAccessKeys(dialog), "No access key");
+    ok->setText("&OK");
+    caption->setText("60043");
+    EXPECT_NONFATAL_FAILURE(test::expectFits(dialog), "A text id shows");
+    caption->setText("Caption");
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    EXPECT_NONFATAL_FAILURE(test::expectFits(dialog), "A window of fixed size offers to maximise it");
 }
 
 TEST(Form, CharacterRulesHoldForPastedTextAndSecretsShowOnlyWithTheFocus)

@@ -7,10 +7,10 @@ namespace {
 
 using Answer = Messenger::Answer;
 
-QStringList texts(std::initializer_list<int> ids)
+QStringList texts(std::initializer_list<TextId> ids)
 {
     QStringList all;
-    for (const int id : ids)
+    for (const TextId id : ids)
         all << GetLangText(id);
     return all;
 }
@@ -44,7 +44,8 @@ struct ProgrammedRadio : LinkedRadio {
     void expectTransferred(TransferKind kind) const
     {
         const bool read = kind == TransferKind::Read;
-        EXPECT_EQ(view.told, texts({read ? 2004 : 2005}));
+        EXPECT_EQ(view.told, texts({read ? T(2004, "Reading from the radio is complete.")
+                                         : T(2005, "Writing to the radio is complete.")}));
         EXPECT_EQ(workspace.data().ChannelDadas[0].Name.text(), read ? "Radio" : "Mine");
         EXPECT_EQ(radio.peek(0x800000, 4), hex(read ? "43950000" : "14550000"));
     }
@@ -149,8 +150,12 @@ TEST(RadioLinkFaults, LastingOnesOfferRetryAndCancel)
         rig.radio.inject(Fault::Dropped, frame, 3 + 3 + 3);
         rig.view.answers = {Answer::Retry, Answer::Cancel, Answer::Retry};
         EXPECT_FALSE(rig.transfer(kind));
-        EXPECT_EQ(rig.view.asked, texts({2003, 2003}));
-        EXPECT_EQ(std::exchange(rig.view.told, {}), texts({kind == TransferKind::Read ? 2006 : 2007}));
+        EXPECT_EQ(rig.view.asked, texts({T(2003, "The radio does not answer. Check that it is…"),
+                                         T(2003, "The radio does not answer. Check that it is…")}));
+        EXPECT_EQ(
+            std::exchange(rig.view.told, {}),
+            texts({kind == TransferKind::Read ? T(2006, "Reading from the radio failed. Your data is…")
+                                              : T(2007, "Writing to the radio failed. If the write had…")}));
         EXPECT_EQ(rig.radio.frames(frame).size(), 6);
         EXPECT_TRUE(rig.radio.frames("END").isEmpty());
         if (frame == "PROGRAM") {
@@ -168,11 +173,16 @@ TEST(RadioLinkFaults, APulledCableEndsTheTransferWithItsReason)
     for (const auto& [kind, frame] : Steps) {
         SCOPED_TRACE(frame.toHex().data());
         ProgrammedRadio rig;
-        const QString portFault = GetLangText(2002) + "\nNo such device";
+        const QString portFault =
+            GetLangText(T(2002, "The communication port cannot be used.")) + "\nNo such device";
         rig.radio.inject(Fault::Unplugged, frame);
         EXPECT_FALSE(rig.transfer(kind));
-        EXPECT_EQ(std::exchange(rig.view.told, {}),
-                  (QStringList{portFault, GetLangText(kind == TransferKind::Read ? 2006 : 2007)}));
+        EXPECT_EQ(
+            std::exchange(rig.view.told, {}),
+            (QStringList{portFault,
+                         GetLangText(kind == TransferKind::Read
+                                         ? T(2006, "Reading from the radio failed. Your data is…")
+                                         : T(2007, "Writing to the radio failed. If the write had…"))}));
         rig.expectDataAsBefore();
 
         EXPECT_FALSE(rig.transfer(kind));
@@ -208,13 +218,26 @@ TEST(RadioLinkFaults, AWrongRadioIsRefusedBeforeAnyBlock)
 {
     using enum TransferKind;
     const std::tuple<TransferKind, QByteArray, QByteArray, int, QStringList, QString> cases[] = {
-        {Read, hex("4445 00 56555232"), "V200", 0, texts({99107, 2006}), "V100"},
-        {Write, "../../x", "V100", 1, texts({99107, 99111, 2007}), "V100"},
-        {Write, "DE5VUR2", "V100", 1, texts({99111, 2007}), "V100"},
+        {Read, hex("4445 00 56555232"), "V200", 0,
+         texts({T(99107, "This radio is not the model that this program…"),
+                T(2006, "Reading from the radio failed. Your data is…")}),
+         "V100"},
+        {Write, "../../x", "V100", 1,
+         texts({T(99107, "This radio is not the model that this program…"),
+                T(99111, "The radio is set to another band than this…"),
+                T(2007, "Writing to the radio failed. If the write had…")}),
+         "V100"},
+        {Write, "DE5VUR2", "V100", 1,
+         texts({T(99111, "The radio is set to another band than this…"),
+                T(2007, "Writing to the radio failed. If the write had…")}),
+         "V100"},
         {ReadInformation, "DE5VUR2",
          "V1\xff"
          "0",
-         0, texts({99110, 2008}), "V10"},
+         0,
+         texts({T(99110, "This program does not support the radio's…"),
+                T(2008, "The radio's factory information could not be…")}),
+         "V10"},
     };
     for (const auto& [kind, model, version, band, messages, versionKept] : cases) {
         ProgrammedRadio rig;
@@ -238,7 +261,9 @@ TEST(RadioLinkFaults, ThePasswordIsAskedOnceATransferAndRemembered)
     }
     EXPECT_FALSE(rig.link.readConfiguration(rig.view));
     EXPECT_EQ(rig.radio.frames().last(), ReadPassword);
-    EXPECT_EQ(rig.view.told, texts({2007, 2007, 2006}));
+    EXPECT_EQ(rig.view.told, texts({T(2007, "Writing to the radio failed. If the write had…"),
+                                    T(2007, "Writing to the radio failed. If the write had…"),
+                                    T(2006, "Reading from the radio failed. Your data is…")}));
     rig.expectDataAsBefore();
 
     rig.view.password = "aB ";
@@ -251,7 +276,9 @@ TEST(RadioLinkFaults, DataThatCannotBeEncodedIsNotWritten)
     ProgrammedRadio rig;
     rig.workspace.data().ChannelDadas.edit(0).RX_Fre = 1200;
     EXPECT_FALSE(rig.link.writeConfiguration(rig.view));
-    EXPECT_EQ(rig.view.told, QStringList{"SetCommDataByChannelError"} + texts({2007, 99005}));
+    EXPECT_EQ(rig.view.told, QStringList{"SetCommDataByChannelError"} +
+                                 texts({T(2007, "Writing to the radio failed. If the write had…"),
+                                        T(99005, "The data holds a value that the radio cannot…")}));
     EXPECT_EQ(rig.radio.frames(), (QList<QByteArray>{"PROGRAM", "\x02", ReadPassword, "END"}));
 }
 
@@ -264,7 +291,7 @@ TEST(RadioLinkFaults, ARadioThatCannotBeDecodedChangesNothing)
             rig.radio.poke(0x2680000 + 35, "\xAB"); // the first contact's ID
         EXPECT_FALSE(rig.link.readConfiguration(rig.view));
         ASSERT_EQ(rig.view.told.size(), 2);
-        EXPECT_EQ(rig.view.told.last(), GetLangText(2006));
+        EXPECT_EQ(rig.view.told.last(), GetLangText(T(2006, "Reading from the radio failed. Your data is…")));
         rig.expectDataAsBefore();
     }
 }

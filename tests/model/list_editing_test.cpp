@@ -118,6 +118,54 @@ TEST_F(ListEditing, AnEmptiedRowIsNamedNoLonger)
     EXPECT_FALSE(data.RomaZones.used(0));
 }
 
+TEST_F(ListEditing, ScanListsFollowTheZonesThatGiveThemTheirMembers)
+{
+    for (const int row : {2, 3, 4, 5})
+        putChannel(data, row, QString::number(row));
+    putZone(data, 0, "Two and three", {2, 3});
+    putZone(data, 1, "Four", {4});
+    putZone(data, 2, "Three and five", {3, 5});
+    ScanData& pairs = putScanList(data, 0, "Pairs", {2, 3});
+    pairs.ScanSet = {.Scn_PriorityCH1 = 2 + 2, .Scn_PriorityCH2 = 3 + 2};
+    putScanList(data, 1, "Four", {4}).ScanSet.Scn_PriorityCH1 = 4 + 2;
+    ScanData& rest = putScanList(data, 2, "Rest", {5, 4});
+    rest.ScanSet = {.Scn_PriorityCH1 = 5 + 2, .Scn_PriorityCH2 = 4 + 2};
+    data.ChannelDadas.edit(3).ScanList = {0, 255, 255, 255, 255, 255, 255, 255};
+    data.ChannelDadas.edit(4).ScanList = {1, 2, 255, 255, 255, 255, 255, 255};
+    data.ChannelDadas.edit(5).ScanList = {2, 1, 0, 255, 255, 255, 255, 255};
+    const auto listSlots = [this](int channel) { return data.ChannelDadas[channel].ScanList; };
+    const auto priorities = [](const ScanData& list) {
+        return std::pair(+list.ScanSet.Scn_PriorityCH1, +list.ScanSet.Scn_PriorityCH2);
+    };
+
+    // Channel 4 is in no zone now, so "Four" has no member left.
+    EXPECT_TRUE(List_Delete(data, Zones, 1));
+    EXPECT_FALSE(data.Scans.used(1));
+    EXPECT_THAT(members(rest.CH_Index, rest.CHs), ElementsAre(5));
+    EXPECT_EQ(priorities(rest), std::pair(5 + 2, 0));
+    EXPECT_THAT(listSlots(4), ElementsAre(2, 255, 255, 255, 255, 255, 255, 255));
+    EXPECT_THAT(listSlots(5), ElementsAre(2, 0, 255, 255, 255, 255, 255, 255));
+
+    // Channel 3 is still in a zone, channel 2 in none.
+    EXPECT_TRUE(clipboard.List_Cut(data, Zones, 0));
+    EXPECT_THAT(members(pairs.CH_Index, pairs.CHs), ElementsAre(3));
+    EXPECT_THAT(members(pairs.Zone_Index, pairs.CHs), ElementsAre(2));
+    EXPECT_EQ(priorities(pairs), std::pair(0, 3 + 2));
+
+    // A member that left stays out when its zone comes back. An empty zone pasted over another empties it.
+    EXPECT_TRUE(clipboard.List_Paste(data, Zones, 5));
+    EXPECT_THAT(members(pairs.CH_Index, pairs.CHs), ElementsAre(3));
+    clipboard.List_Copy(data, Zones, 9);
+    EXPECT_TRUE(clipboard.List_Paste(data, Zones, 2));
+    EXPECT_FALSE(data.Scans.used(2));
+    EXPECT_EQ(priorities(rest), std::pair(0, 0));
+    EXPECT_THAT(members(pairs.Zone_Index, pairs.CHs), ElementsAre(5));
+    EXPECT_EQ(priorities(pairs), std::pair(0, 3 + 2));
+    EXPECT_THAT(listSlots(3), ElementsAre(0, 255, 255, 255, 255, 255, 255, 255));
+    EXPECT_THAT(listSlots(4), testing::Each(NoScanList));
+    EXPECT_THAT(listSlots(5), ElementsAre(0, 255, 255, 255, 255, 255, 255, 255));
+}
+
 TEST_F(ListEditing, AChannelInsertMovesTheReferencesAndDeletesTheLastChannel)
 {
     putChannel(data, 2, "Analog", 145.5, AnalogChannel);

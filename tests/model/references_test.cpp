@@ -68,11 +68,17 @@ TEST_F(References, ScanMembersNeedAZone)
 {
     putZone(data, 0, "Gone", {4, 5});
     putZone(data, 6, "Kept", {5, 9});
-    const ScanData& list = putScanList(data, 0, "Scan", {5, 4, 9});
+    ScanData& list = putScanList(data, 0, "Scan", {5, 4, 9});
+    list.ScanSet = {.Scn_PriorityCH1 = 4 + 2, .Scn_PriorityCH2 = 9 + 2};
+    putScanList(data, 1, "Only four", {4});
+    data.ChannelDadas.edit(9).ScanList = {1, 0, 255, 255, 255, 255, 255, 255};
     data.Zones.edit(0).Valid = 0;
     UpdateZoneRefs(data);
     EXPECT_THAT(members(list.CH_Index, list.CHs), ElementsAre(5, 9));
     EXPECT_THAT(members(list.Zone_Index, list.CHs), ElementsAre(6, 6));
+    EXPECT_EQ(list.ScanSet, (ScanSetData{.Scn_PriorityCH1 = 0, .Scn_PriorityCH2 = 9 + 2}));
+    EXPECT_FALSE(data.Scans.used(1));
+    EXPECT_THAT(data.ChannelDadas[9].ScanList, ElementsAre(0, 255, 255, 255, 255, 255, 255, 255));
 }
 
 TEST_F(References, FollowAContactThatChangesTypeAndThenGoes)

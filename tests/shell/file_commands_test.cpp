@@ -34,9 +34,10 @@ struct FileCommands : MainWindowTest {
         user->trigger("mnuFileOpen");
     }
 
-    const QString saveChanges = GetLangText({9001, TextId::Msg});
-    const QString confirmNew = GetLangText(99112);
-    const QString fileError = GetLangText(99113);
+    const QString saveChanges =
+        GetLangText(T(9001, "The data has changed. Do you want to save it?", TextId::Msg));
+    const QString confirmNew = GetLangText(T(99112, "Start a new data set? The data now shown will…"));
+    const QString fileError = GetLangText(T(99113, "The file could not be read or written."));
 };
 
 TEST_F(FileCommands, ASavedFileIsReplacedAfterAQuestionAndComesBackAtTheNextStart)
@@ -51,7 +52,10 @@ TEST_F(FileCommands, ASavedFileIsReplacedAfterAQuestionAndComesBackAtTheNextStar
     rename(u"Second");
     user->answer(Ok);
     user->click("TSaveFile");
-    EXPECT_THAT(user->takeMessages(), ElementsAre("\"mine.rdt\"" + GetLangText(99114), "Save File OK"));
+    EXPECT_THAT(
+        user->takeMessages(),
+        ElementsAre("\"mine.rdt\"" + GetLangText(T(99114, " already exists. Do you want to replace it?")),
+                    "Save File OK"));
     rename(u"Third");
     user->answer(Cancel);
     user->trigger("mnuFileSave");
@@ -96,7 +100,7 @@ TEST_F(FileCommands, CancelAtTheSavePromptKeepsTheData)
     const std::vector<std::pair<const char*, QStringList>> questions{
         {"mnuFileNew", {saveChanges, confirmNew}},
         {"MnuSetInit", {saveChanges}},
-        {"mnuFileOpen", {GetLangText(99115)}},
+        {"mnuFileOpen", {GetLangText(T(99115, "The data has changed. Save it before opening…"))}},
         {"mnuFileExit", {saveChanges}}};
     for (const auto& [command, asked] : questions) {
         user->trigger(command);
@@ -149,7 +153,9 @@ TEST_F(FileCommands, OpenRemembersOnlyRdtFilesAndAFailureChangesNothing)
     open(folder.write("damaged.rdt", "V1261"));
     user->answer(No);
     user->trigger("mnuFileOpen");
-    EXPECT_THAT(user->takeMessages(), ElementsAre(GetLangText(99115), fileError, GetLangText(99115)));
+    EXPECT_THAT(user->takeMessages(),
+                ElementsAre(GetLangText(T(99115, "The data has changed. Save it before opening…")), fileError,
+                            GetLangText(T(99115, "The data has changed. Save it before opening…"))));
     EXPECT_EQ(name(), "Edited");
     EXPECT_EQ(workspace->CurFileName(), folder.file("a.b/plain.rdt"));
     EXPECT_EQ(lastFile(), capitals);

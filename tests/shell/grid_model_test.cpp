@@ -48,14 +48,16 @@ TEST_F(GridRows, ShowChannelsAndTheListsMadeOfThem)
     putZone(data, 1, "No members", {0}).CHs = 0;
     putScanList(data, 0, "Scan", {2, 1}).ScanSet = {0, 0, 1, 2 + 2, 0, 5, 20, 31, 50};
 
-    EXPECT_EQ(shown(Channels, 2), "3;438.50000;430.90000;" + GetLangText(10053) + ';' + GetLangText(10057) +
-                                      ';' + GetLangText(10062) + ";251.1;D023I;Relay;World;Club;2-Tone 1");
+    EXPECT_EQ(shown(Channels, 2), "3;438.50000;430.90000;" + GetLangText(T(10053, "Analog")) + ';' +
+                                      GetLangText(T(10057, "Low")) + ';' + GetLangText(T(10062, "25 kHz")) +
+                                      ";251.1;D023I;Relay;World;Club;2-Tone 1");
     EXPECT_EQ(shown(Channels, 3), "4;;;;;;;;;;;");
     EXPECT_TRUE(shown(Channels, VfoBRow).startsWith("VFO B;155.00000;"));
     EXPECT_EQ(shown(RadioIDs, 4), "5;2620001;Club");
     EXPECT_EQ(shown(Zones, 0), "1;Home;2;Relay;Channel 2");
     EXPECT_EQ(shown(Zones, 1), "2;No members;0;;");
-    EXPECT_EQ(shown(ScanLists, 0), "1;Scan;2;" + GetLangText(10320) + ";Relay;0.5;2.0;3.1;5.0");
+    EXPECT_EQ(shown(ScanLists, 0),
+              "1;Scan;2;" + GetLangText(T(10320, "Current Channel")) + ";Relay;0.5;2.0;3.1;5.0");
 }
 
 TEST_F(GridRows, ShowContactsAndTheSmallLists)
@@ -77,23 +79,24 @@ TEST_F(GridRows, ShowContactsAndTheSmallLists)
     data.AutoRepFreqs[1] = 0.6;
     data.Wander_CHs.edit(0).CC = 16;
 
-    EXPECT_EQ(shown(ContactDatabase, 60000),
-              "60001;2621234;DL1A;Ann;Bonn;NRW;DE;QRP;Private Call;" + GetLangText(20558));
+    EXPECT_EQ(shown(ContactDatabase, 60000), "60001;2621234;DL1A;Ann;Bonn;NRW;DE;QRP;Private Call;" +
+                                                 GetLangText(T(20558, "Friend Online Alert")));
     EXPECT_EQ(shown(Contacts, 0), "1;1;;Contact 1;Unknown;;;;Group Call;None");
     EXPECT_EQ(shown(GroupLists, 0), "1;Groups;3;Contact 1||B");
     EXPECT_EQ(shown(Messages, 0), "1;One|Two");
     EXPECT_EQ(shown(AddressBook, 0), "1;001;Base");
-    EXPECT_EQ(shown(FMChannels, 100), "VFO1;88.00;" + GetLangText(11350));
+    EXPECT_EQ(shown(FMChannels, 100), "VFO1;88.00;" + GetLangText(T(11350, "Skip")));
     EXPECT_EQ(shown(AutoRepeaterOffsets, 0), "1;");
     EXPECT_EQ(shown(AutoRepeaterOffsets, 1), "2;600.00 KHz");
     EXPECT_EQ(shown(RoamingZones, 0), "1;Roam Zone 1;1");
     EXPECT_EQ(shown(RoamingChannels, 0),
-              "1;440.00000;439.90000;" + GetLangText(11912) + ";Slot 1;Roam Channel 1");
+              "1;440.00000;439.90000;" + GetLangText(T(11912, "Not Used")) + ";Slot 1;Roam Channel 1");
 }
 
 TEST_F(GridRows, PositionZonesShowTheZonesPresentNameAndTheChosenUnit)
 {
-    const QString position = ";50;7;25;" + GetLangText(22041) + ";8;41;3;" + GetLangText(22042);
+    const QString position =
+        ";50;7;25;" + GetLangText(T(22041, "South")) + ";8;41;3;" + GetLangText(T(22042, "East"));
     ZoneBarsData& bar = data.ZoneBars.edit(0) = {1, 3, 50, 7, 25, 1, 8, 41, 3, 0, {}, 1000};
     putZone(data, 3, "Town", {0});
     EXPECT_EQ(shown(PositionZones, 0), "1;On;Town" + position + ";1000");

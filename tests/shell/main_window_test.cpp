@@ -2,6 +2,7 @@
 
 #include "shell/commands.h"
 #include "shell/small_dialogs.h"
+#include "support/full_disk.h"
 #include "support/window_checks.h"
 
 #include <QMenuBar>
@@ -179,10 +180,26 @@ TEST_F(MainWindow, ExtendedColumnsAreShownAndRemembered)
     QFile::remove(folder.file("Init.EXT"));
     QDir().mkdir(folder.file("Init.EXT"));
     tickCity(true);
-    EXPECT_THAT(user->takeMessages(), ElementsAre(GetLangText(99113)));
+    EXPECT_THAT(user->takeMessages(),
+                ElementsAre(failedWrite(GetLangText(T(99113, "The file could not be read or written.")),
+                                        folder.file("Init.EXT"))));
 
     clickNode("N17");
     EXPECT_EQ(columnTitles().size(), 9);
+}
+
+TEST_F(MainWindow, AModeThatCannotBeWrittenHoldsForThisRunAndSaysWhy)
+{
+    start().onDialog("Frm_ToolMode", [](WindowDriver& dialog) {
+        dialog.setChecked("SameName", true);
+        dialog.ok();
+    });
+    const FullDisk disk;
+    user->trigger("MnuToolMode");
+    EXPECT_THAT(user->takeMessages(),
+                ElementsAre(failedWrite(GetLangText(T(99113, "The file could not be read or written.")),
+                                        folder.file("language/mysetup.ini"))));
+    EXPECT_TRUE(workspace->settings().SameName());
 }
 
 TEST_F(MainWindow, TheLayoutFollowsTheViewMenuAndTheSplitterStopsHalfWay)
@@ -238,7 +255,8 @@ TEST_F(MainWindow, ClosingWhileMinimisedKeepsTheStoredPosition)
 TEST_F(MainWindow, TheUpdaterStartsWithoutAShellOrIsReportedMissing)
 {
     start().trigger("MnuToolUpdate");
-    EXPECT_TRUE(user->takeMessages().value(0).startsWith(GetLangText(99113)));
+    EXPECT_TRUE(user->takeMessages().value(0).startsWith(
+        GetLangText(T(99113, "The file could not be read or written."))));
 
     // A shell would split this folder's name.
     const QString odd = "a b; $(c)";
@@ -263,6 +281,7 @@ TEST_F(MainWindow, TheSmallDialogsFitInEveryLanguage)
     checkInEveryLanguage<FrmLanguage>(*workspace, nullptr);
     checkInEveryLanguage<Frm_ToolMode>(*workspace, nullptr);
     checkInEveryLanguage<Frm_Extended>(*workspace, nullptr);
+    checkInEveryLanguage<frmMain>(*workspace);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/data_builders.h"
 
 #include <QLabel>
+#include <QTimer>
 
 namespace radio::test {
 namespace {
@@ -59,7 +60,8 @@ TEST_F(RadioCommands, WhatWasWrittenIsReadBackIntoANewDataSet)
 {
     start();
     fillData();
-    ASSERT_EQ(transfer("MnuProWrite", {.contactList = true}), GetLangText(2005));
+    ASSERT_EQ(transfer("MnuProWrite", {.contactList = true}),
+              GetLangText(T(2005, "Writing to the radio is complete.")));
     const DataSet written = data();
     const auto same = [](auto... fields) {
         return [=](const auto& a, const auto& b) {
@@ -71,7 +73,8 @@ TEST_F(RadioCommands, WhatWasWrittenIsReadBackIntoANewDataSet)
 
     for (const bool withDatabase : {false, true}) {
         workspace->InitAllData();
-        ASSERT_EQ(transfer("mnuProRead", {.contactList = withDatabase}), GetLangText(2004));
+        ASSERT_EQ(transfer("mnuProRead", {.contactList = withDatabase}),
+                  GetLangText(T(2004, "Reading from the radio is complete.")));
         EXPECT_TRUE(data().ChannelDadas.equals(written.ChannelDadas,
                                                same(&CHData::Name, &CHData::RX_Fre, &CHData::ARC4)));
         EXPECT_TRUE(data().Contacts.equals(written.Contacts, sameContact));
@@ -90,17 +93,22 @@ TEST_F(RadioCommands, NothingIsSentUntilEveryQuestionIsSettled)
     user->trigger("mnuProRead");
     user->trigger("MnuProWrite");
     EXPECT_EQ(prompts.takeMessages(),
-              (QStringList{GetLangText({9001, TextId::Msg}), GetLangText(99105), GetLangText(99106)}));
+              (QStringList{GetLangText(T(9001, "The data has changed. Do you want to save it?", TextId::Msg)),
+                           GetLangText(T(99105, "Read from the radio? What is read replaces the…")),
+                           GetLangText(T(99106, "Write to the radio? This replaces the data in…"))}));
 
     prompts.answer(Answer::Yes); // and the save dialog is cancelled
     user->trigger("mnuProRead");
     EXPECT_EQ(prompts.takeMessages().size(), 1);
 
-    EXPECT_EQ(transfer("MnuProWrite", {.otherData = false}), GetLangText(99022));
-    EXPECT_EQ(transfer("MnuProWrite"), GetLangText(12001) + ' ' + GetLangText(99125));
+    EXPECT_EQ(transfer("MnuProWrite", {.otherData = false}),
+              GetLangText(T(99022, "Choose at least one group of data.")));
+    EXPECT_EQ(transfer("MnuProWrite"), GetLangText(T(12001, "Radio IDs")) + ' ' +
+                                           GetLangText(T(99125, "must hold at least one entry.")));
     EXPECT_TRUE(radio.frames().isEmpty());
 
-    EXPECT_EQ(transfer("MnuProWrite", {.contactList = true, .otherData = false}), GetLangText(2005));
+    EXPECT_EQ(transfer("MnuProWrite", {.contactList = true, .otherData = false}),
+              GetLangText(T(2005, "Writing to the radio is complete.")));
     EXPECT_EQ(radio.peek(0x800000, 1), "\xFF");
 }
 
@@ -113,8 +121,9 @@ TEST_F(RadioCommands, APulledCableFailsTheWriteAndTheNextOneWorks)
     user->trigger("MnuProWrite");
     const QStringList messages = prompts.takeMessages();
     ASSERT_THAT(messages, testing::SizeIs(3));
-    EXPECT_TRUE(messages[1].startsWith(GetLangText(2002) + '\n'));
-    EXPECT_EQ(messages[2], GetLangText(2007));
+    EXPECT_TRUE(
+        messages[1].startsWith(GetLangText(T(2002, "The communication port cannot be used.")) + '\n'));
+    EXPECT_EQ(messages[2], GetLangText(T(2007, "Writing to the radio failed. If the write had…")));
     EXPECT_FALSE(window->findChild<FrmProgress*>());
 
     cable.emplace(radio, folder);
@@ -122,7 +131,7 @@ TEST_F(RadioCommands, APulledCableFailsTheWriteAndTheNextOneWorks)
     radio.inject(Fault::Damaged, "W");
     prompts.answer(Answer::Ok);
     user->trigger("MnuProWrite");
-    EXPECT_EQ(prompts.takeMessages().last(), GetLangText(2005));
+    EXPECT_EQ(prompts.takeMessages().last(), GetLangText(T(2005, "Writing to the radio is complete.")));
 }
 
 TEST_F(RadioCommands, FactoryInformationIsReadAndShownWithoutThePassword)
@@ -158,6 +167,29 @@ TEST_F(RadioCommands, FactoryInformationIsReadAndShownWithoutThePassword)
     clickNode("N20");
 }
 
+TEST_F(RadioCommands, TheMainWindowTakesNoInputWhileTheInformationIsRead)
+{
+    start();
+    bool tried = false;
+    // At the first turn of the receive loop.
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(window->link().isBusy());
+        user->doubleClickCell(window->grid().objectName(), 0);
+        user->press(Qt::Key_O, Qt::ControlModifier);
+        EXPECT_FALSE(window->close());
+        tried = true;
+    });
+    prompts.onDialog("FrmEMG", [](WindowDriver& dialog) { dialog.click("CommandClose"); });
+    clickNode("N27");
+    EXPECT_TRUE(tried && window->isVisible());
+    EXPECT_EQ(radio.frames().size(), 2 + 1 + 16 + 1);
+    EXPECT_THAT(prompts.takeMessages(), testing::IsEmpty());
+    EXPECT_THAT(prompts.takeFileDialogs(), testing::IsEmpty());
+
+    prompts.onDialog("Frm_X_CH", [](WindowDriver& editor) { editor.cancel(); });
+    user->doubleClickCell(window->grid().objectName(), 0);
+}
+
 TEST_F(RadioCommands, AnotherBandStartsANewDataSetAfterBothQuestions)
 {
     start();
@@ -175,7 +207,8 @@ TEST_F(RadioCommands, AnotherBandStartsANewDataSetAfterBothQuestions)
     EXPECT_TRUE(choose(0, {}).isEmpty());
     EXPECT_EQ(choose(13, {Answer::Yes}).size(), 1); // the save dialog is cancelled
     EXPECT_EQ(choose(13, {Answer::No, Answer::Cancel}),
-              (QStringList{GetLangText({9001, TextId::Msg}), GetLangText(99117)}));
+              (QStringList{GetLangText(T(9001, "The data has changed. Do you want to save it?", TextId::Msg)),
+                           GetLangText(T(99117, "Another band needs a new data set, and the data…"))}));
     EXPECT_TRUE(data().ChannelDadas.used(100) && data().BandIndex() == 0);
 
     choose(13, {Answer::No, Answer::Ok});

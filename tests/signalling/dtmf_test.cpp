@@ -1,4 +1,5 @@
 #include "signalling/dtmf_dialog.h"
+#include "signalling/dtmf_special_dialog.h"
 #include "signalling_fixture.h"
 #include "support/data_builders.h"
 
@@ -27,7 +28,7 @@ TEST_F(DTMF, StoresWhatIsTypedAndChosen)
 {
     DTMFData expected = live;
     WindowDriver& user = open();
-    user.choose("DTMF Transmitting Time", "300ms");
+    user.choose("DTMF Transmitting Time", "300 ms");
     user.press(Qt::Key_Return);
     EXPECT_EQ(user.focused(), "DTMF Interval Character");
     user.choose("DTMF Interval Character", "B");
@@ -37,7 +38,7 @@ TEST_F(DTMF, StoresWhatIsTypedAndChosen)
     user.choose("Auto Reset Time", "12.5");
     user.choose("Time lapse after encode", "30");
     user.choose("PTT ID Pause Time", "12");
-    user.choose("D Code Pause", "16s");
+    user.choose("D Code Pause", "16 s");
     user.click("Side Tone");
     user.type("M1", "a*eb#");
     user.paste("M16", "12cd");
@@ -155,8 +156,6 @@ TEST_F(DTMF, TheSpecialCallFillsTheBoxThatHadTheFocus)
     EXPECT_EQ(user.text("M5"), "99999999");
 
     user.onDialog("FrmDTMFSpecial", [](WindowDriver& special) {
-        test::expectFits(special.window());
-        special.screenshot("FrmDTMFSpecial");
         special.type("Called Party", "1a2");
         special.ok();
     });
@@ -175,7 +174,8 @@ TEST_F(DTMF, RefusesAKillCodeThatIsTheStunCode)
     user.type("Remotely Kill", "12*");
     user.type("Remotely Stun", "12*");
     user.ok();
-    EXPECT_THAT(user.takeMessages(), ElementsAre(GetLangText(3001)));
+    EXPECT_THAT(user.takeMessages(),
+                ElementsAre(GetLangText(T(3001, "The remote kill code and the remote stun code…"))));
     EXPECT_TRUE(user.isOpen());
     EXPECT_EQ(user.focused(), "Remotely Kill");
     EXPECT_FALSE(isUsed(live.Kill));
@@ -190,11 +190,12 @@ TEST_F(DTMF, EditsTheIDListAndMovesChannelsOffAnEmptiedID)
     user.editCell(IDList, 0, 1, "");
     EXPECT_THAT(user.row(IDList, 0), ElementsAre("1", "", "", ""));
     user.editCell(IDList, 0, 1, "42");
-    EXPECT_THAT(user.row(IDList, 0), ElementsAre("1", "042", GetLangText(1650), "DTMF 0"));
+    EXPECT_THAT(user.row(IDList, 0),
+                ElementsAre("1", "042", GetLangText(T(1650, "Answer Type 1")), "DTMF 0"));
     user.editCell(IDList, 0, 1, "");
 
     user.editCell(IDList, 249, 3, "x7"); // an empty row opens its code
-    user.editCell(IDList, 249, 2, GetLangText(1653));
+    user.editCell(IDList, 249, 2, GetLangText(T(1653, "Answer Type 3")));
     user.doubleClickCell(IDList, 249, 3);
     user.typeKeys("a一二三四五六七八");
     EXPECT_TRUE(data.DTMF_Decodes.used(0));
@@ -213,6 +214,7 @@ TEST_F(DTMF, EditsTheIDListAndMovesChannelsOffAnEmptiedID)
 TEST_F(DTMF, FitsAndHasHelpInEveryLanguage)
 {
     test::checkInEveryLanguage<FrmDTMF>(workspace);
+    test::checkInEveryLanguage<FrmDTMFSpecial>();
 }
 
 } // namespace

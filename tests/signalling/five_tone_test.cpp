@@ -125,7 +125,7 @@ TEST_F(FiveTone, OnlyPickingAStandardChangesItOrTheToneLength)
     put(live.Info[2], u"12", 2, 15, 45);
     WindowDriver& user = open();
     EXPECT_EQ(user.text("Standard1"), "");
-    EXPECT_EQ(panelTitle(), GetLangText(3102));
+    EXPECT_EQ(panelTitle(), GetLangText(T(3102, "User Defined")));
     user.clickCell(Encode, 1, 2);
     EXPECT_EQ(panelTitle(), "EEA");
     user.clickCell(Encode, 0, 2);
@@ -163,6 +163,32 @@ TEST_F(FiveTone, EditsTheEncodeListAndMovesChannelsOffAnEmptiedCode)
     EXPECT_EQ(live.Info[99].ToneShow.text(), "Base123");
     EXPECT_EQ(live.Info[0].Valid, 0);
     EXPECT_EQ(data.ChannelDadas[0].RPGRCODE_5T, 99);
+}
+
+TEST_F(FiveTone, TheArrowKeysOpenTheCellTheyEnterButEnterLeavesTheNextRowClosed)
+{
+    put(live.Info[0], u"123", 3, 6, 100);
+    WindowDriver& user = open();
+    user.clickCell(Encode, 0, 4);
+    user.typeKeys("Base");
+    user.press(Qt::Key_Return);
+    EXPECT_FALSE(user.cellEditor(Encode));
+    user.press(Qt::Key_Up);
+    ASSERT_TRUE(user.cellEditor(Encode));
+    EXPECT_EQ(user.cellEditor(Encode)->property("text"), "123");
+    user.press(Qt::Key_Down);
+    user.typeKeys("45");
+    user.press(Qt::Key_Down);
+    user.press(Qt::Key_Right); // in the code's box
+    user.press(Qt::Key_Escape);
+    user.press(Qt::Key_Right); // the standard of an unused code opens nothing
+    EXPECT_FALSE(user.cellEditor(Encode));
+    user.press(Qt::Key_Up);
+    EXPECT_EQ(user.cellEditor(Encode)->property("currentText"), "ZVEI1");
+    user.ok();
+    EXPECT_EQ(live.Info[0].ToneShow.text(), "Base");
+    EXPECT_EQ(live.Info[1].ToneCount, 2);
+    EXPECT_EQ(live.Info[2].Valid, 0);
 }
 
 TEST_F(FiveTone, EditsTheDecodeList)

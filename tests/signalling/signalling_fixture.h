@@ -29,7 +29,7 @@ struct SignallingTest : testing::Test {
 
 inline QString messageText(int id)
 {
-    return GetLangText(optionText(id));
+    return GetLangText(TextId(id, TextId::Option));
 }
 
 } // namespace radio::test

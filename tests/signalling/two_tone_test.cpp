@@ -89,6 +89,29 @@ TEST_F(TwoTone, EnterWalksTheEncodeList)
     EXPECT_EQ(live.Inf[1].ToneShow.text(), "open");
 }
 
+TEST_F(TwoTone, TheArrowKeysStoreTheCellTheyLeaveAndOpenTheOneTheyEnter)
+{
+    WindowDriver& user = open();
+    user.clickCell(Encode, 0, 1);
+    user.typeKeys("500");
+    user.press(Qt::Key_Down);
+    user.typeKeys("700");
+    user.press(Qt::Key_Up);
+    ASSERT_TRUE(user.cellEditor(Encode));
+    EXPECT_EQ(user.cellEditor(Encode)->property("text"), "500.0");
+    user.press(Qt::Key_Escape);
+    EXPECT_FALSE(user.cellEditor(Encode));
+    user.press(Qt::Key_Right);
+    user.typeKeys("900");
+    user.press(Qt::Key_Down);
+    user.press(Qt::Key_Down); // the second tone of an empty row opens its first tone
+    user.typeKeys("800");
+    user.ok();
+    EXPECT_THAT(std::vector({live.Inf[0].FirstTone, live.Inf[0].SecondTone, live.Inf[1].FirstTone,
+                             live.Inf[1].SecondTone, live.Inf[2].FirstTone}),
+                ElementsAre(500, 900, 700, 0, 800));
+}
+
 TEST_F(TwoTone, ScrollingStoresTheOpenCell)
 {
     WindowDriver& user = open();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files.h"
+
 #include <csignal>
 
 #include <sys/resource.h>
@@ -29,5 +31,12 @@ private:
     void (*m_oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
     rlimit m_oldLimit{};
 };
+
+/// `message` with, on the line below, the system's reason why `path` cannot be written now: what a writer
+/// that failed there reports. The probe changes nothing where it fails.
+inline QString failedWrite(const QString& message, const QString& path)
+{
+    return message + u'\n' + replaceFile(path, QByteArray(64, 'x')).reason;
+}
 
 } // namespace radio::test

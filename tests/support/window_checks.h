@@ -7,9 +7,14 @@
 
 namespace radio::test {
 
-/// Fails the test unless the shown window fits a screen of 1366 x 768 and, on every tab, no caption is empty
-/// or clipped and every input has a label.
+/// Fails the test unless the shown window fits a screen of 1366 x 768 and, on every tab, no caption is empty,
+/// clipped or a bare text id, every input has a label, and the access keys are as expectAccessKeys() says.
 void expectFits(QWidget& window);
+
+/// Fails the test unless OK, Cancel, Close and every other command button whose caption has a letter have an
+/// access key, save the few captions that the system shows as they are, and no two buttons that show
+/// different captions share one.
+void expectAccessKeys(const QWidget& window);
 
 /// Fails the test unless the loaded quick help has the window's page and a tip for every help key in it.
 void expectHelp(const QWidget& window);

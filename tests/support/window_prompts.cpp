@@ -1,5 +1,6 @@
 #include "support/window_prompts.h"
 
+#include "support/window_checks.h"
 #include "support/window_driver.h"
 
 #include <QApplication>
@@ -81,6 +82,7 @@ private:
     void serveMessage(QMessageBox& box)
     {
         messages << box.text();
+        expectAccessKeys(box);
         QAbstractButton* button = box.escapeButton() ? box.escapeButton() : box.buttons().constLast();
         if (box.buttons().size() > 1 && !answers.isEmpty()) {
             if (QAbstractButton* prepared = box.button(buttonOf(answers.takeFirst())))

@@ -46,7 +46,7 @@ TEST_F(Tools, PicturesGoToTheirAreasAndComeBackUnchanged)
             EXPECT_TRUE(radio.frames().isEmpty());
             user.answer(Answer::Ok);
             user.click("Write");
-            EXPECT_EQ(user.takeMessages().last(), GetLangText(2005));
+            EXPECT_EQ(user.takeMessages().last(), GetLangText(T(2005, "Writing to the radio is complete.")));
             user.screenshot("Frm_Pic-filled");
         }
         EXPECT_EQ(radio.peek(address, 40960), samplePicture());
@@ -55,7 +55,8 @@ TEST_F(Tools, PicturesGoToTheirAreasAndComeBackUnchanged)
         Frm_Pic dialog(link, kind, nullptr);
         WindowDriver user(dialog);
         user.click("Read");
-        EXPECT_EQ(user.takeMessages(), QStringList{GetLangText(2004)});
+        EXPECT_EQ(user.takeMessages(),
+                  QStringList{GetLangText(T(2004, "Reading from the radio is complete."))});
         EXPECT_FALSE(user.isShown("ProgressBar1"));
         user.chooseFile(folder.file(QString::number(address)));
         user.click("Save");
@@ -72,7 +73,10 @@ TEST_F(Tools, APictureOfAnotherSizeOrFromAFailedReadIsNotTaken)
     radio.inject(SimulatedRadio::Fault::Dropped, "R", SimulatedRadio::Always, 100);
     user.click("Read");
     EXPECT_EQ(user.takeMessages(),
-              (QStringList{GetLangText(103056), GetLangText(103056), GetLangText(2003), GetLangText(2006)}));
+              (QStringList{GetLangText(T(103056, "This file is not a raw picture of the radio…")),
+                           GetLangText(T(103056, "This file is not a raw picture of the radio…")),
+                           GetLangText(T(2003, "The radio does not answer. Check that it is…")),
+                           GetLangText(T(2006, "Reading from the radio failed. Your data is…"))}));
     EXPECT_FALSE(user.isEnabled("Write") || user.isEnabled("Save") || user.isShown("ProgressBar1"));
     EXPECT_TRUE(user.isEnabled("Read"));
 }
@@ -91,7 +95,8 @@ TEST_F(Tools, APictureIsNotWrittenWithoutThePassword)
         prompt.ok();
     });
     user.click("Write");
-    EXPECT_EQ(user.takeMessages().last(), GetLangText(2007));
+    EXPECT_EQ(user.takeMessages().last(),
+              GetLangText(T(2007, "Writing to the radio failed. If the write had…")));
     EXPECT_TRUE(radio.frames("W").isEmpty());
 }
 

@@ -6,8 +6,8 @@
 namespace radio {
 namespace {
 
-constexpr TextId ReportTitle = 29210;
-constexpr TextId ColumnTitle = 29211;
+constexpr TextId ReportTitle = T(29210, "Import Conflicts");
+constexpr TextId ColumnTitle = T(29211, "Repeated names and IDs");
 constexpr QSize ReportSize{640, 440};
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "csv/list_export.h"
 #include "csv/windows/conflict_report.h"
+#include "forms/access_keys.h"
 #include "forms/file_dialogs.h"
 #include "forms/load_progress.h"
 #include "forms/quick_help.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace radio {
 namespace {
@@ -24,13 +26,19 @@ struct Wording {
     TextId hint;
 };
 
-constexpr Wording ImportWording{"Frm_Import", "Command_Import", 29100, 29101, 29102, 104000};
-constexpr Wording ExportWording{"Frm_Export", "Command_Export", 29130, 29131, 29132, 104001};
+constexpr Wording ImportWording{
+    "Frm_Import",           "Command_Import",
+    T(29100, "Import CSV"), T(29101, "Import All Lists from a List Set"),
+    T(29102, "Import"),     T(104000, "Or choose a file for each list to import. An…")};
+constexpr Wording ExportWording{
+    "Frm_Export",           "Command_Export",
+    T(29130, "Export CSV"), T(29131, "Export All Lists as a List Set"),
+    T(29132, "Export"),     T(104001, "Or choose a file for each list to export.")};
 
-constexpr TextId Close = 29103;
-constexpr TextId ListSetFiles = 29104;
-constexpr TextId AskShowConflicts = 99011;
-constexpr TextId AskReplace = 99120;
+constexpr TextId Close = T(29103, "Close");
+constexpr TextId ListSetFiles = T(29104, "List Set");
+constexpr TextId AskShowConflicts = T(99011, "The import found repeated names or IDs. Show…");
+constexpr TextId AskReplace = T(99120, "This file already exists. Replace it?");
 
 constexpr int PathWidth = 280;
 constexpr int CaptionMargin = 12;
@@ -78,11 +86,13 @@ ListFilesDialog::ListFilesDialog(Workspace& workspace, Purpose purpose, QWidget*
         for (const CsvListKind kind : kinds)
             addList(table, kind);
     }
-    equaliseButtons(*columns.widget());
     okButton()->setObjectName(words.runName);
     okButton()->setText(GetLangText(words.run));
     cancelButton()->setObjectName("Command_Close");
     cancelButton()->setText(GetLangText(Close));
+    // The names of the lists also name files, so they get their keys here.
+    giveAccessKeys(*this, findChildren<QAbstractButton*>(QRegularExpression("^Command(In\\d+|_List)$")));
+    equaliseButtons(*columns.widget());
 }
 
 void ListFilesDialog::reject()

@@ -6,8 +6,8 @@
 namespace radio {
 namespace {
 
-constexpr TextId Title = 1401;
-constexpr TextId NoPortFound = 103000;
+constexpr TextId Title = T(1401, "Communication Port");
+constexpr TextId NoPortFound = T(103000, "No port found");
 constexpr std::chrono::seconds RescanInterval{3};
 
 } // namespace
@@ -17,7 +17,7 @@ FrmComSet::FrmComSet(Workspace& workspace, QWidget* parent, DeviceSource devices
       m_list(new QComboBox)
 {
     setHelpPage("FrmComSet");
-    body().custom(1402, "Port", m_list);
+    body().custom(T(1402, "Port"), "Port", m_list);
     m_list->setPlaceholderText(GetLangText(NoPortFound));
     connect(m_list, &QComboBox::currentIndexChanged, this,
             [this] { m_list->setToolTip(m_list->currentData(Qt::ToolTipRole).toString()); });

@@ -11,12 +11,12 @@
 namespace radio {
 namespace {
 
-constexpr TextId ReadingTitle = 99100;
-constexpr TextId WritingTitle = 99101;
-constexpr TextId Completed = 99104;
-constexpr TextId PreparingContacts = 99020;
-constexpr TextId SortingContacts = 99021;
-constexpr TextId PasswordTitle = 3100;
+constexpr TextId ReadingTitle = T(99100, "Reading from the Radio");
+constexpr TextId WritingTitle = T(99101, "Writing to the Radio");
+constexpr TextId Completed = T(99104, "Completed");
+constexpr TextId PreparingContacts = T(99020, "Preparing the contacts");
+constexpr TextId SortingContacts = T(99021, "Sorting the contacts");
+constexpr TextId PasswordTitle = T(3100, "Programming Password");
 
 constexpr int BarWidth = 500;
 constexpr Qt::WindowFlags WithoutCloseBox = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -75,7 +75,7 @@ FrmPassWord::FrmPassWord(const QString& lastTyped, QWidget* parent)
     m_box->setStyleSheet("QLineEdit { lineedit-password-character: 42; }"); // "*"
     m_box->setAlignment(Qt::AlignCenter);
     m_box->selectAll();
-    body().custom(3101, "Password", m_box);
+    body().custom(T(3101, "Password"), "Password", m_box);
     m_box->setFocus();
 }
 
@@ -92,6 +92,7 @@ Frm_Comm_Obj::Frm_Comm_Obj(TransferObjects& flags, QWidget* parent)
     body().check("Digital Contact List", "ContactList", flags.contactList);
     body().check("Other Data", "OtherData", flags.otherData);
     okButton()->setText("&OK");
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 } // namespace radio

@@ -41,7 +41,7 @@ private:
     QLineEdit* m_box;
 };
 
-/// Asks what a read or a write is to cover. OK is the only way out.
+/// Asks what a read or a write is to cover. It has a fixed size, and OK is the only way out.
 class Frm_Comm_Obj : public FormDialog {
     Q_OBJECT
 

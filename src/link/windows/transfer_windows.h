@@ -7,8 +7,8 @@
 
 namespace radio {
 
-/// Shows a transfer in front of a window, which gets a busy cursor. A read or a write of the configuration
-/// also gets the progress window.
+/// Shows a transfer in front of a window, which gets a busy cursor and takes no input until the transfer
+/// ends, as behind a modal window. A read or a write of the configuration also gets the progress window.
 class TransferWindows : public TransferView {
 public:
     explicit TransferWindows(QWidget& parent) : m_parent(parent), m_messenger(&parent) {}
@@ -27,6 +27,7 @@ private:
 
     QWidget& m_parent;
     MessageBoxes m_messenger;
+    std::unique_ptr<QObject> m_hold;
     std::unique_ptr<FrmProgress> m_progress;
     bool m_isEncoding = false;
 };

@@ -1,6 +1,7 @@
 #include "csv/windows/list_files_dialog.h"
 
 #include "csv/windows/conflict_report.h"
+#include "support/full_disk.h"
 #include "support/printers.h"
 #include "support/program_folders.h"
 #include "support/window_checks.h"
@@ -54,7 +55,9 @@ TEST_F(ListFilesDialogs, ImportsTheChosenFilesAndOffersTheConflictReport)
         report.click("CommandClose");
     });
     window.click("Command_Import");
-    EXPECT_THAT(window.takeMessages(), ElementsAre(_, _, "Import Complete!", GetLangText(99011)));
+    EXPECT_THAT(window.takeMessages(),
+                ElementsAre(_, _, "Import Complete!",
+                            GetLangText(T(99011, "The import found repeated names or IDs. Show…"))));
     EXPECT_EQ(workspace.data().Contacts[1].Name.text(), "A1");
     EXPECT_TRUE(repainted);
     EXPECT_FALSE(window.isOpen());
@@ -69,7 +72,10 @@ TEST_F(ListFilesDialogs, AFailedImportKeepsTheDialogOpen)
     choose(window, "CommandIn0", contacts);
     choose(window, "CommandIn5", contacts);
     window.click("Command_Import");
-    EXPECT_THAT(window.takeMessages(), ElementsAre("ImportFromFileError---0--" + contacts));
+    // A channel file needs the names; the radio IDs of its channels do not make one.
+    const QString cause = QString("The column \"%1\" is missing.").arg(GetLangText(T(20001, "Channel Name")));
+    EXPECT_THAT(window.takeMessages(),
+                ElementsAre(Messenger::failureText("ImportFromFileError---0--" + contacts, cause)));
     EXPECT_EQ(workspace.data().Contacts[0].Code, 7);
     window.click("Command_Close");
     EXPECT_FALSE(window.isOpen());
@@ -85,12 +91,16 @@ TEST_F(ListFilesDialogs, ExportReplacesAFileOnlyWhenTheUserAgrees)
     EXPECT_EQ(window.text("Text_File0"), old);
     window.answer(No);
     choose(window, "CommandIn0", old);
-    EXPECT_THAT(window.takeMessages(), Each(Property(&QString::simplified, old + u' ' + GetLangText(99120))));
+    EXPECT_THAT(window.takeMessages(),
+                Each(Property(&QString::simplified,
+                              old + u' ' + GetLangText(T(99120, "This file already exists. Replace it?")))));
 
     choose(window, "CommandIn24", folder.file("keys"));
     ASSERT_TRUE(QDir().mkdir(folder.file("keys.CSV")));
     window.click("Command_Export");
-    EXPECT_THAT(window.takeMessages(), ElementsAre("ExportToFileError---24--" + folder.file("keys.CSV")));
+    EXPECT_THAT(window.takeMessages(),
+                ElementsAre(failedWrite("ExportToFileError---24--" + folder.file("keys.CSV"),
+                                        folder.file("keys.CSV"))));
 
     ASSERT_TRUE(QDir().rmdir(folder.file("keys.CSV")));
     window.click("Command_Export");
@@ -112,12 +122,13 @@ TEST_F(ListFilesDialogs, AListSetGoesOutAndComesBackAfterOneQuestion)
         EXPECT_EQ(window.isOpen(), answer == No);
         return window.takeMessages();
     };
-    EXPECT_THAT(runListSet(Export, No), ElementsAre(GetLangText(29131)));
+    EXPECT_THAT(runListSet(Export, No), ElementsAre(GetLangText(T(29131, "Export All Lists as a List Set"))));
     EXPECT_FALSE(QFile::exists(folder.file("set.LST")));
     EXPECT_THAT(runListSet(Export, Yes), ElementsAre(_, "Export Complete!"));
 
     workspace.data().ChannelDadas.edit(0).Name = u"Changed";
-    EXPECT_THAT(runListSet(Import, No), ElementsAre(GetLangText(29101)));
+    EXPECT_THAT(runListSet(Import, No),
+                ElementsAre(GetLangText(T(29101, "Import All Lists from a List Set"))));
     EXPECT_EQ(workspace.data().ChannelDadas[0].Name.text(), "Changed");
     EXPECT_THAT(runListSet(Import, Yes), ElementsAre(_, "Import Complete!"));
     EXPECT_EQ(workspace.data().ChannelDadas[0].Name.text(), "Channel 1");

@@ -66,12 +66,13 @@ TEST(TransferWindows, ProgressShowsThePhasesOfEncodingAndCannotBeClosed)
     view.transferStarted(TransferKind::Write);
     {
         WindowDriver user(*parent.findChild<FrmProgress*>());
-        EXPECT_EQ(user.title(), GetLangText(99101));
+        EXPECT_EQ(user.title(), GetLangText(T(99101, "Writing to the Radio")));
         view.phaseStarted(EncodeProgress::Phase::OrderDataToWrite);
         view.showPercent(57);
-        EXPECT_EQ(user.text("Phase") + user.text("Percent"), GetLangText(99021) + "57%");
+        EXPECT_EQ(user.text("Phase") + user.text("Percent"),
+                  GetLangText(T(99021, "Sorting the contacts")) + "57%");
         view.phaseDone(EncodeProgress::Phase::OrderDataToWrite);
-        EXPECT_EQ(user.text("Phase") + user.text("Percent"), GetLangText(99104) + "0%");
+        EXPECT_EQ(user.text("Phase") + user.text("Percent"), GetLangText(T(99104, "Completed")) + "0%");
 
         user.press(Qt::Key_Escape);
         user.window().close();
@@ -95,6 +96,27 @@ TEST(TransferWindows, PasswordIsOfferedMaskedAndHoldsFourCharacters)
 
     prompts.onDialog("FrmPassWord", [](WindowDriver& user) { user.cancel(); });
     EXPECT_EQ(view.askPassword("old"), std::nullopt);
+}
+
+TEST(TransferWindows, ObjectChoiceHasAFixedSizeAndOnlyOk)
+{
+    TransferObjects flags{.contactList = false, .otherData = true};
+    Frm_Comm_Obj dialog(flags, nullptr);
+    WindowDriver user(dialog);
+    const QSize size = dialog.size();
+    dialog.resize(size * 2);
+    EXPECT_EQ(dialog.size(), size);
+    for (const Qt::WindowType box : {Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint,
+                                     Qt::WindowMaximizeButtonHint, Qt::WindowMinimizeButtonHint})
+        EXPECT_FALSE(dialog.windowFlags().testFlag(box)) << box;
+
+    user.press(Qt::Key_Escape);
+    dialog.close();
+    EXPECT_TRUE(user.isOpen());
+    user.setChecked("ContactList", true);
+    user.setChecked("OtherData", false);
+    user.ok();
+    EXPECT_EQ(std::pair(flags.contactList, flags.otherData), std::pair(true, false));
 }
 
 TEST_F(PortDialog, AndTheTransferWindowsFitInEveryLanguage)

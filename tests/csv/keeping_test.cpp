@@ -1,0 +1,220 @@
+#include "csv/csv_fixture.h"
+#include "csv/list_set.h"
+
+namespace radio::test {
+namespace {
+
+using namespace testing;
+using enum CsvListKind;
+
+/// Whether the two lists have the same used rows, which are all that a data file keeps.
+bool haveSameRecords(const auto& list, const auto& other)
+{
+    for (int row = 0; row < list.size(); ++row) {
+        const auto* record = list.used(row);
+        const auto* otherRecord = other.used(row);
+        if (bool(record) != bool(otherRecord) || (record && !(*record == *otherRecord)))
+            return false;
+    }
+    return true;
+}
+
+/// The sample with every field of a channel, a zone and two contacts set to a value of its own, in the form
+/// that a file gives back: the code of a tone that is off is 0. Its frequencies are held exactly by a double,
+/// so that records compare equal; the data file keeps them to 10 Hz in any case.
+DataSet everyFieldSet()
+{
+    DataSet data = sampleDataSet();
+    CHData& hill = data.ChannelDadas.edit(6);
+    hill.RX_Fre = 439.125;
+    hill.Offset_Fre = 7.5;
+    hill.Dec_CTCSS = 51; // custom, 88.6
+    hill.Dec_Type = CtcssTone;
+    hill.Enc_Type = DcsCode; // with no CTCSS index beside the code
+    hill.Enc_DCS = 531;
+    hill.OVIE = 1;
+    hill.TalkAround = 1;
+    hill.TRUNK = 1;
+    hill.SQLCON = 3;
+    hill.ScanList = {3, 5, 255, 255, 255, 255, 255, 255}; // used lists, packed to the front
+    hill.simplex = 1;
+    hill.random_emg = 1;
+    hill.DigiAprsUpDate1 = 1;
+    // Without a column:
+    hill.BS_Mode = 1;
+    hill.ScanList_Old = 4;
+    hill.Reserve1 = 5;
+    hill.Call_ID_Index = 6;
+    hill.Reserve2 = 7;
+    hill.aprs_rec = 1;
+    hill.DataAckDis = 1;
+    hill.DmrMode = 3;
+    hill.AnaAprsMute = 1;
+    hill.Reserve.fill(8);
+    putScanList(data, 5, "Some", {6});
+    data.ChannelDadas.editUsed([](CHData& channel) {
+        for (auto [type, ctcss, dcs] : {std::tie(channel.Dec_Type, channel.Dec_CTCSS, channel.Dec_DCS),
+                                        std::tie(channel.Enc_Type, channel.Enc_CTCSS, channel.Enc_DCS)}) {
+            ctcss = type == CtcssTone ? ctcss : 0;
+            dcs = type == DcsCode ? dcs : 0;
+        }
+    });
+
+    ZoneData& away = data.Zones.edit(2);
+    away.CurWorkCH = 0;
+    away.CurWorkCH_Sub = 6;
+    away.ZoneHide = 1;
+    away.Reserve1.fill(1);
+    away.Reserve2.fill(2);
+    away.Reserve3.fill(3);
+
+    for (ContactData* contact : {&data.Contacts.edit(4), &data.RX_Contacts.edit(299)}) {
+        contact->CallSign = u"W1AW";
+        contact->City = u"Newington";
+        contact->Prov = u"CT";
+        contact->Country = u"United States";
+        contact->Remarks = u"HQ";
+    }
+    data.RX_Contacts.edit(299).MyFriend = 1;
+    return data;
+}
+
+class CsvKeeping : public CsvTest {
+protected:
+    void setChannel(int row, const QString& name, double rx, int bsMode)
+    {
+        putChannel(data, row, name, rx).BS_Mode = static_cast<std::int16_t>(bsMode);
+    }
+
+    ImportResult importBack()
+    {
+        return ImportFromFileList(workspace, folder.file("set.LST"), messenger, progress);
+    }
+};
+
+TEST_F(CsvKeeping, TheProgramsOwnListSetComesBackWhole)
+{
+    for (const auto& [language, codePage] : Languages) {
+        loadLanguage(folder, language);
+        setAnsiCodePage(codePage);
+        for (const bool sameName : {false, true}) {
+            SCOPED_TRACE(Message() << "language " << int(language) << ", SameName " << sameName);
+            setSameName(sameName);
+            data = everyFieldSet();
+            const DataSet original = data;
+            ASSERT_TRUE(ExportToFileList(workspace, folder.file("set.LST"), messenger));
+            const QString contacts = csv::BuildListSetEntries()[int(Contacts)].path;
+            EXPECT_FALSE(folder.read(contacts).contains("City")) << "the columns are hidden";
+            // What the files carry comes from them.
+            data.ChannelDadas.edit(6).Power = 0;
+            data.Zones.edit(2).CurWorkCH = 6;
+            data.Contacts.edit(4).Name = u"Other";
+
+            const ImportResult result = importBack();
+            EXPECT_TRUE(result.complete);
+            EXPECT_THAT(result.notes, IsEmpty());
+            EXPECT_TRUE(haveSameRecords(data.ChannelDadas, original.ChannelDadas));
+            EXPECT_TRUE(haveSameRecords(data.Zones, original.Zones));
+            EXPECT_TRUE(haveSameRecords(data.Contacts, original.Contacts));
+            EXPECT_TRUE(haveSameRecords(data.RX_Contacts, original.RX_Contacts));
+        }
+    }
+}
+
+/// The record that a row is the same as, and only that one, gives what the file lacks.
+TEST_F(CsvKeeping, ARowKeepsWhatItsFileLacksFromTheSameRecord)
+{
+    setSameName(true);
+    setChannel(0, "Home", 145.5, 1);
+    setChannel(1, "Twin", 433.5, 2);
+    setChannel(5, "Twin", 433.5, 3);
+    data.ChannelDadas.edit(0).Power = 3;
+    load(Channels, {"{10000},{20001},{20010}", "1,Home,145.5", "2,Home,145.6", "3,Hill,145.5", "4,Twin,433.5",
+                    "6,Twin,433.5", "9,Home,145.500004"});
+    const int fresh = workspace.DefaultChannel().Power;
+    const std::vector<std::array<int, 4>> channels{
+        // row, BS_Mode, Power, ID
+        {0, 1, 3, 1},     {1, 0, fresh, 2}, // another frequency
+        {2, 0, fresh, 3}, // another name
+        {3, 2, fresh, 4}, // the first of two
+        {5, 3, fresh, 6}, // the one in its own place
+        {8, 1, 3, 9}, // the same to 10 Hz
+    };
+    for (const auto& [row, bsMode, power, id] : channels) {
+        SCOPED_TRACE(row);
+        const CHData& channel = data.ChannelDadas[row];
+        EXPECT_EQ((std::array<int, 3>{channel.BS_Mode, channel.Power, channel.ID}),
+                  (std::array{bsMode, power, id}));
+    }
+
+    putContact(data, 0, "World", 91).City = u"Paris";
+    putContact(data, 1, "World", 92, PrivateCall).City = u"Rome";
+    load(Contacts, {"Radio ID,Name,{10508}", "91,Monde,{20551}", "92,World,{20551}", "91,World"});
+    EXPECT_THAT((std::array{data.Contacts[0].City.text(), data.Contacts[1].City.text(),
+                            data.Contacts[2].City.text()}),
+                ElementsAre("Paris", "", ""));
+    EXPECT_EQ(data.Contacts[0].Name.text(), "Monde");
+
+    setSameName(false);
+    putZone(data, 3, "Away", {0}).ZoneHide = 1;
+    load(Zones, {"{20211},{20202}", "Near,Home", "Away,Home"});
+    EXPECT_EQ(data.Zones[0].ZoneHide, 0);
+    EXPECT_EQ(data.Zones[1].ZoneHide, 1);
+    EXPECT_EQ(data.Zones[1].ID, 2);
+
+    // A name that is made unique is read again too, and names no record.
+    messenger.answers = {Messenger::Answer::Yes, Messenger::Answer::Yes};
+    load(Channels, {"{20001},{20010}", "Twin,433.5", "Twin,433.5"});
+    EXPECT_THAT((std::array{data.ChannelDadas[0].Name.text(), data.ChannelDadas[1].Name.text()}),
+                ElementsAre("Twin", "Twin1"));
+    EXPECT_THAT((std::array{data.ChannelDadas[0].BS_Mode, data.ChannelDadas[1].BS_Mode}), ElementsAre(2, 0));
+}
+
+TEST_F(CsvKeeping, TheDatabaseKeepsRingsButNotFriendsOfAnotherName)
+{
+    ContactData& old = data.RX_Contacts.edit(0) = {.ID = 1, .Valid = 1, .Code = 3101234, .Ring = 1};
+    old.Name = u"Ann";
+    old.MyFriend = 1;
+    data.RX_Contacts.edit(1) = {.ID = 2, .Valid = 1, .Code = 3101235, .Ring = 2, .MyFriend = 1};
+    // Lines of seven fields without a header: no call type and no ring.
+    EXPECT_TRUE(import({rawFile(ContactDatabase, "3101235,,Bob,,,,\r\n3101234,,Ann,,,,\r\n")}).complete);
+    EXPECT_THAT((std::array{data.RX_Contacts[0].Ring, data.RX_Contacts[1].Ring}), ElementsAre(2, 1));
+    EXPECT_THAT((std::array{data.RX_Contacts[0].MyFriend, data.RX_Contacts[1].MyFriend}), ElementsAre(0, 1));
+}
+
+TEST_F(CsvKeeping, AZoneSideThatIsNotFoundShowsTheFirstMember)
+{
+    putChannel(data, 0, "Home", 145.5);
+    putChannel(data, 1, "Club", 433.5);
+    load(Zones, {"{20211},{20202}", "A,Club|Home"});
+    EXPECT_THAT((std::array{data.Zones[0].CurWorkCH, data.Zones[0].CurWorkCH_Sub}), ElementsAre(1, 1));
+    load(Zones, {"{20211},{20202},{20221},{20222}", "A,Club|Home,Home,Gone"});
+    EXPECT_THAT((std::array{data.Zones[0].CurWorkCH, data.Zones[0].CurWorkCH_Sub}), ElementsAre(0, 1));
+}
+
+TEST_F(CsvKeeping, TheClosingMessageCountsTheMembersThatWereLeftOut)
+{
+    data = sampleDataSet();
+    const ImportResult result =
+        import({file(Zones, {"{20211},{20202}", "Empty,Gone", "Away,Hill|Gone|Home"}),
+                file(GroupLists, {"{11501},{11503}", "A,World|Fire|Gone", "B,World"})});
+    EXPECT_TRUE(result.complete);
+    const auto line = [](TextId kind, int lists, int members, int emptied) {
+        return GetLangText(T(110101, "%1 — lists that lost members: %2, members left…"))
+            .arg(GetLangText(kind))
+            .arg(lists)
+            .arg(members)
+            .arg(emptied);
+    };
+    // Club, of the scan list, is in no zone any more, and Fire is a private call.
+    EXPECT_THAT(result.notes, ElementsAre(QStringList{
+                                  GetLangText(T(110100, "Members that were not found by their names were…")),
+                                  line(T(29112, "Zones"), 2, 2, 1), line(T(29113, "Scan Lists"), 1, 1, 0),
+                                  line(T(29118, "Receive Group Lists"), 1, 2, 0)}
+                                              .join(u'\n')));
+    EXPECT_FALSE(data.Zones.used(0));
+    EXPECT_THAT(members(data.Scans[3].CH_Index, data.Scans[3].CHs), ElementsAre(6));
+}
+
+} // namespace
+} // namespace radio::test

@@ -1,0 +1,76 @@
+#include "csv/line_syntax.h"
+#include "csv/list_export.h"
+#include "csv/list_import.h"
+#include "datafile/data_file.h"
+#include "support/data_builders.h"
+#include "support/program_folders.h"
+#include "support/scripted_messenger.h"
+
+#include <gmock/gmock.h>
+
+namespace radio::test {
+namespace {
+
+class NoProgress : public Progress {
+    void begin(const QString&, const std::vector<int>&) override {}
+    void nextItem() override {}
+    void end() override {}
+};
+
+/// The fields of a line as the export wrote them, joined again in quotes after one was replaced.
+QByteArray replaced(const QByteArray& line, int position, const QString& cell)
+{
+    QString text = ansiCodePage().decode(line);
+    csv::Fields fields;
+    EXPECT_TRUE(csv::Split_LineStr(text, fields));
+    QStringList quoted;
+    for (int field = 0; field < std::ssize(fields); ++field)
+        quoted << u'"' + (field == position ? cell : fields[field].toString()) + u'"';
+    return ansiCodePage().encode(quoted.join(u','));
+}
+
+// Whatever number a cell holds, the import either refuses its file or leaves data that a data file can save.
+TEST(CsvSaving, AnImportedCellIsOneThatADataFileCanHold)
+{
+    const TempProgramFolder folder;
+    Workspace workspace(folder);
+    ScriptedMessenger messenger;
+    NoProgress progress;
+    DataSet& data = workspace.data();
+    putChannel(data, 0, "Home", 145.5);
+    putRoamingChannel(data, 0, "Roam");
+    putMessage(data, 0, "Hi");
+    data.FMDadas.edit(0) = {.ID = 1, .Valid = 1, .RxFre = 88.5};
+    const DataSet sample = data;
+    const QStringList numbers{"-1", "256", "70000", "16777216", "50000"};
+
+    for (const CsvListKind kind : AllCsvListKinds) {
+        data = sample;
+        const QString path = folder.file("list.CSV");
+        ASSERT_TRUE(ExportToFiles(workspace, {{kind, path}}, messenger));
+        const QList<QByteArray> lines = folder.read("list.CSV").split('\n');
+        if (lines.size() < 3)
+            continue;
+        const QByteArray header = lines[0].trimmed();
+        const QByteArray line = lines[1].trimmed();
+        QString text = ansiCodePage().decode(header);
+        csv::Fields titles;
+        EXPECT_TRUE(csv::Split_LineStr(text, titles));
+        for (int position = 0; position < std::ssize(titles); ++position) {
+            for (const QString& number : numbers) {
+                data = sample;
+                messenger.told.clear();
+                folder.write("cell.CSV", header + "\r\n" + replaced(line, position, number) + "\r\n");
+                if (!ImportFromFiles(workspace, {{kind, folder.file("cell.CSV")}}, messenger, progress)
+                         .complete)
+                    continue;
+                EXPECT_TRUE(SaveFile(workspace, folder.file("saved.rdt"), messenger))
+                    << "list " << int(kind) << ", " << qPrintable(titles[position].toString()) << ": "
+                    << qPrintable(number) << " " << qPrintable(messenger.told.join("; "));
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace radio::test
