@@ -113,7 +113,17 @@ void packContact(const ContactData& contact, int number, QByteArray& block, Cont
     losses.codes += contact.Code > AllCallId;
 }
 
-ContactUnpacker::ContactUnpacker(QByteArrayView block) : m_rest(block.isEmpty() ? block : block.chopped(1)) {}
+ContactUnpacker::ContactUnpacker(QByteArrayView block)
+    : m_rest(block.isEmpty() ? block : block.chopped(1)), m_hasFiller(!block.isEmpty()),
+      m_filler(block.isEmpty() ? '\0' : block.back())
+{
+}
+
+bool ContactUnpacker::endsCleanly() const
+{
+    // Behind an empty list a writer may have left any byte.
+    return m_rest.isEmpty() && m_hasFiller && (m_filler == '\0' || m_last.isEmpty());
+}
 
 bool ContactUnpacker::next(ContactData& contact)
 {
@@ -126,6 +136,7 @@ bool ContactUnpacker::next(ContactData& contact)
     forEachText(contact, [&](auto& field) { unpackText(bits, field); });
     if (bits.bytesUsed() > m_rest.size())
         return false;
+    m_last = m_rest.first(bits.bytesUsed());
     m_rest = m_rest.sliced(bits.bytesUsed());
     return true;
 }

@@ -26,8 +26,17 @@ public:
     /// Unpacks the next contact, as a used one; false when no whole one lies before the filler.
     bool next(ContactData& contact);
 
+    /// The bytes of the contact that `next` unpacked last.
+    QByteArrayView lastPacked() const { return m_last; }
+
+    /// Whether the block held nothing but its contacts and a filler byte, 00h after any contact.
+    bool endsCleanly() const;
+
 private:
     QByteArrayView m_rest;
+    QByteArrayView m_last;
+    bool m_hasFiller = false;
+    char m_filler = 0;
 };
 
 } // namespace radio::datafile
