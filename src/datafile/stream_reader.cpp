@@ -67,17 +67,13 @@ void StreamReader::contactBlock(auto& table, qsizetype length)
     ContactUnpacker block(take(length));
     ContactData contact;
     int previous = 0;
-    QByteArray packed;
     for (int count = 0; count < table.size() && block.next(contact); ++count) {
         if (!require(contact.ID > previous && table.contains(contact.ID - 1)))
             return;
         previous = contact.ID;
         // A contact is taken only as StreamWriter would pack it again: no character above its range, no
         // blanks at the end of a text, no text longer than its field, no bits set in its padding.
-        packed.clear();
-        ContactLosses losses;
-        packContact(contact, contact.ID, packed, losses);
-        if (packed != block.lastPacked()) {
+        if (!block.lastFits()) {
             atRow(contact.ID - 1);
             refuse(contact.Name.text());
             return;
