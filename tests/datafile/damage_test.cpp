@@ -130,9 +130,17 @@ TEST_F(Damage, ANumberThatItsFieldCannotHoldIsRefusedAtTheDoorAndNamed)
         {{.zones = hex("01 04 02 0500 0600 0080 0600 5a00")},
          unfit.arg(row.arg(zones).arg(5) + ", " + GetLangText(10320), "32768")},
         {{.head = fileHead("DE5VUR2", "V100", -1)}, unfit.arg(GetLangText(12020), "65535")},
+        // A zone name that code page 936 cannot give back as the same bytes: a lead byte without its second,
+        // which decoding drops.
+        {{.zones = hex("01 04 02 0500 0600 0500 0600 5a8100")}, unfit.arg(row.arg(zones).arg(5), "Z")},
     };
+    setAnsiCodePage(CodePage::SimplifiedChinese);
     for (const auto& [parts, cause] : cases)
         expectRefused(framed(handBuiltStream(1261, parts)), fileError + '\n' + cause);
+
+    // Bytes after the end of a text are the next field's, and the zone opens.
+    EXPECT_TRUE(open(framed(handBuiltStream(1261, {.zones = hex("01 04 02 0500 0600 0500 0600 d6d000")}))));
+    EXPECT_EQ(data.Zones[4].ZoneName.text(), u"中");
 }
 
 TEST_F(Damage, EveryFieldAtTheTopOfItsWidthOpensAndSavesAlikeOrIsRefused)

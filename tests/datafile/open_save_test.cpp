@@ -79,7 +79,7 @@ TEST_F(OpenSave, WhatTheFileCannotHoldIsNamedInAWarning)
     putContact(data, 2, "Too large", AllCallId + 1);
     data.ZoneBars.edit(0).Radius = 65535;
     data.ZoneBars.edit(1).Radius = 65536;
-    data.ZoneBars.edit(2).Radius = -1; // erased in the radio
+    data.ZoneBars.edit(2).Radius = -1; // FFFFFFFFh taken as unsigned
     data.ZoneBars.edit(31).Radius = 100000;
     data.ChannelDadas.edit(0).Name = u"Jürgen";
     data.ChannelDadas.edit(1).Name = u"中继";
