@@ -93,12 +93,12 @@ public:
     }
     void usedRows(auto& table, auto fields)
     {
-        table.editAll([&](int row, auto& record) {
-            if (isUsed(record)) {
+        for (int row = 0; row < table.size(); ++row) {
+            if (table.used(row)) {
                 atRow(row);
-                fields(record);
+                fields(table.edit(row));
             }
-        });
+        }
     }
 
     void contacts(DataSet& data);
