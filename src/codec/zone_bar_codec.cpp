@@ -3,11 +3,20 @@
 namespace radio::codec {
 namespace {
 
+/// An entry that the radio never wrote holds all ones. Its radius reads as that of a new data set, since a
+/// data file cannot hold 32 bits of it and would otherwise make it a real radius of 65,535 m.
+constexpr std::int64_t ErasedRadius = 0xFFFFFFFF;
+
 constexpr auto zoneBarSlot = [](auto& slot, auto& bar) {
     slot.bytes(0, bar.OnOff, bar.Zone);
     slot.bytes(2, bar.LatiDegree, bar.LatiMinInt, bar.LatiMinMark, bar.LatiKind);
     slot.bytes(6, bar.LongtiDegree, bar.LongtiMinInt, bar.LongtiMinMark, bar.LongtiKind);
-    slot.signed32(12, bar.Radius);
+    slot.coded(
+        12, 4, bar.Radius,
+        [](std::int32_t radius) { return std::int64_t{static_cast<std::uint32_t>(radius)}; },
+        [](std::int64_t stored) {
+            return stored == ErasedRadius ? ZoneBarsData{}.Radius : static_cast<std::int32_t>(stored);
+        });
 };
 
 } // namespace

@@ -13,51 +13,91 @@ constexpr int RoamingVersion = 1247;
 /// The one version whose streams may go on after their last section.
 constexpr int OverlongVersion = 1245;
 
+// The names that messages give the sections: those of their tree nodes.
+constexpr TextId ModelInformation = 12020, ChannelList = 12000, RadioIdList = 12001, ZoneList = 12002,
+                 ScanListList = 12003, AddressBookList = 12004, ContactList = 12005, RoamingZoneList = 12006,
+                 AesKeyList = 12007, Arc4KeyList = 12010, PrivacyCodeList = 12012, FmList = 12013,
+                 GroupListList = 12015, MessageList = 12016, DatabaseList = 12017, RepeaterOffsetList = 12018,
+                 RoamingChannelList = 12019, OptionalSettings = 12021, FiveTone = 12022, TwoTone = 12023,
+                 Dtmf = 12024, AlarmSettings = 12026, HotKeys = 12028, FriendList = 12029, Aprs = 12030,
+                 PositionZoneList = 12033;
+
 void sections(auto& s, auto& data)
 {
+    s.section(ModelInformation);
     headSection(s, data.Head.FileHead);
+    s.section(FiveTone);
     fiveToneSection(s, data.Head.Tone5Data);
+    s.section(Dtmf);
     dtmfSection(s, data.Head.DTMFData);
+    s.section(TwoTone);
     twoToneSection(s, data.Head.Tone2Data);
+    s.section(OptionalSettings);
     firstOptionSection(s, data.Head.OptionData);
+    s.section(AlarmSettings);
     alarmSection(s, data.Head.AlertData);
+    s.section(HotKeys);
     oneTouchSection(s, data.Head.OneKeyData);
+    s.section(ChannelList);
     channelSection(s, data.ChannelDadas);
+    s.section(RadioIdList);
     radioIdSection(s, data.Person);
+    s.section(ZoneList);
     zoneSections(s, data.Zones);
+    s.section(ScanListList);
     scanListSection(s, data.Scans);
+    s.section(AddressBookList);
     addressBookSection(s, data.CBs);
+    s.section(ContactList);
     s.contacts(data);
+    s.section(DatabaseList);
     s.contactDatabase(data);
+    s.section(FriendList);
     if (s.has(1234))
         s.friends(data);
+    s.section(MessageList);
     s.list(data.PreSMSs, ByteList, [&](auto& message) { s.text(message.Context, 200); });
+    s.section(FmList);
     fmSection(s, data.FMDadas);
+    s.section(GroupListList);
     groupListSection(s, data.GCall_List);
+    s.section(PrivacyCodeList);
     privacyCodeSection(s, data.EMG_Codes);
+    s.section(RepeaterOffsetList);
     repeaterOffsetSection(s, data.AutoRepFreqs);
+    s.section(TwoTone);
     twoToneDecodeSection(s, data.Tone2_Decodes);
+    s.section(OptionalSettings);
     promptToneSection(s, data.OptToneTipData);
     s.text(data.GpsExampleText, 32);
     if (s.has(1240))
         s.decimal(Megahertz, data.AutoRepFreq);
     secondOptionSection(s, data.Head.OptionData);
     if (s.has(1233)) {
+        s.section(Dtmf);
         dtmfDecodeSection(s, data.DTMF_Decodes);
+        s.section(FiveTone);
         fiveToneDecodeSection(s, data.Tone5_Decodes);
     }
+    s.section(OptionalSettings);
     optionExSection(s, data.OptionExData);
+    s.section(Aprs);
     if (s.has(1243))
         siblingAprsSection(s, data.M71APRSData);
     if (s.has(RoamingVersion)) {
         aprsSection(s, data.APRSData);
+        s.section(RoamingChannelList);
         roamingChannelSection(s, data.Wander_CHs);
+        s.section(RoamingZoneList);
         roamingZoneSection(s, data.RomaZones);
     }
+    s.section(AesKeyList);
     if (s.has(1251))
         aesKeySection(s, data.AESKeys);
+    s.section(PositionZoneList);
     if (s.has(1258))
         positionZoneSection(s, data.ZoneBars);
+    s.section(Arc4KeyList);
     if (s.has(1259))
         arc4KeySection(s, data.ARC4Keys);
 }
@@ -123,9 +163,25 @@ std::vector<int> limitRadii(DataSet& data)
     return rows;
 }
 
+constexpr TextId RowPlace = 109010;
+constexpr TextId UnfitField = 109011;
+
 } // namespace
 
-std::optional<WrittenStream> Set_FileData_Ver(DataSet data)
+QString describe(const UnfitValue& unfit)
+{
+    const StreamPlace& place = unfit.place;
+    QString list = place.list ? GetLangText(*place.list) : QString();
+    if (place.row >= 0)
+        list = GetLangText(RowPlace).arg(list).arg(place.row + 1);
+    QStringList parts{list};
+    if (place.field)
+        parts << (place.element >= 0 ? QString("%1 %2").arg(GetLangText(*place.field)).arg(place.element + 1)
+                                     : GetLangText(*place.field));
+    return GetLangText(UnfitField).arg(parts.join(", "), unfit.value);
+}
+
+WrittenStream Set_FileData_Ver(DataSet data)
 {
     SetFileHead(data.Head.FileHead);
     data.GCall_List.editUsed(CheckGCallMembers);
@@ -133,11 +189,11 @@ std::optional<WrittenStream> Set_FileData_Ver(DataSet data)
     StreamWriter writer;
     sections(writer, std::as_const(data));
     if (!writer.ok())
-        return std::nullopt;
-    return WrittenStream{writer.takeBytes(), writer.contactLosses(), writer.alteredTexts(), limitedRows};
+        return {.unfit = writer.unfit()};
+    return {writer.takeBytes(), writer.contactLosses(), writer.alteredTexts(), limitedRows, std::nullopt};
 }
 
-std::optional<DataSet> Get_FileData_Ver(QByteArrayView stream, int version, DataSet data)
+ReadStream Get_FileData_Ver(QByteArrayView stream, int version, DataSet data)
 {
     resetSettingsLists(data.Head);
     resetTables(data);
@@ -146,9 +202,11 @@ std::optional<DataSet> Get_FileData_Ver(QByteArrayView stream, int version, Data
         resetRoaming(data);
     StreamReader reader(stream, version);
     sections(reader, data);
+    if (reader.unfit())
+        return {.unfit = reader.unfit()};
     if (!reader.ok() || (!reader.atEnd() && version != OverlongVersion) || !isBandIndex(data.BandIndex()))
-        return std::nullopt;
-    return data;
+        return {};
+    return {.data = std::move(data)};
 }
 
 } // namespace radio::datafile

@@ -7,16 +7,26 @@
 
 namespace radio::datafile {
 
+// The names that messages give the fields: the labels of the grids and editors.
+namespace field {
+inline constexpr TextId RxFrequency = 10001, TxFrequency = 10002, Offset = 11801, Contact = 10009,
+                        RadioId = 10010, Member = 11515, CurrentChannel = 10320, PriorityChannel1 = 10304,
+                        PriorityChannel2 = 10305, RxTone = 20023, TxTone = 20024, CustomCtcss = 20002,
+                        Radius = 22010;
+} // namespace field
+
 void channelSection(auto& s, auto& table)
 {
     s.list(table, WordList, [&](auto& r) {
-        s.decimal(Megahertz, r.RX_Fre);
+        s.named(field::RxFrequency).decimal(Megahertz, r.RX_Fre);
         s.byte(r.Dup);
-        s.decimal(Megahertz, r.Offset_Fre);
+        s.named(field::Offset).decimal(Megahertz, r.Offset_Fre);
         s.byte(r.Type, r.Power, r.WN, r.Invert, r.OVIE, r.OacsuSet, r.TalkAround, r.Dec_Type, r.Dec_CTCSS);
-        s.u16(r.Dec_DCS);
+        s.named(field::RxTone).u16(r.Dec_DCS);
         s.byte(r.Enc_Type, r.Enc_CTCSS);
-        s.u16(r.Enc_DCS, r.Define_CTCSS, r.Call_ID);
+        s.named(field::TxTone).u16(r.Enc_DCS);
+        s.named(field::CustomCtcss).u16(r.Define_CTCSS);
+        s.named(field::Contact).u16(r.Call_ID);
         s.byte(r.Own_ID, r.Ptt_ID, r.RepLock, r.SQLCON, r.ScanList_Old, r.GroupID, r.RPGA, r.RPGRCODE_2T,
                r.RPGRCODE_5T, r.DTMFCode, r.CC, r.Slot, r.TDMA, r.TRUNK, r.BS_Mode, r.EMG_Key, r.Alone,
                r.EMG_Kind);
@@ -38,7 +48,7 @@ void channelSection(auto& s, auto& table)
 void radioIdSection(auto& s, auto& table)
 {
     s.list(table, ByteList, [&](auto& r) {
-        s.u24(r.Code);
+        s.named(field::RadioId).u24(r.Code);
         s.text(r.Name, 16);
     });
 }
@@ -46,8 +56,8 @@ void radioIdSection(auto& s, auto& table)
 void zoneSections(auto& s, auto& table)
 {
     s.list(table, ByteList, [&](auto& r) {
-        s.u16(firstSlots(r.CH_Index, s.memberCount(r.CHs, r.CH_Index)));
-        s.u16(r.CurWorkCH, r.CurWorkCH_Sub);
+        s.named(field::Member).u16(firstSlots(r.CH_Index, s.memberCount(r.CHs, r.CH_Index)));
+        s.named(field::CurrentChannel).u16(r.CurWorkCH, r.CurWorkCH_Sub);
         s.text(r.ZoneName, 16);
     });
     s.usedRows(table, [&](auto& r) { s.bytesSince(1258, r.ZoneHide); });
@@ -59,13 +69,14 @@ void scanListSection(auto& s, auto& table)
         auto& set = r.ScanSet;
         s.text(r.Name, 16);
         s.byte(set.Scn_Mode, set.Scn_PriorityCh);
-        s.u16(set.Scn_PriorityCH1, set.Scn_PriorityCH2);
+        s.named(field::PriorityChannel1).u16(set.Scn_PriorityCH1);
+        s.named(field::PriorityChannel2).u16(set.Scn_PriorityCH2);
         s.byte(set.Scn_RevertCh, set.Scn_LookBackTimeA, set.Scn_LookBackTimeB, set.Scn_DropoutDelay,
                set.Scn_DwellTime);
         const int members = s.memberCount(r.CHs, r.CH_Index);
         for (int member = 0; member < members; ++member) {
             s.byte(r.Zone_Index[member]);
-            s.u16(r.CH_Index[member]);
+            s.named(field::Member, member).u16(r.CH_Index[member]);
         }
     });
 }
@@ -91,7 +102,9 @@ void groupListSection(auto& s, auto& table)
 {
     s.list(table, ByteList, [&](auto& r) {
         s.text(r.G_Name, 35);
-        s.u16(firstSlots(r.ContactID, s.memberCount(r.G_Count, r.ContactID)));
+        s.named(field::Member).u16(firstSlots(r.ContactID, s.memberCount(r.G_Count, r.ContactID)));
+        // A list without members is not stored.
+        s.expect(r.G_Count > 0);
     });
 }
 
@@ -137,7 +150,8 @@ void fiveToneDecodeSection(auto& s, auto& table)
 void roamingChannelSection(auto& s, auto& table)
 {
     s.list(table, WordList, [&](auto& r) {
-        s.decimal(Megahertz, r.RX_Freq, r.TX_Freq);
+        s.named(field::RxFrequency).decimal(Megahertz, r.RX_Freq);
+        s.named(field::TxFrequency).decimal(Megahertz, r.TX_Freq);
         s.byte(r.CC, r.Slot);
         s.text(r.WCName, 16);
     });
@@ -164,7 +178,7 @@ void positionZoneSection(auto& s, auto& table)
     s.everyRow(table, [&](auto& r) {
         s.byte(r.OnOff, r.Zone);
         positionFields(s, r);
-        s.u16(r.Radius);
+        s.named(field::Radius).u16(r.Radius);
     });
 }
 

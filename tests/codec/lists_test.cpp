@@ -289,10 +289,14 @@ TEST_F(Lists, RepeaterOffsetsAndZoneBars)
     expectBytes(0x25043E0, "0102030405060708090A 0000 70110100 00*16");
 
     poke(0x24C2000, "20A10780 63000000 64000000 80BA8C01 81BA8C01");
+    // An erased entry reads as a new one's radius, not as a radius of 2^32 - 1 or -1 m.
+    poke(0x2504000, "FFFFFFFFFFFFFFFFFFFF FFFF FFFFFFFF");
     const DataSet read = decode();
     EXPECT_THAT(std::vector(read.AutoRepFreqs.begin(), read.AutoRepFreqs.begin() + 5),
                 ElementsAre(5, 0, 0.001, 260, 0));
     EXPECT_EQ(read.ZoneBars[31].Radius, 70000);
+    EXPECT_EQ(read.ZoneBars[0].Radius, 0);
+    EXPECT_EQ(read.ZoneBars[0].OnOff, 255);
 }
 
 TEST_F(Lists, PrivacyCodesAreHighByteFirstAndMixedWithThePrivacyValue)
