@@ -14,13 +14,21 @@ constexpr int RoamingVersion = 1247;
 constexpr int OverlongVersion = 1245;
 
 // The names that messages give the sections: those of their tree nodes.
-constexpr TextId ModelInformation = 12020, ChannelList = 12000, RadioIdList = 12001, ZoneList = 12002,
-                 ScanListList = 12003, AddressBookList = 12004, ContactList = 12005, RoamingZoneList = 12006,
-                 AesKeyList = 12007, Arc4KeyList = 12010, PrivacyCodeList = 12012, FmList = 12013,
-                 GroupListList = 12015, MessageList = 12016, DatabaseList = 12017, RepeaterOffsetList = 12018,
-                 RoamingChannelList = 12019, OptionalSettings = 12021, FiveTone = 12022, TwoTone = 12023,
-                 Dtmf = 12024, AlarmSettings = 12026, HotKeys = 12028, FriendList = 12029, Aprs = 12030,
-                 PositionZoneList = 12033;
+constexpr TextId ModelInformation = T(12020, "Model Information"), ChannelList = T(12000, "Channels"),
+                 RadioIdList = T(12001, "Radio IDs"), ZoneList = T(12002, "Zones"),
+                 ScanListList = T(12003, "Scan Lists"), AddressBookList = T(12004, "Address Book"),
+                 ContactList = T(12005, "Contacts / Talk Groups"),
+                 RoamingZoneList = T(12006, "Roaming Zones"), AesKeyList = T(12007, "AES Keys"),
+                 Arc4KeyList = T(12010, "ARC4 Keys"), PrivacyCodeList = T(12012, "Encryption Codes"),
+                 FmList = T(12013, "FM Broadcast"), GroupListList = T(12015, "Receive Group Lists"),
+                 MessageList = T(12016, "Prefab Messages"), DatabaseList = T(12017, "Contact Database"),
+                 RepeaterOffsetList = T(12018, "Auto-Repeater Offsets"),
+                 RoamingChannelList = T(12019, "Roaming Channels"),
+                 OptionalSettings = T(12021, "Optional Settings"), FiveTone = T(12022, "5-Tone"),
+                 TwoTone = T(12023, "2-Tone"), Dtmf = T(12024, "DTMF"),
+                 AlarmSettings = T(12026, "Alarm Settings"), HotKeys = T(12028, "Hot Keys"),
+                 FriendList = T(12029, "Friends"), Aprs = T(12030, "APRS"),
+                 PositionZoneList = T(12033, "GPS Roaming");
 
 void sections(auto& s, auto& data)
 {
@@ -163,8 +171,8 @@ std::vector<int> limitRadii(DataSet& data)
     return rows;
 }
 
-constexpr TextId RowPlace = 109010;
-constexpr TextId UnfitField = 109011;
+constexpr TextId RowPlace = T(109010, "%1, row %2");
+constexpr TextId UnfitField = T(109011, "%1: %2 does not fit this field");
 
 } // namespace
 

@@ -8,7 +8,8 @@
 namespace radio::datafile {
 
 namespace field {
-inline constexpr TextId VfoScan = 39200, ReportChannel = 20134, TalkGroup = 29916;
+inline constexpr TextId VfoScan = T(39200, "VFO Scan"), ReportChannel = T(20134, "APRS Report Channel"),
+                        TalkGroup = T(29916, "APRS Talk Group");
 } // namespace field
 
 void headSection(auto& s, auto& head)

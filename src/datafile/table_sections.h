@@ -9,10 +9,14 @@ namespace radio::datafile {
 
 // The names that messages give the fields: the labels of the grids and editors.
 namespace field {
-inline constexpr TextId RxFrequency = 10001, TxFrequency = 10002, Offset = 11801, Contact = 10009,
-                        RadioId = 10010, Member = 11515, CurrentChannel = 10320, PriorityChannel1 = 10304,
-                        PriorityChannel2 = 10305, RxTone = 20023, TxTone = 20024, CustomCtcss = 20002,
-                        Radius = 22010;
+inline constexpr TextId RxFrequency = T(10001, "RX Frequency"), TxFrequency = T(10002, "TX Frequency"),
+                        Offset = T(11801, "Offset"), Contact = T(10009, "Contact"),
+                        RadioId = T(10010, "Radio ID"), Member = T(11515, "Member"),
+                        CurrentChannel = T(10320, "Current Channel"),
+                        PriorityChannel1 = T(10304, "Priority Channel 1"),
+                        PriorityChannel2 = T(10305, "Priority Channel 2"),
+                        RxTone = T(20023, "CTCSS/DCS Decode"), TxTone = T(20024, "CTCSS/DCS Encode"),
+                        CustomCtcss = T(20002, "Custom CTCSS"), Radius = T(22010, "Radius");
 } // namespace field
 
 void channelSection(auto& s, auto& table)

@@ -117,9 +117,9 @@ QByteArray countedSample()
 
 TEST_F(Damage, ANumberThatItsFieldCannotHoldIsRefusedAtTheDoorAndNamed)
 {
-    const QString zones = GetLangText(12002), member = GetLangText(11515);
-    const QString unfit = GetLangText(109011);
-    const QString row = GetLangText(109010);
+    const QString zones = GetLangText(T(12002, "Zones")), member = GetLangText(T(11515, "Member"));
+    const QString unfit = GetLangText(T(109011, "%1: %2 does not fit this field"));
+    const QString row = GetLangText(T(109010, "%1, row %2"));
     const struct {
         StreamParts parts;
         QString cause;
@@ -128,8 +128,9 @@ TEST_F(Damage, ANumberThatItsFieldCannotHoldIsRefusedAtTheDoorAndNamed)
         {{.zones = hex("01 04 02 0500 409c 0500 0600 5a00")},
          unfit.arg(row.arg(zones).arg(5) + ", " + member + " 2", "40000")},
         {{.zones = hex("01 04 02 0500 0600 0080 0600 5a00")},
-         unfit.arg(row.arg(zones).arg(5) + ", " + GetLangText(10320), "32768")},
-        {{.head = fileHead("DE5VUR2", "V100", -1)}, unfit.arg(GetLangText(12020), "65535")},
+         unfit.arg(row.arg(zones).arg(5) + ", " + GetLangText(T(10320, "Current Channel")), "32768")},
+        {{.head = fileHead("DE5VUR2", "V100", -1)},
+         unfit.arg(GetLangText(T(12020, "Model Information")), "65535")},
         // A zone name that code page 936 cannot give back as the same bytes: a lead byte without its second,
         // which decoding drops.
         {{.zones = hex("01 04 02 0500 0600 0500 0600 5a8100")}, unfit.arg(row.arg(zones).arg(5), "Z")},

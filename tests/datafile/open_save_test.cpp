@@ -113,10 +113,11 @@ protected:
     /// "List, row n, field: value does not fit this field".
     static QString unfit(TextId list, int row, std::optional<TextId> field, const QString& value)
     {
-        QString place = row > 0 ? GetLangText(109010).arg(GetLangText(list)).arg(row) : GetLangText(list);
+        QString place = row > 0 ? GetLangText(T(109010, "%1, row %2")).arg(GetLangText(list)).arg(row)
+                                : GetLangText(list);
         if (field)
             place += ", " + GetLangText(*field);
-        return GetLangText(109011).arg(place, value);
+        return GetLangText(T(109011, "%1: %2 does not fit this field")).arg(place, value);
     }
 
     const QByteArray oldFile = saved();
@@ -124,14 +125,20 @@ protected:
 
 TEST_F(FailedSave, AValueThatDoesNotFitNamesItsListRowAndField)
 {
-    constexpr TextId Channels = 12000, RadioIds = 12001, Contacts = 12005, Offsets = 12018, Friends = 12029;
+    constexpr TextId Channels = T(12000, "Channels"), RadioIds = T(12001, "Radio IDs"),
+                     Contacts = T(12005, "Contacts / Talk Groups"),
+                     Offsets = T(12018, "Auto-Repeater Offsets"), Friends = T(12029, "Friends");
     const std::pair<Edit, QString> cases[] = {
-        {[](DataSet& d) { d.ChannelDadas.edit(0).Dec_DCS = -1; }, unfit(Channels, 1, 20023, "-1")},
-        {[](DataSet& d) { d.ChannelDadas.edit(0).Call_ID = 65536; }, unfit(Channels, 1, 10009, "65536")},
+        {[](DataSet& d) { d.ChannelDadas.edit(0).Dec_DCS = -1; },
+         unfit(Channels, 1, T(20023, "CTCSS/DCS Decode"), "-1")},
+        {[](DataSet& d) { d.ChannelDadas.edit(0).Call_ID = 65536; },
+         unfit(Channels, 1, T(10009, "Contact"), "65536")},
         {[](DataSet& d) { d.ChannelDadas.edit(0).RX_Fre = 21474.83648; },
-         unfit(Channels, 1, 10001, "21474.83648")},
-        {[](DataSet& d) { d.ChannelDadas.edit(0).RX_Fre = std::nan(""); }, unfit(Channels, 1, 10001, "nan")},
-        {[](DataSet& d) { d.Person.edit(0).Code = 1 << 24; }, unfit(RadioIds, 1, 10010, "16777216")},
+         unfit(Channels, 1, T(10001, "RX Frequency"), "21474.83648")},
+        {[](DataSet& d) { d.ChannelDadas.edit(0).RX_Fre = std::nan(""); },
+         unfit(Channels, 1, T(10001, "RX Frequency"), "nan")},
+        {[](DataSet& d) { d.Person.edit(0).Code = 1 << 24; },
+         unfit(RadioIds, 1, T(10010, "Radio ID"), "16777216")},
         {[](DataSet& d) { d.Contacts.edit(0).Code = -1; }, unfit(Contacts, 1, {}, "-1")},
         {[](DataSet& d) { d.AutoRepFreqs[3] = 167.77216; }, unfit(Offsets, 4, {}, "167.77216")},
         {[](DataSet& d) {
