@@ -18,10 +18,11 @@ void frequencyLimits(auto& slot, int offset, auto& limits)
     }
 }
 
-/// Five frequencies, then five times.
+/// Five frequencies, then five times. A data file keeps a time in 16 bits, so a longer one fails the read.
 void toneTips(auto& slot, int offset, auto& tones)
 {
     constexpr int MillisecondsPerUnit = 10;
+    constexpr std::int64_t LongestKept = 0xFFFF;
     for (auto& tone : tones) {
         slot.word(offset, tone.Freq);
         slot.coded(
@@ -30,7 +31,10 @@ void toneTips(auto& slot, int offset, auto& tones)
                 require(time >= 0);
                 return time / MillisecondsPerUnit;
             },
-            [](std::int64_t stored) { return stored * MillisecondsPerUnit; });
+            [](std::int64_t stored) {
+                require(stored * MillisecondsPerUnit <= LongestKept);
+                return stored * MillisecondsPerUnit;
+            });
         offset += 2;
     }
 }
@@ -144,7 +148,11 @@ void SetCommDataByOption(Encoder& out, const DataSet& data)
 
 void GetOptionFromCommData(Decoder& in, DataSet& data)
 {
-    settings(in, data);
+    try {
+        settings(in, data);
+    } catch (const BadValue&) {
+        throw DecodeFailure{"GetOptionFromCommData_Error:---\r\n" + in.dump(memory::OptionSettings)};
+    }
     decodeAprs(in, data.APRSData);
     decodeRoaming(in, data);
 }

@@ -74,6 +74,8 @@ TEST_F(Settings, ErasedBlocksReadAsTheirWidestValuesOrAsNone)
     encode();
     poke(0x2500000, "FF*224");
     poke(0x250001B, "01");
+    for (const Address times : {0x250007C, 0x2500090, 0x25000A4})
+        poke(times, "9919*5"); // erased, they would be longer than a data file keeps
     poke(0x2501000, "FF*256");
     const DataSet read = decode();
     const OptionData& o = read.Head.OptionData;
