@@ -176,6 +176,7 @@ TEST_F(Codec, AValueThatADataFileCannotKeepFailsTheRead)
              Case{0x2480008, "065536", "GetFMFromCommData_Error:2---\r\n", {0x2480008, 4}},
              Case{0x2480200, "999999", "GetFMFromCommData_Error:100---\r\n", {0x2480200, 4}},
              Case{0x2500090, "9A19", "GetOptionFromCommData_Error:---\r\n", {0x2500000, 224}},
+             Case{0x2500060, "0150C300", "GetOptionFromCommData_Error:---\r\n", {0x2500000, 224}},
              Case{0x24C200C, "00000001", "GetAutoRepFreqsFromCommData_Error:3---\r\n", {0x24C200C, 4}},
              Case{0x25040AC, "00000100", "GetZoneBarsFromCommData_Error:5---", {0x25040A0, 32}},
              Case{0x25040AC, "FEFFFFFF", "GetZoneBarsFromCommData_Error:5---", {0x25040A0, 32}},

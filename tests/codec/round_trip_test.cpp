@@ -82,6 +82,8 @@ TEST_F(RoundTrip, WhatIsReadFromTheRadioIsWrittenBackAsItWasRead)
     hold(0x2680000, "01 4E*16 00 00 43*15 00 16777215 02 53*8 00 50*16 00 4B*16 00 52*16 00");
     hold(0x2980100, "47*35 00");
     hold(0x2940000, "12345678901234 0E 41*15 00");
+    // A scan limit that only the shortest decimal of its float gives back.
+    hold(0x2500058, "E853C300");
     // The largest transmit contact, prompt tone, repeater offset and FM frequency that a data file keeps.
     hold(0x800014, "0F270000");
     hold(0x250007C, "9919");
