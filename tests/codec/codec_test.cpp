@@ -235,9 +235,11 @@ TEST_F(Codec, AnyBytesEndInAResultOrOneMessage)
             image.write(*address, block);
         }
         poke(0x4840000, "00 10 00 00");
-        // Radio IDs, prompt tones, FM frequencies and radii that a data file keeps.
+        // IDs, prompt tones, FM frequencies and radii that a data file keeps.
         for (int row = 0; row < memory::RadioIDs.count; ++row)
             poke(memory::RadioIDs[row].start, "15");
+        for (int row = 0; row < memory::Contacts.count; ++row)
+            poke(memory::Contacts[row].start + 35, "15");
         for (const Address times : {0x250007C, 0x2500090, 0x25000A4})
             poke(times, "9919*5");
         poke(memory::FMChannels[0].start, "06553500*100");
