@@ -192,7 +192,7 @@ TEST_F(Lists, GroupListEndsAtItsFirstHole)
     EXPECT_EQ(read.G_Name, data.GCall_List[2].G_Name);
 }
 
-TEST_F(Lists, AddressBookIsCompactedAndABadCodeOnlyReported)
+TEST_F(Lists, AddressBookIsCompactedAndABadCodeReportedOrRefused)
 {
     const auto put = [&](int row, QStringView code) {
         CBData& entry = data.CBs.edit(row);
@@ -219,6 +219,11 @@ TEST_F(Lists, AddressBookIsCompactedAndABadCodeOnlyReported)
     EXPECT_EQ(book[0].Num, 14);
     EXPECT_EQ(book[1].CallID.text(), "123");
     EXPECT_EQ(book[2].Num, 0);
+
+    messenger.told.clear();
+    poke(0x2940001, "A3"); // what no write could send back
+    EXPECT_EQ(decodeFailure(),
+              "GetCBFromCommData_Error:1---2940000\r\n" + HexDumpCommData(image, {0x2940000, 24}));
 }
 
 TEST_F(Lists, MessagesFormAChainThatHotKeysFollow)
