@@ -18,10 +18,10 @@ constexpr TextId East = T(22042, "East"); // west follows
 
 constexpr int MinutesTab = 0;
 
-// In metres. A radius below the smallest becomes DefaultRadius.
+// In metres. A radius below the smallest becomes DefaultRadius; a data file keeps no more than 16 bits.
 constexpr int MinRadius = 9;
 constexpr int DefaultRadius = 10;
-constexpr int MaxRadius = 100000;
+constexpr int MaxRadius = 65535;
 
 /// Every zone that has a name, and "Off".
 Choices zoneChoices(const DataSet& data)

@@ -3,20 +3,28 @@
 namespace radio::codec {
 namespace {
 
-/// An entry that the radio never wrote holds all ones. Its radius reads as that of a new data set, since a
-/// data file cannot hold 32 bits of it and would otherwise make it a real radius of 65,535 m.
-constexpr std::int64_t ErasedRadius = 0xFFFFFFFF;
+void radius(SlotWriter& slot, int offset, std::int32_t metres)
+{
+    slot.signed32(offset, metres);
+}
+
+/// An entry that the radio never wrote holds all ones: its radius reads as that of a new data set, not as a
+/// radius of 65,535 m. A data file keeps a radius in 16 bits, so a larger one fails the read.
+void radius(SlotReader& slot, int offset, std::int32_t& metres)
+{
+    constexpr std::int32_t Erased = -1;
+    constexpr std::int32_t LargestKept = 0xFFFF;
+    slot.signed32(offset, metres);
+    if (metres == Erased)
+        metres = ZoneBarsData{}.Radius;
+    require(metres >= 0 && metres <= LargestKept);
+}
 
 constexpr auto zoneBarSlot = [](auto& slot, auto& bar) {
     slot.bytes(0, bar.OnOff, bar.Zone);
     slot.bytes(2, bar.LatiDegree, bar.LatiMinInt, bar.LatiMinMark, bar.LatiKind);
     slot.bytes(6, bar.LongtiDegree, bar.LongtiMinInt, bar.LongtiMinMark, bar.LongtiKind);
-    slot.coded(
-        12, 4, bar.Radius,
-        [](std::int32_t radius) { return std::int64_t{static_cast<std::uint32_t>(radius)}; },
-        [](std::int64_t stored) {
-            return stored == ErasedRadius ? ZoneBarsData{}.Radius : static_cast<std::int32_t>(stored);
-        });
+    radius(slot, 12, bar.Radius);
 };
 
 } // namespace
@@ -28,7 +36,12 @@ void SetCommDataByZoneBars(Encoder& out, const DataSet& data)
 
 void GetZoneBarsFromCommData(Decoder& in, DataSet& data)
 {
-    in.allRecords(memory::ZoneBars, data.ZoneBars, zoneBarSlot);
+    try {
+        in.allRecords(memory::ZoneBars, data.ZoneBars, zoneBarSlot);
+    } catch (const BadValue&) {
+        throw DecodeFailure{QString("GetZoneBarsFromCommData_Error:%1---").arg(in.row()) +
+                            in.dump(memory::ZoneBars[in.row()])};
+    }
 }
 
 } // namespace radio::codec
