@@ -88,6 +88,8 @@ TEST(CsvSaving, TheProgramsOwnListSetSavesToTheSameBytes)
             SCOPED_TRACE(testing::Message() << "language " << int(language) << ", SameName " << sameName);
             ASSERT_TRUE(workspace.settings().setSameName(sameName));
             workspace.data() = everyFieldSet();
+            // A name beyond ASCII goes out and comes back in the code page of the language's system.
+            workspace.data().ChannelDadas.edit(6).Name = language == Language::English ? u"Hügel" : u"山頂";
             ASSERT_TRUE(SaveFile(workspace, folder.file("before.rdt"), messenger));
             ASSERT_TRUE(ExportToFileList(workspace, folder.file("set.LST"), messenger));
 
