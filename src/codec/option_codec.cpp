@@ -39,11 +39,13 @@ void frequencyLimits(auto& slot, int offset, auto& limits)
     }
 }
 
-/// Five frequencies, then five times. A data file keeps a time in 16 bits, so a longer one fails the read.
+/// Five frequencies, then five times. A data file keeps a time in 16 bits, so a longer one fails the read; an
+/// erased one (FFFFh) reads as no time, as in a new data set.
 void toneTips(auto& slot, int offset, auto& tones)
 {
     constexpr int MillisecondsPerUnit = 10;
     constexpr std::int64_t LongestKept = 0xFFFF;
+    constexpr std::int64_t Erased = 0xFFFF;
     for (auto& tone : tones) {
         slot.word(offset, tone.Freq);
         slot.coded(
@@ -53,6 +55,8 @@ void toneTips(auto& slot, int offset, auto& tones)
                 return time / MillisecondsPerUnit;
             },
             [](std::int64_t stored) {
+                if (stored == Erased)
+                    return std::int64_t{0};
                 require(stored * MillisecondsPerUnit <= LongestKept);
                 return stored * MillisecondsPerUnit;
             });

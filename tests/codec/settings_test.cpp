@@ -74,8 +74,6 @@ TEST_F(Settings, ErasedBlocksReadAsTheirWidestValuesOrAsNone)
     encode();
     poke(0x2500000, "FF*224");
     poke(0x250001B, "01");
-    for (const Address times : {0x250007C, 0x2500090, 0x25000A4})
-        poke(times, "9919*5"); // erased, they would be longer than a data file keeps
     poke(0x2501000, "FF*256");
     const DataSet read = decode();
     const OptionData& o = read.Head.OptionData;
@@ -94,6 +92,9 @@ TEST_F(Settings, ErasedBlocksReadAsTheirWidestValuesOrAsNone)
         a.AprsDcs, a.DigiUpNum, a.DigiUpChan[0], a.DigiUpChanId[7]);
     EXPECT_EQ(o.PreWave, 2);
     EXPECT_EQ(a.AprsAltitude, 65535);
+    // Erased prompt-tone times would be longer than a data file keeps; they read as none.
+    EXPECT_EQ(read.OptToneTipData.S[0].Time, 0);
+    EXPECT_EQ(read.OptToneTipData.O[4].Time, 0);
 }
 
 TEST_F(Settings, ExtendedBlockAndTexts)
