@@ -4,6 +4,8 @@
 #include "model/distance_units.h"
 #include "platform/numbers.h"
 
+#include <algorithm>
+
 namespace radio {
 namespace {
 
@@ -80,8 +82,12 @@ void Frm_X_ZONE_BARS::addPosition(Tabs& tabs)
 
 void Frm_X_ZONE_BARS::addRadius()
 {
-    const QString label =
-        QString("%1 (%2)").arg(GetLangText(RadiusLabel), GetLangText(inFeet() ? Text::Feet : Text::Metres));
+    const QString radius = GetLangText(RadiusLabel);
+    // Chinese labels put their unit in full-width brackets, as the other labels of the window do.
+    const bool isChinese =
+        std::ranges::any_of(radius, [](QChar c) { return c.script() == QChar::Script_Han; });
+    const QString label = QString(isChinese ? "%1（%2）" : "%1 (%2)")
+                              .arg(radius, GetLangText(inFeet() ? Text::Feet : Text::Metres));
     body()
         .text(label, "Radius", m_radius, TextRule::digits(6))
         .untouched(Untouched::Kept)
