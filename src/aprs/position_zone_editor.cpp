@@ -4,6 +4,8 @@
 #include "model/distance_units.h"
 #include "platform/numbers.h"
 
+#include <algorithm>
+
 namespace radio {
 namespace {
 
@@ -18,10 +20,10 @@ constexpr TextId East = T(22042, "East"); // west follows
 
 constexpr int MinutesTab = 0;
 
-// In metres. A radius below the smallest becomes DefaultRadius.
+// In metres. A radius below the smallest becomes DefaultRadius; a data file keeps no more than 16 bits.
 constexpr int MinRadius = 9;
 constexpr int DefaultRadius = 10;
-constexpr int MaxRadius = 100000;
+constexpr int MaxRadius = 65535;
 
 /// Every zone that has a name, and "Off".
 Choices zoneChoices(const DataSet& data)
@@ -80,8 +82,12 @@ void Frm_X_ZONE_BARS::addPosition(Tabs& tabs)
 
 void Frm_X_ZONE_BARS::addRadius()
 {
-    const QString label =
-        QString("%1 (%2)").arg(GetLangText(RadiusLabel), GetLangText(inFeet() ? Text::Feet : Text::Metres));
+    const QString radius = GetLangText(RadiusLabel);
+    // Chinese labels put their unit in full-width brackets, as the other labels of the window do.
+    const bool isChinese =
+        std::ranges::any_of(radius, [](QChar c) { return c.script() == QChar::Script_Han; });
+    const QString label = QString(isChinese ? "%1（%2）" : "%1 (%2)")
+                              .arg(radius, GetLangText(inFeet() ? Text::Feet : Text::Metres));
     body()
         .text(label, "Radius", m_radius, TextRule::digits(6))
         .untouched(Untouched::Kept)

@@ -23,10 +23,13 @@ void encodeEntry(SlotWriter& slot, const CBData& entry, Messenger& messenger)
         messenger.tell("SetCommDataByCBError_CallID", Messenger::Severity::Warning);
 }
 
+/// A code with a digit above 9 fails the read: no write could send it back.
 void decodeEntry(SlotReader& slot, CBData& entry)
 {
     lengthAndName(slot, entry);
-    entry.CallID = slot.digitPairs(0, CodeDigits / 2).mid(entry.Num % 2, entry.Num);
+    const QString code = slot.digitPairs(0, CodeDigits / 2).mid(entry.Num % 2, entry.Num);
+    require(code.isEmpty() || isDigits(code));
+    entry.CallID = code;
 }
 
 } // namespace
@@ -50,8 +53,13 @@ void GetCBFromCommData(Decoder& in, DataSet& data)
 {
     data.CBs.editAll([&](int row, CBData& entry) {
         entry.Valid = in.image.byte(memory::CBFlags.start + row) == memory::UsedFlag;
-        if (isUsed(entry))
-            in.record(memory::AddressBook[in.image.byte(memory::CBIndex.start + row)], entry, decodeEntry);
+        const Region place = memory::AddressBook[in.image.byte(memory::CBIndex.start + row)];
+        try {
+            if (isUsed(entry))
+                in.record(place, entry, decodeEntry);
+        } catch (const BadValue&) {
+            throw DecodeFailure{QString("GetCBFromCommData_Error:%1---").arg(row) + in.dump(place)};
+        }
     });
 }
 

@@ -14,12 +14,13 @@ void transmitContact(SlotWriter& slot, int offset, const CHData& channel)
     slot.signed32(offset, channel.Call_ID);
 }
 
+/// A contact beyond the contact list names none, as does one whose high byte is 7Fh or more.
 void transmitContact(SlotReader& slot, int offset, CHData& channel)
 {
     constexpr int FirstNoneHighByte = 0x7F;
     slot.signed32(offset, channel.Call_ID);
     channel.Call_ID_Index = channel.Call_ID;
-    if (slot.stored(offset + 3) >= FirstNoneHighByte) {
+    if (slot.stored(offset + 3) >= FirstNoneHighByte || channel.Call_ID >= memory::Contacts.count) {
         channel.Call_ID = 0;
         channel.Call_ID_Index = -1;
     }

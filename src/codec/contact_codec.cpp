@@ -10,7 +10,7 @@ constexpr auto contactSlot = [](auto& slot, auto& contact) {
     slot.byte(0, contact.Call_Type);
     slot.text(1, {16, 18}, contact.Name);
     slot.text(19, {15, 16}, contact.City);
-    slot.bcd(35, 4, contact.Code);
+    dmrId(slot, 35, contact.Code);
     slot.masked(39, 4, contact.Ring);
     slot.text(40, {8, 9}, contact.CallSign);
     slot.text(49, {16, 17}, contact.Prov);
@@ -26,7 +26,7 @@ constexpr int RecordIDOffset = 1;
 Address databaseRecord(auto& slot, auto& contact)
 {
     slot.byte(0, contact.Call_Type);
-    slot.bcd(RecordIDOffset, 4, contact.Code);
+    dmrId(slot, RecordIDOffset, contact.Code);
     slot.masked(5, 4, contact.Ring);
     slot.bits(5, {4, 4}, contact.MyFriend);
     int end = 6;
@@ -139,13 +139,15 @@ void encodeDatabase(Encoder& out, const DataSet& data, std::vector<SortEntry>& k
     encodeSortIndex(out, memory::DigitalContactSortIndex, keys);
 }
 
-QString contactFailure(const Decoder& in, int row)
+/// Names the row being read, the last contact record read and the bytes at the database's cursor.
+QString contactFailure(const Decoder& in, int row, int lastContact, Address databaseOffset = 0)
 {
-    constexpr Region DatabaseStart{memory::DigitalContactDB.base, 18};
-    QString message =
-        QString("GetContactFromCommData_Error:%1---\r\n%2\r\n").arg(row).arg(in.dump(memory::Contacts[row]));
+    constexpr Address CursorBytes = 18;
+    QString message = QString("GetContactFromCommData_Error:%1---\r\n").arg(row);
+    if (in.context.objects.otherData)
+        message += in.dump(memory::Contacts[lastContact]) + "\r\n";
     if (in.context.objects.contactList)
-        message += in.dump(DatabaseStart) + "\r\n";
+        message += in.dump({memory::databaseAddress(databaseOffset), CursorBytes}) + "\r\n";
     return message;
 }
 
@@ -158,7 +160,7 @@ void decodeContacts(const Decoder& in, DataSet& data)
             if (isUsed(contact))
                 in.record(memory::Contacts[row], contact, contactSlot);
         } catch (const BadValue&) {
-            throw DecodeFailure{contactFailure(in, row)};
+            throw DecodeFailure{contactFailure(in, row, row)};
         }
     });
 }
@@ -183,7 +185,14 @@ void decodeDatabase(const Decoder& in, DataSet& data)
         if (!slot.decimal(RecordIDOffset, 4))
             break;
         ContactData& contact = table.edit(row);
-        offset += databaseRecord(slot, contact);
+        try {
+            offset += databaseRecord(slot, contact);
+        } catch (const BadValue&) {
+            int lastContact = data.Contacts.size() - 1;
+            while (lastContact > 0 && !data.Contacts.used(lastContact))
+                --lastContact;
+            throw DecodeFailure{contactFailure(in, row, lastContact, offset)};
+        }
         if (offset > memory::DigitalContactDBCapacity)
             break;
         contact.ID = row + 1;

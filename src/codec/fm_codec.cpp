@@ -12,9 +12,12 @@ void encodeEntry(SlotWriter& slot, const FMData& entry)
     slot.bcd(0, FrequencyBytes, rounded(entry.RxFre * FMUnitsPerMHz));
 }
 
+/// A data file keeps a frequency in 16 bits, so a higher one fails the read.
 void decodeEntry(SlotReader& slot, FMData& entry)
 {
+    constexpr std::int32_t HighestKept = 0xFFFF;
     const std::optional<std::int32_t> units = slot.decimal(0, FrequencyBytes);
+    require(units.value_or(0) <= HighestKept);
     entry.Valid = units.has_value();
     if (units)
         entry.RxFre = *units / FMUnitsPerMHz;
@@ -33,14 +36,24 @@ void SetCommDataByFM(Encoder& out, const DataSet& data)
 
 void GetFMFromCommData(Decoder& in, DataSet& data)
 {
-    in.usedRecords(memory::FMBitmap, memory::FMChannels, data.FMDadas,
-                   [&](SlotReader& slot, FMData& channel) {
-                       channel.Scan = in.image.bit(memory::FMScanBitmap, in.row());
-                       decodeEntry(slot, channel);
-                   });
-    FMData& vfo = data.FMDadas.edit(FMVfoRow);
-    vfo.Scan = 0;
-    in.record(memory::FMVfo, vfo, decodeEntry);
+    int row = 0;
+    Region place = memory::FMVfo;
+    try {
+        in.usedRecords(memory::FMBitmap, memory::FMChannels, data.FMDadas,
+                       [&](SlotReader& slot, FMData& channel) {
+                           row = in.row();
+                           place = memory::FMChannels[row];
+                           channel.Scan = in.image.bit(memory::FMScanBitmap, row);
+                           decodeEntry(slot, channel);
+                       });
+        row = FMVfoRow;
+        place = memory::FMVfo;
+        FMData& vfo = data.FMDadas.edit(FMVfoRow);
+        vfo.Scan = 0;
+        in.record(memory::FMVfo, vfo, decodeEntry);
+    } catch (const BadValue&) {
+        throw DecodeFailure{QString("GetFMFromCommData_Error:%1---\r\n").arg(row) + in.dump(place)};
+    }
 }
 
 } // namespace radio::codec

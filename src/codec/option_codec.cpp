@@ -1,27 +1,51 @@
 #include "codec/record_codecs.h"
 
+#include <charconv>
+
 namespace radio::codec {
 namespace {
 
-/// Four limits in MHz, in units of 10 Hz. Each is scaled in its own precision: in double precision the float
-/// 440.1 would come out 10 Hz too high.
+/// A limit in units of 10 Hz. A float is taken as the shortest decimal that gives it back: scaled in either
+/// precision, the float 128.01 would come out 10 Hz too low.
+std::int64_t unitsOf(double mhz)
+{
+    return rounded(mhz * UnitsPerMHz);
+}
+
+std::int64_t unitsOf(float mhz)
+{
+    std::array<char, 32> text{};
+    const std::to_chars_result written = std::to_chars(text.begin(), text.end(), mhz);
+    double shortest = 0;
+    if (written.ec != std::errc() || std::from_chars(text.begin(), written.ptr, shortest).ec != std::errc())
+        return rounded(mhz * static_cast<float>(UnitsPerMHz));
+    return unitsOf(shortest);
+}
+
+/// Four limits in MHz. One that its field cannot hold to 10 Hz fails the read.
 void frequencyLimits(auto& slot, int offset, auto& limits)
 {
+    using Limit = std::remove_cvref_t<decltype(limits[0])>;
     constexpr std::int64_t FirstUnset = 0x04000000;
     for (auto& limit : limits) {
         slot.coded(
-            offset, 4, limit, [](auto mhz) { return rounded(mhz * static_cast<decltype(mhz)>(UnitsPerMHz)); },
+            offset, 4, limit, [](Limit mhz) { return unitsOf(mhz); },
             [](std::int64_t stored) {
-                return stored < FirstUnset ? static_cast<double>(stored) / UnitsPerMHz : 0;
+                const double mhz = stored < FirstUnset ? static_cast<double>(stored) / UnitsPerMHz : 0;
+                require(stored >= FirstUnset || unitsOf(static_cast<Limit>(mhz)) == stored);
+                return mhz;
             });
         offset += 4;
     }
 }
 
-/// Five frequencies, then five times.
+/// Five frequencies, then five times. A data file keeps a time in 16 bits, so a longer one fails the read; an
+/// erased one (FFFFh) reads as no time, as in a new data set.
 void toneTips(auto& slot, int offset, auto& tones)
 {
     constexpr int MillisecondsPerUnit = 10;
+    constexpr std::int64_t LongestKept = 0xFFFF;
+    constexpr std::int64_t Erased = 0xFFFF;
     for (auto& tone : tones) {
         slot.word(offset, tone.Freq);
         slot.coded(
@@ -30,7 +54,12 @@ void toneTips(auto& slot, int offset, auto& tones)
                 require(time >= 0);
                 return time / MillisecondsPerUnit;
             },
-            [](std::int64_t stored) { return stored * MillisecondsPerUnit; });
+            [](std::int64_t stored) {
+                if (stored == Erased)
+                    return std::int64_t{0};
+                require(stored * MillisecondsPerUnit <= LongestKept);
+                return stored * MillisecondsPerUnit;
+            });
         offset += 2;
     }
 }
@@ -144,7 +173,11 @@ void SetCommDataByOption(Encoder& out, const DataSet& data)
 
 void GetOptionFromCommData(Decoder& in, DataSet& data)
 {
-    settings(in, data);
+    try {
+        settings(in, data);
+    } catch (const BadValue&) {
+        throw DecodeFailure{"GetOptionFromCommData_Error:---\r\n" + in.dump(memory::OptionSettings)};
+    }
     decodeAprs(in, data.APRSData);
     decodeRoaming(in, data);
 }

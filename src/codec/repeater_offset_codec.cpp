@@ -3,11 +3,18 @@
 namespace radio::codec {
 namespace {
 
+/// An offset outside its range is none. A data file keeps 24 bits of 10 Hz, so a larger one in the range
+/// fails the read.
 double readOffset(std::int64_t stored)
 {
     constexpr double MaxOffset = 260;
-    const double mhz = static_cast<double>(stored & 0x7FFFFFFF) / UnitsPerMHz;
-    return mhz >= MinAutoRepOffset && mhz <= MaxOffset ? mhz : 0;
+    constexpr std::int64_t LargestKept = 0xFFFFFF;
+    const std::int64_t units = stored & 0x7FFFFFFF;
+    const double mhz = static_cast<double>(units) / UnitsPerMHz;
+    if (mhz < MinAutoRepOffset || mhz > MaxOffset)
+        return 0;
+    require(units <= LargestKept);
+    return mhz;
 }
 
 constexpr auto offsetSlot = [](auto& slot, auto& offset) {
@@ -24,7 +31,12 @@ void SetCommDataByAutoRepFreqs(Encoder& out, const DataSet& data)
 
 void GetAutoRepFreqsFromCommData(Decoder& in, DataSet& data)
 {
-    in.allRecords(memory::AutoRepeaterOffsets, data.AutoRepFreqs, offsetSlot);
+    try {
+        in.allRecords(memory::AutoRepeaterOffsets, data.AutoRepFreqs, offsetSlot);
+    } catch (const BadValue&) {
+        throw DecodeFailure{QString("GetAutoRepFreqsFromCommData_Error:%1---\r\n").arg(in.row()) +
+                            in.dump(memory::AutoRepeaterOffsets[in.row()])};
+    }
 }
 
 } // namespace radio::codec

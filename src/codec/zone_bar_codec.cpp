@@ -3,11 +3,28 @@
 namespace radio::codec {
 namespace {
 
+void radius(SlotWriter& slot, int offset, std::int32_t metres)
+{
+    slot.signed32(offset, metres);
+}
+
+/// An entry that the radio never wrote holds all ones: its radius reads as that of a new data set, not as a
+/// radius of 65,535 m. A data file keeps a radius in 16 bits, so a larger one fails the read.
+void radius(SlotReader& slot, int offset, std::int32_t& metres)
+{
+    constexpr std::int32_t Erased = -1;
+    constexpr std::int32_t LargestKept = 0xFFFF;
+    slot.signed32(offset, metres);
+    if (metres == Erased)
+        metres = ZoneBarsData{}.Radius;
+    require(metres >= 0 && metres <= LargestKept);
+}
+
 constexpr auto zoneBarSlot = [](auto& slot, auto& bar) {
     slot.bytes(0, bar.OnOff, bar.Zone);
     slot.bytes(2, bar.LatiDegree, bar.LatiMinInt, bar.LatiMinMark, bar.LatiKind);
     slot.bytes(6, bar.LongtiDegree, bar.LongtiMinInt, bar.LongtiMinMark, bar.LongtiKind);
-    slot.signed32(12, bar.Radius);
+    radius(slot, 12, bar.Radius);
 };
 
 } // namespace
@@ -19,7 +36,12 @@ void SetCommDataByZoneBars(Encoder& out, const DataSet& data)
 
 void GetZoneBarsFromCommData(Decoder& in, DataSet& data)
 {
-    in.allRecords(memory::ZoneBars, data.ZoneBars, zoneBarSlot);
+    try {
+        in.allRecords(memory::ZoneBars, data.ZoneBars, zoneBarSlot);
+    } catch (const BadValue&) {
+        throw DecodeFailure{QString("GetZoneBarsFromCommData_Error:%1---").arg(in.row()) +
+                            in.dump(memory::ZoneBars[in.row()])};
+    }
 }
 
 } // namespace radio::codec

@@ -149,13 +149,27 @@ FileImport::Outcome FileImport::readRows(RecordReader& records, RowImporter& row
         if (result == RowImporter::Result::Stopped)
             return Outcome::Stopped;
         if (result == RowImporter::Result::Unreadable) {
-            m_cause = GetLangText(LineCause).arg(QString::number(records.lineNumber()), rows.failure());
+            m_cause = GetLangText(LineCause).arg(QString::number(cellLine(records, rows.failedField())),
+                                                 rows.failure());
             return Outcome::Unreadable;
         }
         rowRead();
     }
     countLinesNotRead(records, last);
     return Outcome::Staged;
+}
+
+/// The line on which a field of the last record begins: a quoted cell before it may hold line breaks.
+qint64 FileImport::cellLine(RecordReader& records, std::size_t field) const
+{
+    qint64 line = records.lineNumber();
+    if (m_file.fileName().endsWith(".cgi"))
+        return line; // which counts records
+    for (const QStringView before : std::span(m_fields).first(std::min(field, m_fields.size()))) {
+        for (qsizetype i = 0; i < before.size(); ++i)
+            line += before[i] == u'\r' || (before[i] == u'\n' && (i == 0 || before[i - 1] != u'\r'));
+    }
+    return line;
 }
 
 /// Lines beyond the last row are not read, but the user hears how many of them held anything.

@@ -51,6 +51,7 @@ private:
     Outcome readRows(RecordReader& records, RowImporter& rows, const std::function<void()>& rowRead);
     Outcome refuseHeader(const RowImporter& rows);
     Outcome failAt(RecordReader& records, RecordReader::Status status);
+    qint64 cellLine(RecordReader& records, std::size_t field) const;
     void countLinesNotRead(RecordReader& records, int lastRow);
 
     CsvListKind m_kind;

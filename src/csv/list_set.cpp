@@ -1,5 +1,6 @@
 #include "csv/list_set.h"
 
+#include "csv/line_syntax.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -29,7 +30,9 @@ QByteArray listSetContent(const std::vector<ListFile>& entries)
 
 std::optional<std::vector<ListFile>> readListSet(const QString& path)
 {
-    const QByteArray content = readFile(path).value_or(QByteArray());
+    QByteArray content = readFile(path).value_or(QByteArray());
+    // Like a CSV file, a list set that an editor saved in UTF-8 reads as such, without its mark.
+    const TextDecoding decoding = TextDecoding::of(content);
     ItemReader items(content);
     const auto nextNumber = [&] { return toWhole<int>(QString::fromLatin1(items.next().value_or(""))); };
 
@@ -42,7 +45,7 @@ std::optional<std::vector<ListFile>> readListSet(const QString& path)
         const std::optional<QByteArrayView> name = items.next();
         if (!kind || !name)
             return std::nullopt;
-        entries.push_back({static_cast<CsvListKind>(*kind), ansiCodePage().decode(*name)});
+        entries.push_back({static_cast<CsvListKind>(*kind), decoding.decode(*name)});
     }
     return entries;
 }

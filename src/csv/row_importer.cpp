@@ -139,8 +139,10 @@ bool RowImporter::Set_ImportCell(std::size_t field, QStringView cell, bool isFir
 
 bool RowImporter::fail(std::size_t field, const QString& what, bool isFirst)
 {
-    if (isFirst)
+    if (isFirst) {
         m_failure = GetLangText(CellCause).arg(m_titles.value(field), what);
+        m_failedField = field;
+    }
     return false;
 }
 

@@ -38,6 +38,9 @@ public:
     /// After Unreadable: the column and what was wrong with its cell.
     const QString& failure() const { return m_failure; }
 
+    /// After Unreadable: the position of that cell among the fields of its row.
+    std::size_t failedField() const { return m_failedField; }
+
 private:
     using Keys = std::vector<std::pair<TakenKeys*, QString>>;
 
@@ -54,6 +57,7 @@ private:
     QStringList m_titles; // by field
     QStringList m_ignoredTitles;
     QString m_failure;
+    std::size_t m_failedField = 0;
     std::map<const Column*, TakenKeys> m_taken; // for the unique columns of the file
 };
 

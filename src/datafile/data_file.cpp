@@ -52,7 +52,7 @@ std::optional<Frame> readFrame(const QString& path)
     return Frame{*file, size};
 }
 
-bool writeFrame(const QString& path, const QByteArray& stream)
+WriteResult writeFrame(const QString& path, const QByteArray& stream)
 {
     const QByteArray version = fileVersionText(CurrentFileVersion).toLatin1();
     const QByteArray length = pack(static_cast<std::int32_t>(stream.size()));
@@ -61,7 +61,7 @@ bool writeFrame(const QString& path, const QByteArray& stream)
             std::array{version, length, stream, version},
             [&](const QByteArray& bytes) { return file.write(bytes) == bytes.size(); });
     });
-    return result.written;
+    return result;
 }
 
 bool startsWithVersionText(const QByteArray& start)
@@ -122,8 +122,15 @@ private:
     std::optional<DataSet> parse(const Frame& frame)
     {
         const std::optional<int> version = toWhole<int>(frame.versionText().sliced(1));
-        auto data = version ? Get_FileData_Ver(frame.stream(), *version, m_fileCopy) : std::nullopt;
-        return data ? data : refuse("Get_FileData_Ver_Error");
+        if (!version)
+            return refuse("Get_FileData_Ver_Error");
+        ReadStream read = Get_FileData_Ver(frame.stream(), *version, m_fileCopy);
+        if (read.unfit) {
+            // The stream may be whole, but the data set could not keep what it says.
+            m_messenger.tellFailure(GetLangText(Message::FileError), describe(*read.unfit));
+            return std::nullopt;
+        }
+        return read.data ? std::move(read.data) : refuse("Get_FileData_Ver_Error");
     }
 
     std::optional<DataSet> olderFile(const QString& path, Progress* progress)
@@ -133,6 +140,12 @@ private:
         const std::optional<OlderFile> file = LoadOldFile(bytes, channels, m_fileCopy, progress);
         if (!file)
             return refuse();
+        // The records of these files are wider than the fields of the stream that a save writes, so what a
+        // save could not store is refused here, once, rather than at every later save.
+        if (const WrittenStream stream = Set_FileData_Ver(file->data); stream.unfit) {
+            m_messenger.tellFailure(GetLangText(Message::FileError), describe(*stream.unfit));
+            return std::nullopt;
+        }
         for (int block = 0; block < file->shortContactBlocks; ++block)
             m_messenger.tell("Open file RX_Contact Error!", Severity::Warning);
         return file->data;
@@ -191,14 +204,18 @@ bool Load_File_Ver(Workspace& workspace, const QString& path, Messenger& messeng
 
 bool SaveFile(Workspace& workspace, const QString& path, Messenger& messenger)
 {
-    const std::optional<WrittenStream> stream = Set_FileData_Ver(workspace.data());
-    if (!stream || !writeFrame(path, stream->bytes)) {
-        messenger.tell(GetLangText(Message::FileError), Severity::Error);
+    const WrittenStream stream = Set_FileData_Ver(workspace.data());
+    if (stream.unfit) {
+        messenger.tellFailure(GetLangText(Message::FileError), describe(*stream.unfit));
+        return false;
+    }
+    if (const WriteResult written = writeFrame(path, stream.bytes); !written) {
+        messenger.tellFailure(GetLangText(Message::FileError), written.reason);
         return false;
     }
     workspace.GetCurAllData();
     workspace.setFileName(path);
-    const QStringList warnings = lossWarnings(*stream);
+    const QStringList warnings = lossWarnings(stream);
     messenger.tell((QStringList("Save File OK") + warnings).join("\n\n"),
                    warnings.isEmpty() ? Severity::Information : Severity::Warning);
     return true;

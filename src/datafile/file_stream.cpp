@@ -13,52 +13,100 @@ constexpr int RoamingVersion = 1247;
 /// The one version whose streams may go on after their last section.
 constexpr int OverlongVersion = 1245;
 
+// The names that messages give the sections: those of their tree nodes.
+constexpr TextId ModelInformation = T(12020, "Model Information"), ChannelList = T(12000, "Channels"),
+                 RadioIdList = T(12001, "Radio IDs"), ZoneList = T(12002, "Zones"),
+                 ScanListList = T(12003, "Scan Lists"), AddressBookList = T(12004, "Address Book"),
+                 ContactList = T(12005, "Contacts / Talk Groups"),
+                 RoamingZoneList = T(12006, "Roaming Zones"), AesKeyList = T(12007, "AES Keys"),
+                 Arc4KeyList = T(12010, "ARC4 Keys"), PrivacyCodeList = T(12012, "Encryption Codes"),
+                 FmList = T(12013, "FM Broadcast"), GroupListList = T(12015, "Receive Group Lists"),
+                 MessageList = T(12016, "Prefab Messages"), DatabaseList = T(12017, "Contact Database"),
+                 RepeaterOffsetList = T(12018, "Auto-Repeater Offsets"),
+                 RoamingChannelList = T(12019, "Roaming Channels"),
+                 OptionalSettings = T(12021, "Optional Settings"), FiveTone = T(12022, "5-Tone"),
+                 TwoTone = T(12023, "2-Tone"), Dtmf = T(12024, "DTMF"),
+                 AlarmSettings = T(12026, "Alarm Settings"), HotKeys = T(12028, "Hot Keys"),
+                 FriendList = T(12029, "Friends"), Aprs = T(12030, "APRS"),
+                 PositionZoneList = T(12033, "GPS Roaming");
+
 /// A section that an older file lacks (`hasElseKeeps`) stays as Get_FileData_Ver() reset it.
 void sections(auto& s, auto& data)
 {
+    s.section(ModelInformation);
     headSection(s, data.Head.FileHead);
+    s.section(FiveTone);
     fiveToneSection(s, data.Head.Tone5Data);
+    s.section(Dtmf);
     dtmfSection(s, data.Head.DTMFData);
+    s.section(TwoTone);
     twoToneSection(s, data.Head.Tone2Data);
+    s.section(OptionalSettings);
     firstOptionSection(s, data.Head.OptionData);
+    s.section(AlarmSettings);
     alarmSection(s, data.Head.AlertData);
+    s.section(HotKeys);
     oneTouchSection(s, data.Head.OneKeyData);
+    s.section(ChannelList);
     channelSection(s, data.ChannelDadas);
+    s.section(RadioIdList);
     radioIdSection(s, data.Person);
+    s.section(ZoneList);
     zoneSections(s, data.Zones);
+    s.section(ScanListList);
     scanListSection(s, data.Scans);
+    s.section(AddressBookList);
     addressBookSection(s, data.CBs);
+    s.section(ContactList);
     s.contacts(data);
+    s.section(DatabaseList);
     s.contactDatabase(data);
+    s.section(FriendList);
     if (s.hasElseKeeps(1234))
         s.friends(data);
+    s.section(MessageList);
     s.list(data.PreSMSs, ByteList, [&](auto& message) { s.text(message.Context, 200); });
+    s.section(FmList);
     fmSection(s, data.FMDadas);
+    s.section(GroupListList);
     groupListSection(s, data.GCall_List);
+    s.section(PrivacyCodeList);
     privacyCodeSection(s, data.EMG_Codes);
+    s.section(RepeaterOffsetList);
     repeaterOffsetSection(s, data.AutoRepFreqs);
+    s.section(TwoTone);
     twoToneDecodeSection(s, data.Tone2_Decodes);
+    s.section(OptionalSettings);
     promptToneSection(s, data.OptToneTipData);
     s.text(data.GpsExampleText, 32);
     if (s.hasElseKeeps(1240))
         s.decimal(Megahertz, data.AutoRepFreq);
     secondOptionSection(s, data.Head.OptionData);
     if (s.hasElseKeeps(1233)) {
+        s.section(Dtmf);
         dtmfDecodeSection(s, data.DTMF_Decodes);
+        s.section(FiveTone);
         fiveToneDecodeSection(s, data.Tone5_Decodes);
     }
+    s.section(OptionalSettings);
     optionExSection(s, data.OptionExData);
+    s.section(Aprs);
     if (s.hasElseKeeps(1243))
         siblingAprsSection(s, data.M71APRSData);
     if (s.hasElseKeeps(RoamingVersion)) {
         aprsSection(s, data.APRSData);
+        s.section(RoamingChannelList);
         roamingChannelSection(s, data.Wander_CHs);
+        s.section(RoamingZoneList);
         roamingZoneSection(s, data.RomaZones);
     }
+    s.section(AesKeyList);
     if (s.hasElseKeeps(1251))
         aesKeySection(s, data.AESKeys);
+    s.section(PositionZoneList);
     if (s.hasElseKeeps(1258))
         positionZoneSection(s, data.ZoneBars);
+    s.section(Arc4KeyList);
     if (s.hasElseKeeps(1259))
         arc4KeySection(s, data.ARC4Keys);
 }
@@ -124,9 +172,25 @@ std::vector<int> limitRadii(DataSet& data)
     return rows;
 }
 
+constexpr TextId RowPlace = T(109010, "%1, row %2");
+constexpr TextId UnfitField = T(109011, "%1: %2 does not fit this field");
+
 } // namespace
 
-std::optional<WrittenStream> Set_FileData_Ver(DataSet data)
+QString describe(const UnfitValue& unfit)
+{
+    const StreamPlace& place = unfit.place;
+    QString list = place.list ? GetLangText(*place.list) : QString();
+    if (place.row >= 0)
+        list = GetLangText(RowPlace).arg(list).arg(place.row + 1);
+    QStringList parts{list};
+    if (place.field)
+        parts << (place.element >= 0 ? QString("%1 %2").arg(GetLangText(*place.field)).arg(place.element + 1)
+                                     : GetLangText(*place.field));
+    return GetLangText(UnfitField).arg(parts.join(", "), unfit.value);
+}
+
+WrittenStream Set_FileData_Ver(DataSet data)
 {
     SetFileHead(data.Head.FileHead);
     data.GCall_List.editUsed(CheckGCallMembers);
@@ -134,11 +198,11 @@ std::optional<WrittenStream> Set_FileData_Ver(DataSet data)
     StreamWriter writer;
     sections(writer, std::as_const(data));
     if (!writer.ok())
-        return std::nullopt;
-    return WrittenStream{writer.takeBytes(), writer.contactLosses(), writer.alteredTexts(), limitedRows};
+        return {.unfit = writer.unfit()};
+    return {writer.takeBytes(), writer.contactLosses(), writer.alteredTexts(), limitedRows, std::nullopt};
 }
 
-std::optional<DataSet> Get_FileData_Ver(QByteArrayView stream, int version, DataSet data)
+ReadStream Get_FileData_Ver(QByteArrayView stream, int version, DataSet data)
 {
     resetSettingsLists(data.Head);
     resetTables(data);
@@ -147,9 +211,11 @@ std::optional<DataSet> Get_FileData_Ver(QByteArrayView stream, int version, Data
         resetRoaming(data);
     StreamReader reader(stream, version);
     sections(reader, data);
+    if (reader.unfit())
+        return {.unfit = reader.unfit()};
     if (!reader.ok() || (!reader.atEnd() && version != OverlongVersion) || !isBandIndex(data.BandIndex()))
-        return std::nullopt;
-    return data;
+        return {};
+    return {.data = std::move(data)};
 }
 
 } // namespace radio::datafile

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafile/packed_contacts.h"
+#include "datafile/stream.h"
 #include "model/data_set.h"
 
 #include <optional>
@@ -18,12 +19,18 @@ struct WrittenStream {
     ContactLosses contactLosses;
     int alteredTexts = 0;
     std::vector<int> limitedRadiusRows;
+    std::optional<UnfitValue> unfit; // then nothing was written
 };
 
-/// The stream of the current version; nothing when a value does not fit its field.
-std::optional<WrittenStream> Set_FileData_Ver(DataSet data);
+struct ReadStream {
+    std::optional<DataSet> data; // nothing when the stream is damaged or holds a value that its field cannot
+    std::optional<UnfitValue> unfit; // the first such value
+};
 
-/// The data set in a stream; nothing when the stream is damaged. What the stream lacks comes from `data`.
-std::optional<DataSet> Get_FileData_Ver(QByteArrayView stream, int version, DataSet data);
+/// The stream of the current version, unless a value does not fit its field.
+WrittenStream Set_FileData_Ver(DataSet data);
+
+/// The data set in a stream. What the stream lacks comes from `data`.
+ReadStream Get_FileData_Ver(QByteArrayView stream, int version, DataSet data);
 
 } // namespace radio::datafile

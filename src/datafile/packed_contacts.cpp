@@ -71,6 +71,9 @@ public:
         return static_cast<std::int32_t>(value);
     }
 
+    /// Whether the bits that pad the last byte read are all 0.
+    bool paddingIsClear() const { return lowBits(m_pending, m_pendingBits) == 0; }
+
 private:
     QByteArrayView m_bytes;
     qsizetype m_used = 0;
@@ -78,16 +81,21 @@ private:
     int m_pendingBits = 0;
 };
 
+/// Returns whether packing the field gives the same codes again: it holds them all, none is above the
+/// range, and no blank ends the text.
 template <int N>
-void unpackText(BitReader& bits, FixedText<N>& field)
+bool unpackText(BitReader& bits, FixedText<N>& field)
 {
     std::array<char16_t, N> characters{};
     int size = 0;
+    bool fits = true;
     while (const auto character = static_cast<char16_t>(bits.get(CharacterBits))) {
+        fits = fits && size < N && character <= LastCharacter;
         if (size < N)
             characters[size++] = character;
     }
     field = QStringView(characters.data(), N);
+    return fits && (size == 0 || characters[size - 1] != u' ');
 }
 
 } // namespace
@@ -113,7 +121,17 @@ void packContact(const ContactData& contact, int number, QByteArray& block, Cont
     losses.codes += contact.Code > AllCallId;
 }
 
-ContactUnpacker::ContactUnpacker(QByteArrayView block) : m_rest(block.isEmpty() ? block : block.chopped(1)) {}
+ContactUnpacker::ContactUnpacker(QByteArrayView block)
+    : m_rest(block.isEmpty() ? block : block.chopped(1)), m_hasFiller(!block.isEmpty()),
+      m_filler(block.isEmpty() ? '\0' : block.back())
+{
+}
+
+bool ContactUnpacker::endsCleanly() const
+{
+    // Behind an empty list a writer may have left any byte.
+    return m_rest.isEmpty() && m_hasFiller && (m_filler == '\0' || m_last.isEmpty());
+}
 
 bool ContactUnpacker::next(ContactData& contact)
 {
@@ -123,9 +141,12 @@ bool ContactUnpacker::next(ContactData& contact)
     contact.ID = bits.get(NumberBits);
     contact.Call_Type = static_cast<std::int16_t>(bits.get(CallTypeBits));
     contact.Ring = static_cast<std::int16_t>(bits.get(RingBits));
-    forEachText(contact, [&](auto& field) { unpackText(bits, field); });
+    m_lastFits = true;
+    forEachText(contact, [&](auto& field) { m_lastFits = unpackText(bits, field) && m_lastFits; });
+    m_lastFits = m_lastFits && bits.paddingIsClear();
     if (bits.bytesUsed() > m_rest.size())
         return false;
+    m_last = m_rest.first(bits.bytesUsed());
     m_rest = m_rest.sliced(bits.bytesUsed());
     return true;
 }

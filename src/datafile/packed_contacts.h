@@ -26,8 +26,18 @@ public:
     /// Unpacks the next contact, as a used one; false when no whole one lies before the filler.
     bool next(ContactData& contact);
 
+    /// Whether the contact that `next` unpacked last packs into the same bytes again.
+    bool lastFits() const { return m_lastFits; }
+
+    /// Whether the block held nothing but its contacts and a filler byte, 00h after any contact.
+    bool endsCleanly() const;
+
 private:
     QByteArrayView m_rest;
+    QByteArrayView m_last;
+    bool m_hasFiller = false;
+    bool m_lastFits = true;
+    char m_filler = 0;
 };
 
 } // namespace radio::datafile

@@ -12,6 +12,11 @@
 
 namespace radio::datafile {
 
+namespace field {
+inline constexpr TextId VfoScan = T(39200, "VFO Scan"), ReportChannel = T(20134, "APRS Report Channel"),
+                        TalkGroup = T(29916, "APRS Talk Group");
+} // namespace field
+
 void headSection(auto& s, auto& head)
 {
     s.fixedText(head.Model, 8);
@@ -88,7 +93,7 @@ void firstOptionSection(auto& s, auto& r)
     s.byte(r.PfLongTime, r.VolNoteEn, r.AutoRepeater);
     s.bytesSince(1241, r.AutoRepeaterB);
     s.byte(r.DigiMoni, r.ManDownWait, r.AnaHoldTime, r.DateDisKind);
-    s.decimal(Megahertz, r.VfoScanFreq);
+    s.named(field::VfoScan).decimal(Megahertz, r.VfoScanFreq);
     s.byte(r.UhfAutoRep, r.VhfAutoRep, r.CurTalkPathHold, r.PriZoneA, r.PriZoneB, r.EnSoundEffect,
            r.MsgOacsuSet, r.DigiMoniCc, r.DigiMoniId, r.DigiMoniSlot, r.LastCallDis, r.EarMaxVol,
            r.GpsTextUsed, r.RecordDelay);
@@ -205,8 +210,8 @@ void siblingAprsSection(auto& s, auto& r)
     s.byte(r.AprsTxSpace, r.AprsFixTime, r.AprsTxPower, r.FixPoinsion);
     positionFields(s, r);
     s.byte(r.DigiUpAttr, r.DigiAprsSlot);
-    s.u24(r.DigiUpId);
-    s.u16(r.DigiUpChan);
+    s.named(field::TalkGroup).u24(r.DigiUpId);
+    s.named(field::ReportChannel).u16(r.DigiUpChan);
 }
 
 void aprsTransmitFields(auto& s, auto& r)
@@ -226,8 +231,8 @@ void aprsTransmitFields(auto& s, auto& r)
     s.fixedText(r.GpsIcon, 1);
     s.text(r.AprsTxText, 60);
     s.byte(r.AprsTxPower, r.AprsPrewave, r.AprsUpKind, r.DigiAprsUpDate, r.DigiUpNum, r.DigiUpAttr);
-    s.u24(r.DigiUpId);
-    s.u16(r.DigiUpChan);
+    s.named(field::TalkGroup).u24(r.DigiUpId);
+    s.named(field::ReportChannel).u16(r.DigiUpChan);
     s.byte(r.AprsRoamSet, r.DigiAprsSlot, r.AprsBsEnWait, r.AnaAprsBusy);
     s.u32(r.HideUpId);
     s.byte(r.HideUpAttr);

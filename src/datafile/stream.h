@@ -1,8 +1,13 @@
 #pragma once
 
 #include "model/data_set.h"
+#include "platform/language.h"
+#include "platform/numbers.h"
+
+#include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <ranges>
 
 // The stream of a data file is a bare sequence of fields. Its sections are written once, for a StreamReader
@@ -36,14 +41,41 @@ inline constexpr int BlockLengthWidth = 3;
 inline constexpr int FriendCountWidth = 2;
 inline constexpr int FriendRowWidth = 3;
 
-/// Calls `visit` for a field, or for every element of one that is an array.
+/// Where in the data a field of the stream lies, for a message that names it.
+struct StreamPlace {
+    std::optional<TextId> list; // a tree node's name
+    int row = -1; // 0-based; -1 outside a list
+    std::optional<TextId> field;
+    int element = -1; // 0-based, in an array field
+};
+
+/// A number that could not go into the stream or come out of it as it is.
+struct UnfitValue {
+    StreamPlace place;
+    QString value;
+};
+
+/// "Zones, row 3, Member 2: 40000 does not fit this field".
+QString describe(const UnfitValue& unfit);
+
+/// The whole number of units that StreamWriter stores for a decimal; nothing when none can hold it.
+inline std::optional<std::int64_t> storedUnits(double value, Scale scale)
+{
+    const std::optional<std::int32_t> units = roundTo<std::int32_t>(value * scale.unitsPerOne);
+    if (!units || *units < 0 || std::int64_t{*units} >> 8 * scale.width != 0)
+        return std::nullopt;
+    return *units;
+}
+
+/// Calls `visit` for a field, or for every element of one that is an array, with the element's index or -1.
 void forEachValue(auto&& field, auto visit)
 {
     if constexpr (std::ranges::range<decltype(field)>) {
+        int index = 0;
         for (auto& element : field)
-            visit(element);
+            visit(element, index++);
     } else {
-        visit(field);
+        visit(field, -1);
     }
 }
 
@@ -58,8 +90,25 @@ public:
 
     void decimal(Scale scale, auto&... fields)
     {
-        (forEachValue(fields, [&](auto& value) { self().scaled(value, scale); }), ...);
+        (forEachValue(fields,
+                      [&](auto& value, int index) { at(index, [&] { self().scaled(value, scale); }); }),
+         ...);
+        unnamed();
     }
+
+    /// The list or settings that the next fields belong to, for messages.
+    void section(TextId list) { m_place = {.list = list}; }
+
+    /// Names the fields of the next operation; `element` counts the members of a list that is stored member
+    /// by member.
+    Stream& named(TextId field, int element = -1)
+    {
+        m_place.field = field;
+        m_place.element = element;
+        return self();
+    }
+
+    const StreamPlace& place() const { return m_place; }
 
     /// Whether the stream is of that version or a later one, where the code beside says what an earlier one
     /// gives.
@@ -75,7 +124,7 @@ public:
         if (has(version))
             byte(fields...);
         else
-            (forEachValue(fields, [&](auto& value) { self().assume(value, 0); }), ...);
+            (forEachValue(fields, [&](auto& value, int) { self().assume(value, 0); }), ...);
     }
 
     /// Bytes that only one version has, and that mean nothing.
@@ -86,13 +135,42 @@ public:
             byte(unused);
     }
 
+protected:
+    /// The rows of a list are numbered as they are read or written.
+    void atRow(int row)
+    {
+        m_place.row = row;
+        m_place.field.reset();
+        m_place.element = -1;
+    }
+
 private:
     Stream& self() { return static_cast<Stream&>(*this); }
 
+    void at(int index, auto put)
+    {
+        const int element = m_place.element;
+        if (index >= 0)
+            m_place.element = index;
+        put();
+        m_place.element = element;
+    }
+
     void wholes(int width, auto&... fields)
     {
-        (forEachValue(fields, [&](auto& value) { self().whole(value, width); }), ...);
+        (forEachValue(fields,
+                      [&](auto& value, int index) { at(index, [&] { self().whole(value, width); }); }),
+         ...);
+        unnamed();
     }
+
+    void unnamed()
+    {
+        m_place.field.reset();
+        m_place.element = -1;
+    }
+
+    StreamPlace m_place;
 };
 
 } // namespace radio::datafile

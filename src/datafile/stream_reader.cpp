@@ -1,6 +1,7 @@
 #include "datafile/stream_reader.h"
 
 #include "datafile/packed_contacts.h"
+#include "model/list_checks.h"
 
 namespace radio::datafile {
 namespace {
@@ -21,35 +22,65 @@ QByteArrayView StreamReader::take(qsizetype count)
     return taken;
 }
 
-std::int32_t StreamReader::number(int width)
+std::uint32_t StreamReader::number(int width)
 {
     std::uint32_t value = 0;
     for (const char byte : take(width) | std::views::reverse)
         value = value << 8 | static_cast<std::uint8_t>(byte);
-    return static_cast<std::int32_t>(value);
+    return value;
+}
+
+void StreamReader::refuse(const QString& value)
+{
+    if (m_ok)
+        m_unfit = UnfitValue{place(), value};
+    m_ok = false;
 }
 
 QString StreamReader::terminatedText(int maxBytes)
 {
     const QByteArrayView window = m_rest.first(std::min<qsizetype>(maxBytes, m_rest.size()));
-    return decoded(take(std::min<qsizetype>(beforeNul(window).size() + 1, maxBytes)));
+    return decoded(beforeNul(take(std::min<qsizetype>(beforeNul(window).size() + 1, maxBytes))));
+}
+
+QString StreamReader::fixedField(int width)
+{
+    const QByteArrayView bytes = take(width);
+    const QByteArrayView text = beforeNul(bytes);
+    m_textKept =
+        m_textKept && std::ranges::all_of(bytes.sliced(text.size()), [](char byte) { return byte == 0; });
+    return decoded(text);
 }
 
 QString StreamReader::decoded(QByteArrayView bytes)
 {
+    const CodePage& page = ansiCodePage();
+    const QString text = page.decode(bytes);
+    const bool ascii = std::ranges::all_of(bytes, [](char byte) { return byte >= 0; });
+    m_textKept = m_textKept && (ascii || page.encode(text) == bytes);
     // With the NUL behind them, blanks at the end of the text do not count as padding.
-    return ansiCodePage().decode(beforeNul(bytes)) + QChar::Null;
+    return text + QChar::Null;
 }
 
 void StreamReader::contactBlock(auto& table, qsizetype length)
 {
     ContactUnpacker block(take(length));
     ContactData contact;
+    int previous = 0;
     for (int count = 0; count < table.size() && block.next(contact); ++count) {
-        if (!require(table.contains(contact.ID - 1)))
+        if (!require(contact.ID > previous && table.contains(contact.ID - 1)))
             return;
+        previous = contact.ID;
+        // A contact is taken only as StreamWriter would pack it again: no character above its range, no
+        // blanks at the end of a text, no text longer than its field, no bits set in its padding.
+        if (!block.lastFits()) {
+            atRow(contact.ID - 1);
+            refuse(contact.Name.text());
+            return;
+        }
         table.edit(contact.ID - 1) = contact;
     }
+    require(block.endsCleanly());
 }
 
 void StreamReader::contacts(DataSet& data)
@@ -68,12 +99,16 @@ void StreamReader::contactDatabase(DataSet& data)
 
 void StreamReader::friends(DataSet& data)
 {
+    // Only used private calls are friends, each once and in order.
+    int previous = -1;
     for (int count = number(FriendCountWidth); count > 0; --count) {
         const int row = number(FriendRowWidth);
-        if (!require(data.RX_Contacts.contains(row)))
+        if (!require(row > previous && data.RX_Contacts.contains(row) && data.RX_Contacts.used(row)))
             return;
-        if (data.RX_Contacts.used(row))
-            data.RX_Contacts.edit(row).MyFriend = 1;
+        previous = row;
+        data.RX_Contacts.edit(row).MyFriend = 1;
+        if (!require(isFriend(data.RX_Contacts[row])))
+            return;
     }
 }
 

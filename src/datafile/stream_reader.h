@@ -5,10 +5,20 @@
 
 #include <QByteArrayView>
 
+#include <optional>
+#include <type_traits>
+#include <utility>
+
 namespace radio::datafile {
 
 /// Parses a stream of any version, with the operations of StreamWriter. Past the end, and after an index or a
-/// count that is out of range, it is no longer ok() and reads zeros.
+/// count that is out of range, it is no longer ok() and reads zeros. A number that its field cannot hold, or
+/// that StreamWriter would not store as the same bytes, also ends it: then `unfit()` says where it stood.
+/// The whole-number type of a field, an enumeration's included.
+template <typename Number>
+using WholeOf = typename std::conditional_t<std::is_enum_v<Number>, std::underlying_type<Number>,
+                                            std::type_identity<Number>>::type;
+
 class StreamReader : public StreamFields<StreamReader> {
 public:
     /// `bytes` must outlive the reader.
@@ -18,20 +28,33 @@ public:
     bool ok() const { return m_ok; }
     bool atEnd() const { return m_rest.isEmpty(); }
 
+    /// The first number that its field could not hold; the stream itself may be whole.
+    const std::optional<UnfitValue>& unfit() const { return m_unfit; }
+
+    /// Every stored number is unsigned, the four-byte ones too.
     template <typename Number>
     void whole(Number& field, int width)
     {
-        field = static_cast<Number>(number(width));
+        const std::uint32_t stored = number(width);
+        if (std::in_range<WholeOf<Number>>(stored))
+            field = static_cast<Number>(stored);
+        else
+            refuse(stored);
     }
 
+    /// Takes a decimal only when StreamWriter gives the same units back: a single-precision field holds fewer
+    /// digits than four bytes can carry.
     template <typename Number>
     void scaled(Number& field, Scale scale)
     {
-        field = static_cast<Number>(number(scale.width) / scale.unitsPerOne);
+        const std::uint32_t stored = number(scale.width);
+        field = static_cast<Number>(stored / scale.unitsPerOne);
+        if (storedUnits(field, scale) != stored)
+            refuse(stored);
     }
 
-    void text(auto& field, int maxBytes) { field = terminatedText(maxBytes); }
-    void fixedText(auto& field, int width) { field = decoded(take(width)); }
+    void text(auto& field, int maxBytes) { keep(field, terminatedText(maxBytes)); }
+    void fixedText(auto& field, int width) { keep(field, fixedField(width)); }
 
     int leadingByte(auto& field)
     {
@@ -49,46 +72,93 @@ public:
     /// Entries that the stream lacks stay as they are.
     void list(auto& entries, ListForm form, auto fields)
     {
-        for (int count = number(form.width); count > 0; --count) {
-            const int row = number(form.width) - form.firstIndex;
-            if (!require(row >= 0 && row < std::ssize(entries)))
-                return;
-            auto& entry = editRow(entries, row);
-            fields(entry);
-            if constexpr (requires { entry.Valid; })
-                entry.Valid = 1;
-        }
+        listEntries(
+            entries, form, [](int, const auto&) { return true; }, fields);
     }
 
-    void sparseList(auto& entries, ListForm form, auto, auto fields) { list(entries, form, fields); }
+    /// An entry that holds its default is never stored, so one that does marks a damaged stream.
+    void sparseList(auto& entries, ListForm form, auto isStored, auto fields)
+    {
+        listEntries(entries, form, isStored, fields);
+    }
+
+    /// A condition that every stream that StreamWriter makes meets.
+    void expect(bool condition) { require(condition); }
 
     void everyRow(auto& table, auto fields)
     {
-        table.editAll([&](int, auto& record) { fields(record); });
+        table.editAll([&](int row, auto& record) {
+            atRow(row);
+            fields(record);
+        });
     }
-    void usedRows(auto& table, auto fields) { table.editUsed(fields); }
+    void usedRows(auto& table, auto fields)
+    {
+        for (int row = 0; row < table.size(); ++row) {
+            if (table.used(row)) {
+                atRow(row);
+                fields(table.edit(row));
+            }
+        }
+    }
 
     void contacts(DataSet& data);
     void contactDatabase(DataSet& data);
     void friends(DataSet& data);
 
 private:
+    /// The rows ascend, as StreamWriter stores them, so that none is read twice.
+    void listEntries(auto& entries, ListForm form, auto isStored, auto fields)
+    {
+        int previous = -1;
+        for (int count = number(form.width); count > 0; --count) {
+            const int row = number(form.width) - form.firstIndex;
+            if (!require(row > previous && row < std::ssize(entries)))
+                return;
+            previous = row;
+            atRow(row);
+            auto& entry = editRow(entries, row);
+            fields(entry);
+            if constexpr (requires { entry.Valid; })
+                entry.Valid = 1;
+            require(isStored(row, std::as_const(entry)));
+        }
+    }
+
     /// Returns ok().
     bool require(bool condition) { return m_ok = m_ok && condition; }
 
+    void refuse(std::uint32_t stored) { refuse(QString::number(stored)); }
+    void refuse(const QString& value);
+
     QByteArrayView take(qsizetype count);
 
-    /// Little-endian; only a four-byte number has a sign.
-    std::int32_t number(int width);
+    /// Little-endian.
+    std::uint32_t number(int width);
+
+    /// Takes a text only when StreamWriter gives the same bytes back: it fits its field, the code page maps
+    /// every byte of it both ways, and a fixed field holds nothing after its first 00h.
+    template <int N>
+    void keep(FixedText<N>& field, const QString& text)
+    {
+        if (text.size() > N + 1 || !m_textKept)
+            refuse(text.chopped(1));
+        else
+            field = text;
+        m_textKept = true;
+    }
 
     QString terminatedText(int maxBytes);
-    static QString decoded(QByteArrayView bytes);
+    QString fixedField(int width);
+    QString decoded(QByteArrayView bytes);
 
     void contactBlock(auto& table, qsizetype length);
 
     QByteArrayView m_rest;
     int m_version;
     bool m_ok = true;
+    bool m_textKept = true;
+    std::optional<UnfitValue> m_unfit;
 };
 
 } // namespace radio::datafile

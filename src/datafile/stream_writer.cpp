@@ -23,7 +23,8 @@ void StreamWriter::whole(std::int64_t value, int width)
 {
     if (width == 1)
         value = Get_Byte_Value(value);
-    m_ok = m_ok && value >= 0 && value >> 8 * width == 0;
+    if (value < 0 || value >> 8 * width != 0)
+        refuse(QString::number(value));
     char bytes[sizeof value];
     putLowBytes(bytes, value, width);
     m_bytes.append(bytes, width);
@@ -31,9 +32,18 @@ void StreamWriter::whole(std::int64_t value, int width)
 
 void StreamWriter::scaled(double value, Scale scale)
 {
-    const std::optional<std::int32_t> units = roundTo<std::int32_t>(value * scale.unitsPerOne);
-    m_ok = m_ok && units;
-    whole(units.value_or(0), scale.width);
+    const std::optional<std::int64_t> units = storedUnits(value, scale);
+    if (!units)
+        refuse(QString::number(value, 'g', 10));
+    char bytes[sizeof(std::int64_t)];
+    putLowBytes(bytes, units.value_or(0), scale.width);
+    m_bytes.append(bytes, scale.width);
+}
+
+void StreamWriter::refuse(const QString& value)
+{
+    if (!m_unfit)
+        m_unfit = UnfitValue{place(), value};
 }
 
 int StreamWriter::leadingByte(int value)

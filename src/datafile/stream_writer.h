@@ -8,12 +8,14 @@
 
 namespace radio::datafile {
 
-/// Builds a stream of the current version. After a value that its field cannot hold it is no longer ok().
+/// Builds a stream of the current version. After a value that its field cannot hold it is no longer ok(), and
+/// `unfit()` names the first such value.
 class StreamWriter : public StreamFields<StreamWriter> {
 public:
     static constexpr int version() { return CurrentFileVersion; }
 
-    bool ok() const { return m_ok; }
+    bool ok() const { return !m_unfit; }
+    const std::optional<UnfitValue>& unfit() const { return m_unfit; }
     QByteArray takeBytes() { return std::move(m_bytes); }
     const ContactLosses& contactLosses() const { return m_contactLosses; }
 
@@ -39,6 +41,9 @@ public:
     /// The value of a field that the stream lacks; this version lacks none.
     void assume(const auto&, int) {}
 
+    /// What a reader expects of the stream, which this writer always meets.
+    void expect(bool) {}
+
     /// The entries that pass `isStored(row, entry)`.
     void sparseList(const auto& entries, ListForm form, auto isStored, auto fields)
     {
@@ -49,6 +54,7 @@ public:
         }
         whole(std::ssize(rows), form.width);
         for (const int row : rows) {
+            atRow(row);
             whole(row + form.firstIndex, form.width);
             fields(entries[row]);
         }
@@ -64,12 +70,17 @@ public:
     /// Every row, or every used one, without count or index.
     void everyRow(const auto& table, auto fields)
     {
-        for (int row = 0; row < table.size(); ++row)
+        for (int row = 0; row < table.size(); ++row) {
+            atRow(row);
             fields(table[row]);
+        }
     }
     void usedRows(const auto& table, auto fields)
     {
-        table.forEachUsed([&](int, const auto& record) { fields(record); });
+        table.forEachUsed([&](int row, const auto& record) {
+            atRow(row);
+            fields(record);
+        });
     }
 
     void contacts(const DataSet& data) { contactBlock(data.Contacts); }
@@ -84,7 +95,10 @@ private:
         const qsizetype start = m_bytes.size();
         whole(0, BlockLengthWidth);
         table.forEachUsed([&](int row, const ContactData& contact) {
-            m_ok = m_ok && contact.Code >= 0;
+            if (contact.Code < 0) {
+                atRow(row);
+                refuse(QString::number(contact.Code));
+            }
             packContact(contact, row + 1, m_bytes, m_contactLosses);
         });
         endBlock(start);
@@ -93,10 +107,12 @@ private:
     /// Adds the filler byte and fills in the length at `start`.
     void endBlock(qsizetype start);
 
+    void refuse(const QString& value);
+
     QByteArray m_bytes;
     ContactLosses m_contactLosses;
     int m_alteredTexts = 0;
-    bool m_ok = true;
+    std::optional<UnfitValue> m_unfit;
 };
 
 } // namespace radio::datafile

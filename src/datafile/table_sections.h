@@ -9,16 +9,30 @@
 
 namespace radio::datafile {
 
+// The names that messages give the fields: the labels of the grids and editors.
+namespace field {
+inline constexpr TextId RxFrequency = T(10001, "RX Frequency"), TxFrequency = T(10002, "TX Frequency"),
+                        Offset = T(11801, "Offset"), Contact = T(10009, "Contact"),
+                        RadioId = T(10010, "Radio ID"), Member = T(11515, "Member"),
+                        CurrentChannel = T(10320, "Current Channel"),
+                        PriorityChannel1 = T(10304, "Priority Channel 1"),
+                        PriorityChannel2 = T(10305, "Priority Channel 2"),
+                        RxTone = T(20023, "CTCSS/DCS Decode"), TxTone = T(20024, "CTCSS/DCS Encode"),
+                        CustomCtcss = T(20002, "Custom CTCSS"), Radius = T(22010, "Radius");
+} // namespace field
+
 void channelSection(auto& s, auto& table)
 {
     s.list(table, WordList, [&](auto& r) {
-        s.decimal(Megahertz, r.RX_Fre);
+        s.named(field::RxFrequency).decimal(Megahertz, r.RX_Fre);
         s.byte(r.Dup);
-        s.decimal(Megahertz, r.Offset_Fre);
+        s.named(field::Offset).decimal(Megahertz, r.Offset_Fre);
         s.byte(r.Type, r.Power, r.WN, r.Invert, r.OVIE, r.OacsuSet, r.TalkAround, r.Dec_Type, r.Dec_CTCSS);
-        s.u16(r.Dec_DCS);
+        s.named(field::RxTone).u16(r.Dec_DCS);
         s.byte(r.Enc_Type, r.Enc_CTCSS);
-        s.u16(r.Enc_DCS, r.Define_CTCSS, r.Call_ID);
+        s.named(field::TxTone).u16(r.Enc_DCS);
+        s.named(field::CustomCtcss).u16(r.Define_CTCSS);
+        s.named(field::Contact).u16(r.Call_ID);
         s.byte(r.Own_ID, r.Ptt_ID, r.RepLock, r.SQLCON, r.ScanList_Old, r.GroupID, r.RPGA, r.RPGRCODE_2T,
                r.RPGRCODE_5T, r.DTMFCode, r.CC, r.Slot, r.TDMA, r.TRUNK, r.BS_Mode, r.EMG_Key, r.Alone,
                r.EMG_Kind);
@@ -40,7 +54,7 @@ void channelSection(auto& s, auto& table)
 void radioIdSection(auto& s, auto& table)
 {
     s.list(table, ByteList, [&](auto& r) {
-        s.u24(r.Code);
+        s.named(field::RadioId).u24(r.Code);
         s.text(r.Name, 16);
     });
 }
@@ -48,8 +62,8 @@ void radioIdSection(auto& s, auto& table)
 void zoneSections(auto& s, auto& table)
 {
     s.list(table, ByteList, [&](auto& r) {
-        s.u16(firstSlots(r.CH_Index, s.memberCount(r.CHs, r.CH_Index)));
-        s.u16(r.CurWorkCH, r.CurWorkCH_Sub);
+        s.named(field::Member).u16(firstSlots(r.CH_Index, s.memberCount(r.CHs, r.CH_Index)));
+        s.named(field::CurrentChannel).u16(r.CurWorkCH, r.CurWorkCH_Sub);
         s.text(r.ZoneName, 16);
     });
     s.usedRows(table, [&](auto& r) { s.bytesSince(1258, r.ZoneHide); });
@@ -61,13 +75,14 @@ void scanListSection(auto& s, auto& table)
         auto& set = r.ScanSet;
         s.text(r.Name, 16);
         s.byte(set.Scn_Mode, set.Scn_PriorityCh);
-        s.u16(set.Scn_PriorityCH1, set.Scn_PriorityCH2);
+        s.named(field::PriorityChannel1).u16(set.Scn_PriorityCH1);
+        s.named(field::PriorityChannel2).u16(set.Scn_PriorityCH2);
         s.byte(set.Scn_RevertCh, set.Scn_LookBackTimeA, set.Scn_LookBackTimeB, set.Scn_DropoutDelay,
                set.Scn_DwellTime);
         const int members = s.memberCount(r.CHs, r.CH_Index);
         for (int member = 0; member < members; ++member) {
             s.byte(r.Zone_Index[member]);
-            s.u16(r.CH_Index[member]);
+            s.named(field::Member, member).u16(r.CH_Index[member]);
         }
     });
 }
@@ -93,7 +108,9 @@ void groupListSection(auto& s, auto& table)
 {
     s.list(table, ByteList, [&](auto& r) {
         s.text(r.G_Name, 35);
-        s.u16(firstSlots(r.ContactID, s.memberCount(r.G_Count, r.ContactID)));
+        s.named(field::Member).u16(firstSlots(r.ContactID, s.memberCount(r.G_Count, r.ContactID)));
+        // A list without members is not stored.
+        s.expect(r.G_Count > 0);
     });
 }
 
@@ -139,7 +156,8 @@ void fiveToneDecodeSection(auto& s, auto& table)
 void roamingChannelSection(auto& s, auto& table)
 {
     s.list(table, WordList, [&](auto& r) {
-        s.decimal(Megahertz, r.RX_Freq, r.TX_Freq);
+        s.named(field::RxFrequency).decimal(Megahertz, r.RX_Freq);
+        s.named(field::TxFrequency).decimal(Megahertz, r.TX_Freq);
         s.byte(r.CC, r.Slot);
         s.text(r.WCName, 16);
     });
@@ -166,7 +184,7 @@ void positionZoneSection(auto& s, auto& table)
     s.everyRow(table, [&](auto& r) {
         s.byte(r.OnOff, r.Zone);
         positionFields(s, r);
-        s.u16(r.Radius);
+        s.named(field::Radius).u16(r.Radius);
     });
 }
 

@@ -71,7 +71,7 @@ TEST_F(PositionZoneEditor, ChecksTheBoxesWhenStepping)
     window.choose("OnOff", "On");
     window.type("Radius", "999999");
     window.click("Command_Next");
-    EXPECT_EQ(std::tie(data.ZoneBars[30].OnOff, data.ZoneBars[30].Radius), std::tuple(1, 100000));
+    EXPECT_EQ(std::tie(data.ZoneBars[30].OnOff, data.ZoneBars[30].Radius), std::tuple(1, 65535));
     EXPECT_TRUE(window.title().endsWith("---32"));
     EXPECT_FALSE(window.isEnabled("Command_Next"));
 
@@ -88,7 +88,7 @@ TEST_F(PositionZoneEditor, HoldsTheRadiusToItsRangeInEitherUnit)
         const char* shown;
         int metres;
     } cases[] = {{false, "8", "10", 10}, {false, "9", "9", 9},  {false, "", "10", 10},
-                 {true, "27", "33", 10}, {true, "28", "28", 9}, {true, "999999", "328084", 100000}};
+                 {true, "27", "33", 10}, {true, "28", "28", 9}, {true, "999999", "215010", 65535}};
     for (const auto& [feet, typed, shown, metres] : cases) {
         data.Head.OptionData.DisUnitSet = feet;
         open().enter("Radius", typed);
@@ -96,7 +96,7 @@ TEST_F(PositionZoneEditor, HoldsTheRadiusToItsRangeInEitherUnit)
         driver->ok();
         EXPECT_EQ(data.ZoneBars[0].Radius, metres) << typed;
     }
-    EXPECT_EQ(open().text("Radius"), "328084");
+    EXPECT_EQ(open().text("Radius"), "215010");
 }
 
 TEST_F(PositionZoneEditor, StoresTheZoneByItsIndex)

@@ -46,7 +46,7 @@ inline void fillTheRest(DataSet& data)
             name(row);
         at(data.Tone2_Decodes)->FirstTone = (3000 + row) / 10.0;
         at(data.Tone5_Decodes)->UncodeTones = digits(row, 3 + row % 5);
-        at(data.ZoneBars)->Radius = 1000 * row;
+        at(data.ZoneBars)->Radius = 250 * row;
         *at(data.EMG_Codes) = {row + 1, 0xFFFF - row};
         at(data.AESKeys)->id = at(data.ARC4Keys)->id = row + 1;
         at(data.AESKeys)->aeskey = digits(row, at(data.AESKeys)->num = 64);

@@ -160,6 +160,35 @@ TEST_F(Codec, ARecordThatMakesNoSenseFailsTheReadWithItsBytes)
     }
 }
 
+TEST_F(Codec, AValueThatADataFileCannotKeepFailsTheRead)
+{
+    putRadioID(data, 1, "R", 1);
+    data.FMDadas.edit(2) = {.Valid = 1, .RxFre = 88};
+    encode();
+    struct Case {
+        Address address;
+        const char* bytes;
+        const char* title;
+        Region dump;
+    };
+    for (const Case& c : {
+             Case{0x2580020, "16777216", "GetPersonFromCommData_Error:1---", {0x2580020, 32}},
+             Case{0x2480008, "065536", "GetFMFromCommData_Error:2---\r\n", {0x2480008, 4}},
+             Case{0x2480200, "999999", "GetFMFromCommData_Error:100---\r\n", {0x2480200, 4}},
+             Case{0x2500090, "9A19", "GetOptionFromCommData_Error:---\r\n", {0x2500000, 224}},
+             Case{0x2500060, "0150C300", "GetOptionFromCommData_Error:---\r\n", {0x2500000, 224}},
+             Case{0x24C200C, "00000001", "GetAutoRepFreqsFromCommData_Error:3---\r\n", {0x24C200C, 4}},
+             Case{0x25040AC, "00000100", "GetZoneBarsFromCommData_Error:5---", {0x25040A0, 32}},
+             Case{0x25040AC, "FEFFFFFF", "GetZoneBarsFromCommData_Error:5---", {0x25040A0, 32}},
+         }) {
+        const MemoryImage written = image;
+        poke(c.address, c.bytes);
+        EXPECT_EQ(decodeFailure(),
+                  c.title + QString::asprintf("%X\r\n", c.dump.start) + HexDumpCommData(image, c.dump));
+        image = written;
+    }
+}
+
 TEST_F(Codec, AReadAdoptsTheBandAndOnlyTheChosenObjects)
 {
     for (int band = 0; band < BandCount; ++band) {
@@ -206,6 +235,17 @@ TEST_F(Codec, AnyBytesEndInAResultOrOneMessage)
             image.write(*address, block);
         }
         poke(0x4840000, "00 10 00 00");
+        // IDs, prompt tones, FM frequencies and radii that a data file keeps.
+        for (int row = 0; row < memory::RadioIDs.count; ++row)
+            poke(memory::RadioIDs[row].start, "15");
+        for (int row = 0; row < memory::Contacts.count; ++row)
+            poke(memory::Contacts[row].start + 35, "15");
+        for (const Address times : {0x250007C, 0x2500090, 0x25000A4})
+            poke(times, "9919*5");
+        poke(memory::FMChannels[0].start, "06553500*100");
+        poke(memory::FMVfo.start, "065535");
+        for (int row = 0; row < memory::ZoneBars.count; ++row)
+            poke(memory::ZoneBars[row].start + 12, "FFFF0000");
         messenger.told.clear();
         std::optional<DataSet> read = GetAllFromCommData(image, 0, data, context);
         EXPECT_EQ(read.has_value(), succeeds);

@@ -132,6 +132,30 @@ TEST_F(Contacts, DatabaseAndItsIndexContinueInTheNextBank)
     EXPECT_EQ(decode().RX_Contacts, data.RX_Contacts);
 }
 
+TEST_F(Contacts, AnIDThatADataFileCannotKeepFailsTheRead)
+{
+    context.objects.contactList = true;
+    putContact(data, 0, "C", 1);
+    putContact(data, 1, "D", 2);
+    for (int row = 0; row < 3; ++row)
+        putRecord(row, 100 + row);
+    encode();
+    const MemoryImage written = image;
+    const auto dump = [&](Address address, Address size) {
+        return QString::asprintf("%X\r\n", address) + HexDumpCommData(image, {address, size}) + "\r\n";
+    };
+
+    poke(0x2680064 + 35, "16777216");
+    EXPECT_EQ(decodeFailure(),
+              "GetContactFromCommData_Error:1---\r\n" + dump(0x2680064, 100) + dump(0x5500000, 18));
+
+    image = written;
+    const Address third = 0x5500000 + 2 * 12; // after two records of 12 bytes
+    poke(third + 1, "16777216");
+    EXPECT_EQ(decodeFailure(),
+              "GetContactFromCommData_Error:2---\r\n" + dump(0x2680064, 100) + dump(third, 18));
+}
+
 TEST_F(Contacts, DatabaseEndsWithTheImage)
 {
     constexpr int Fitting = 173737; // of 99 bytes each, which leaves 37

@@ -90,10 +90,14 @@ TEST_F(Lists, OddChannelSlotsAreRepairedOrSkipped)
     putChannel(data, 0, "Channel 1");
     putChannel(data, 1, "").DmrMode = 2;
     putChannel(data, 2, "Erased");
+    putChannel(data, 3, "Far").Call_ID = 9999;
+    putChannel(data, 4, "Beyond");
     data.ChannelDadas.edit(VfoARow).Name = u"Mine";
     encode();
     expectBytes(0x800012, "FF");
+    expectBytes(0x8000D4, "0F270000");
     poke(0x800052, "10 00 01000080 00 00 00 00 FA 00 00 00 00 07");
+    poke(0x800114, "10270000"); // contact row 10,000: beyond the list
     poke(0x800084, "1E000000");
     poke(0x24C16F4, "00");
     poke(0xFC0823, "58 00");
@@ -105,6 +109,9 @@ TEST_F(Lists, OddChannelSlotsAreRepairedOrSkipped)
     EXPECT_THAT((std::array<int, 6>{odd.R2ToneDecGroup, odd.Call_ID, odd.Call_ID_Index, odd.GroupID, odd.Slot,
                                     odd.DmrMode}),
                 ElementsAre(0, 0, -1, 0, 1, 2));
+    EXPECT_THAT((std::array{channels[3].Call_ID, channels[3].Call_ID_Index, channels[4].Call_ID,
+                            channels[4].Call_ID_Index}),
+                ElementsAre(9999, 9999, 0, -1));
     EXPECT_FALSE(channels.used(2));
     EXPECT_TRUE(channels.used(VfoARow));
     EXPECT_EQ(channels[VfoARow].Name.text(), "Mine");
@@ -185,7 +192,7 @@ TEST_F(Lists, GroupListEndsAtItsFirstHole)
     EXPECT_EQ(read.G_Name, data.GCall_List[2].G_Name);
 }
 
-TEST_F(Lists, AddressBookIsCompactedAndABadCodeOnlyReported)
+TEST_F(Lists, AddressBookIsCompactedAndABadCodeReportedOrRefused)
 {
     const auto put = [&](int row, QStringView code) {
         CBData& entry = data.CBs.edit(row);
@@ -212,6 +219,11 @@ TEST_F(Lists, AddressBookIsCompactedAndABadCodeOnlyReported)
     EXPECT_EQ(book[0].Num, 14);
     EXPECT_EQ(book[1].CallID.text(), "123");
     EXPECT_EQ(book[2].Num, 0);
+
+    messenger.told.clear();
+    poke(0x2940001, "A3"); // what no write could send back
+    EXPECT_EQ(decodeFailure(),
+              "GetCBFromCommData_Error:1---2940000\r\n" + HexDumpCommData(image, {0x2940000, 24}));
 }
 
 TEST_F(Lists, MessagesFormAChainThatHotKeysFollow)
@@ -288,11 +300,17 @@ TEST_F(Lists, RepeaterOffsetsAndZoneBars)
     expectBytes(0x24C23E0, "00000000 20A10700");
     expectBytes(0x25043E0, "0102030405060708090A 0000 70110100 00*16");
 
-    poke(0x24C2000, "20A10780 63000000 64000000 80BA8C01 81BA8C01");
+    // A data file keeps offsets to 167.77215 MHz and radii to 65,535 m; larger ones fail the read.
+    poke(0x24C2000, "20A10780 63000000 64000000 FFFFFF00 81BA8C01");
+    poke(0x25043EC, "FFFF0000");
+    // An erased entry reads as a new one's radius, not as a radius of 2^32 - 1 or -1 m.
+    poke(0x2504000, "FFFFFFFFFFFFFFFFFFFF FFFF FFFFFFFF");
     const DataSet read = decode();
     EXPECT_THAT(std::vector(read.AutoRepFreqs.begin(), read.AutoRepFreqs.begin() + 5),
-                ElementsAre(5, 0, 0.001, 260, 0));
-    EXPECT_EQ(read.ZoneBars[31].Radius, 70000);
+                ElementsAre(5, 0, 0.001, 167.77215, 0));
+    EXPECT_EQ(read.ZoneBars[31].Radius, 65535);
+    EXPECT_EQ(read.ZoneBars[0].Radius, 0);
+    EXPECT_EQ(read.ZoneBars[0].OnOff, 255);
 }
 
 TEST_F(Lists, PrivacyCodesAreHighByteFirstAndMixedWithThePrivacyValue)

@@ -82,6 +82,18 @@ TEST_F(RoundTrip, WhatIsReadFromTheRadioIsWrittenBackAsItWasRead)
     hold(0x2680000, "01 4E*16 00 00 43*15 00 16777215 02 53*8 00 50*16 00 4B*16 00 52*16 00");
     hold(0x2980100, "47*35 00");
     hold(0x2940000, "12345678901234 0E 41*15 00");
+    // Fields that a data file does not keep come back as a new data set has them.
+    hold(0x1640007, "02 00*4 12345678", "00*9");
+    hold(0x24C1000, "3412", "C05D");
+    hold(0x24C1020, "07", "00");
+    hold(0x24C129F, "01", "00");
+    // A scan limit that only the shortest decimal of its float gives back.
+    hold(0x2500058, "E853C300");
+    // The largest transmit contact, prompt tone, repeater offset and FM frequency that a data file keeps.
+    hold(0x800014, "0F270000");
+    hold(0x250007C, "9919");
+    hold(0x24C2000, "FFFFFF00");
+    hold(0x2480000, "065535");
     // Top bits of bytes and of 16-bit fields.
     hold(0x24C1700, "FFFF");
     hold(0x24C1810, "FFFF");

@@ -36,7 +36,7 @@ TEST_F(Settings, MainBlock)
             o.DigiMoniSlot, o.LastCallDis);
     countUp(0x4F, o.ManDownWait, o.AnaHoldTime, o.DateDisKind, o.EarMaxVol, o.GpsTextUsed);
     o.EnSoundEffect = 0x57;
-    o.VfoScanFreq = {440.1f, 480, 136, 174};
+    o.VfoScanFreq = {440.1f, 480, 128.01f, 174};
     o.UhfAutoRep = 250;
     o.VhfAutoRep = 0;
     countUp(0x6E, o.CurTalkPathHold, o.PriZoneA, o.PriZoneB, o.MsgOacsuSet);
@@ -56,7 +56,7 @@ TEST_F(Settings, MainBlock)
     expectBytes(0x2500000, upTo(0x00, 0x1A) + "1D" + upTo(0x1C, 0x28) + "01" + upTo(0x2A, 0x2E) + "01" +
                                upTo(0x30, 0x33) + "00" + upTo(0x35, 0x3C) + "00" + upTo(0x3E, 0x4D) + "00" +
                                upTo(0x4F, 0x53) + "000000 57");
-    expectBytes(0x2500058, "108A9F02 006CDC02 0085CF00 C0800901 F9 FF 00*4 6E 6E 6F 71");
+    expectBytes(0x2500058, "108A9F02 006CDC02 E853C300 C0800901 F9 FF 00*4 6E 6E 6F 71");
     expectBytes(0x2500072, "E803 00*8 0F00 00*8  0000 0100 00*6 0000 0200 00*6  00*8 FFFF 00*8 0300");
     expectBytes(0x25000AE,
                 upTo(0xAE, 0xBA) + "00 108A9F02 00*8 0085CF00 CC 01 00 CF D0 D0 FF 01 D4 D5 D6 D7 00*8");
@@ -92,6 +92,9 @@ TEST_F(Settings, ErasedBlocksReadAsTheirWidestValuesOrAsNone)
         a.AprsDcs, a.DigiUpNum, a.DigiUpChan[0], a.DigiUpChanId[7]);
     EXPECT_EQ(o.PreWave, 2);
     EXPECT_EQ(a.AprsAltitude, 65535);
+    // Erased prompt-tone times would be longer than a data file keeps; they read as none.
+    EXPECT_EQ(read.OptToneTipData.S[0].Time, 0);
+    EXPECT_EQ(read.OptToneTipData.O[4].Time, 0);
 }
 
 TEST_F(Settings, ExtendedBlockAndTexts)

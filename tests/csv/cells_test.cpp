@@ -119,6 +119,8 @@ TEST_F(CsvCells, ANumberThatNoDataFileCanHoldIsRefusedWithItsLineAndColumn)
         {Channels, {"{10000},{20001}", "1,A", "0,B"}, "line 3, {10000}: 0 is below 1"},
         // The header is line 1; a line break in quotes and an empty line count as a text editor counts them.
         {Messages, {"{11200},{11204}", "1,\"Two\nlines\"", "", "0,x"}, "line 5, {11200}: 0 is below 1"},
+        // The line is that of the cell, below the break in an earlier cell of its row.
+        {Messages, {"{11204},{11200}", "\"Two\nlines\",0"}, "line 3, {11200}: 0 is below 1"},
     };
     for (const auto& [kind, lines, cause] : cases) {
         SCOPED_TRACE(qPrintable(worded(lines.join(u'|'))));

@@ -61,7 +61,8 @@ TEST_F(CsvConflicts, ARepeatedIDOrARefusalStopsTheWholeRun)
     EXPECT_EQ(result.ConflictLog.size(), 1);
     EXPECT_TRUE(data == before && progress.ended);
 
-    // A repeat is asked about before the row's other cells are read, so a cell that fails comes too late.
+    // A repeat is asked about before a cell of its row fails the file, so that the answer can still stop the
+    // run.
     messenger.answers = {No};
     messenger.told.clear();
     messenger.asked.clear();

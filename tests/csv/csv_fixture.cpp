@@ -179,4 +179,72 @@ DataSet sampleDataSet()
     return data;
 }
 
+DataSet everyFieldSet()
+{
+    DataSet data = sampleDataSet();
+    CHData& hill = data.ChannelDadas.edit(6);
+    hill.RX_Fre = 439.125;
+    hill.Offset_Fre = 7.5;
+    hill.Dec_CTCSS = 51; // custom, 88.6
+    hill.Dec_Type = CtcssTone;
+    hill.Enc_Type = DcsCode; // with no CTCSS index beside the code
+    hill.Enc_DCS = 531;
+    hill.OVIE = 1;
+    hill.TalkAround = 1;
+    hill.TRUNK = 1;
+    hill.SQLCON = 3;
+    hill.ScanList = {3, 5, 255, 255, 255, 255, 255, 255}; // used lists, packed to the front
+    hill.simplex = 1;
+    hill.random_emg = 1;
+    hill.DigiAprsUpDate1 = 1;
+    // Without a column:
+    hill.BS_Mode = 1;
+    hill.ScanList_Old = 4;
+    hill.Reserve1 = 5;
+    hill.Call_ID_Index = 6;
+    hill.Reserve2 = 7;
+    hill.aprs_rec = 1;
+    hill.DataAckDis = 1;
+    hill.DmrMode = 3;
+    hill.AnaAprsMute = 1;
+    hill.Reserve.fill(8);
+    putScanList(data, 5, "Some", {6});
+    data.ChannelDadas.editUsed([](CHData& channel) {
+        for (auto [type, ctcss, dcs] : {std::tie(channel.Dec_Type, channel.Dec_CTCSS, channel.Dec_DCS),
+                                        std::tie(channel.Enc_Type, channel.Enc_CTCSS, channel.Enc_DCS)}) {
+            ctcss = type == CtcssTone ? ctcss : 0;
+            dcs = type == DcsCode ? dcs : 0;
+        }
+    });
+
+    ZoneData& away = data.Zones.edit(2);
+    away.CurWorkCH = 0;
+    away.CurWorkCH_Sub = 6;
+    away.ZoneHide = 1;
+    away.Reserve1.fill(1);
+    away.Reserve2.fill(2);
+    away.Reserve3.fill(3);
+
+    for (ContactData* contact : {&data.Contacts.edit(4), &data.RX_Contacts.edit(299)}) {
+        contact->CallSign = u"W1AW";
+        contact->City = u"Newington";
+        contact->Prov = u"CT";
+        contact->Country = u"United States";
+        contact->Remarks = u"HQ";
+    }
+    data.RX_Contacts.edit(299).MyFriend = 1;
+
+    // The slots beyond a list's members hold the value for none, a code keeps the digits that its length
+    // counts, and a hot key's fields without a column are those of a new key.
+    data.Scans.editUsed(
+        [](ScanData& list) { std::fill(list.Zone_Index.begin() + list.CHs, list.Zone_Index.end(), -1); });
+    data.RomaZones.editUsed([](RomaZoneData& zone) {
+        std::fill(zone.RomaCH_Index.begin() + zone.RomaCH_Count, zone.RomaCH_Index.end(), -1);
+    });
+    data.Head.DTMFData.EncInfo[2].Code = u"12EF";
+    data.Head.OneKeyData.OneKeys[0].Reserved1 = -1;
+    data.Head.OneKeyData.OneKeys[0].Reserved2 = -1;
+    return data;
+}
+
 } // namespace radio::test

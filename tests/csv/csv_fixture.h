@@ -108,4 +108,9 @@ inline const QString Unreadable = "ImportFromFileErrorr";
 /// A data set with a few records in every list, which refer to each other and have few default values.
 DataSet sampleDataSet();
 
+/// The sample with every field of a channel, a zone and two contacts set to a value of its own, in the form
+/// that a file gives back: the code of a tone that is off is 0. Its frequencies are held exactly by a double,
+/// so that records compare equal; the data file keeps them to 10 Hz in any case.
+DataSet everyFieldSet();
+
 } // namespace radio::test

@@ -245,6 +245,17 @@ TEST_F(CsvFiles, AListSetNamesItsFilesFromItsOwnFolder)
     EXPECT_THAT(progress.plan, ElementsAre(10000, 10000, 100));
 }
 
+TEST_F(CsvFiles, AListSetSavedInUTF8ReadsAsSuch)
+{
+    folder.write("Zürich.CSV", "Radio ID,Name\n1,Zürich");
+    const QByteArray set = QString("1\r\n5,\"Zürich.CSV\"\r\n").toUtf8();
+    for (const QByteArray& content : {"\xEF\xBB\xBF" + set, set}) {
+        data.Contacts.clear();
+        EXPECT_TRUE(importSet(content).complete) << qPrintable(messenger.told.join("; "));
+        EXPECT_THAT(names(data.Contacts), ElementsAre("1:Zürich"));
+    }
+}
+
 TEST_F(CsvFiles, ADamagedListSetImportsNothing)
 {
     folder.write("a.CSV", "Radio ID\n7");

@@ -19,66 +19,6 @@ bool haveSameRecords(const auto& list, const auto& other)
     return true;
 }
 
-/// The sample with every field of a channel, a zone and two contacts set to a value of its own, in the form
-/// that a file gives back: the code of a tone that is off is 0. Its frequencies are held exactly by a double,
-/// so that records compare equal; the data file keeps them to 10 Hz in any case.
-DataSet everyFieldSet()
-{
-    DataSet data = sampleDataSet();
-    CHData& hill = data.ChannelDadas.edit(6);
-    hill.RX_Fre = 439.125;
-    hill.Offset_Fre = 7.5;
-    hill.Dec_CTCSS = 51; // custom, 88.6
-    hill.Dec_Type = CtcssTone;
-    hill.Enc_Type = DcsCode; // with no CTCSS index beside the code
-    hill.Enc_DCS = 531;
-    hill.OVIE = 1;
-    hill.TalkAround = 1;
-    hill.TRUNK = 1;
-    hill.SQLCON = 3;
-    hill.ScanList = {3, 5, 255, 255, 255, 255, 255, 255}; // used lists, packed to the front
-    hill.simplex = 1;
-    hill.random_emg = 1;
-    hill.DigiAprsUpDate1 = 1;
-    // Without a column:
-    hill.BS_Mode = 1;
-    hill.ScanList_Old = 4;
-    hill.Reserve1 = 5;
-    hill.Call_ID_Index = 6;
-    hill.Reserve2 = 7;
-    hill.aprs_rec = 1;
-    hill.DataAckDis = 1;
-    hill.DmrMode = 3;
-    hill.AnaAprsMute = 1;
-    hill.Reserve.fill(8);
-    putScanList(data, 5, "Some", {6});
-    data.ChannelDadas.editUsed([](CHData& channel) {
-        for (auto [type, ctcss, dcs] : {std::tie(channel.Dec_Type, channel.Dec_CTCSS, channel.Dec_DCS),
-                                        std::tie(channel.Enc_Type, channel.Enc_CTCSS, channel.Enc_DCS)}) {
-            ctcss = type == CtcssTone ? ctcss : 0;
-            dcs = type == DcsCode ? dcs : 0;
-        }
-    });
-
-    ZoneData& away = data.Zones.edit(2);
-    away.CurWorkCH = 0;
-    away.CurWorkCH_Sub = 6;
-    away.ZoneHide = 1;
-    away.Reserve1.fill(1);
-    away.Reserve2.fill(2);
-    away.Reserve3.fill(3);
-
-    for (ContactData* contact : {&data.Contacts.edit(4), &data.RX_Contacts.edit(299)}) {
-        contact->CallSign = u"W1AW";
-        contact->City = u"Newington";
-        contact->Prov = u"CT";
-        contact->Country = u"United States";
-        contact->Remarks = u"HQ";
-    }
-    data.RX_Contacts.edit(299).MyFriend = 1;
-    return data;
-}
-
 class CsvKeeping : public CsvTest {
 protected:
     void setChannel(int row, const QString& name, double rx, int bsMode)

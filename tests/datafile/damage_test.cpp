@@ -1,13 +1,79 @@
 #include "datafile/file_fixture.h"
 #include "datafile/hand_built.h"
 #include "model/packed_form.h"
+#include "support/data_builders.h"
 
 #include <random>
 
 namespace radio::test {
 namespace {
 
-using Damage = DataFileTest;
+class Damage : public DataFileTest {
+protected:
+    /// A damaged file either opens and saves again, a current-version one to the bytes it was read from, or
+    /// is refused with one message and changes nothing. Returns whether it opened.
+    bool expectKeptOrRefused(const QByteArray& damaged)
+    {
+        const DataSet before = data;
+        messenger.told.clear();
+        if (!open(damaged)) {
+            EXPECT_EQ(takeTold().size(), 1);
+            EXPECT_TRUE(data == before);
+            return false;
+        }
+        const DataSet read = workspace.FileCopy();
+        EXPECT_TRUE(save()) << messenger.told.join("\n").toStdString();
+        if (damaged.startsWith("V1261")) {
+            // The repairs after a load are changes of their own; the stream as read must come back whole.
+            data = read;
+            EXPECT_TRUE(save());
+            const QByteArray again = folder.read("out.rdt");
+            const auto [differs, _] = std::ranges::mismatch(again, damaged);
+            EXPECT_TRUE(again == damaged)
+                << "first difference at " << differs - again.begin() << " "
+                << damaged.mid(differs - again.begin() - 8, 24).toHex(' ').toStdString() << " | "
+                << again.mid(differs - again.begin() - 8, 24).toHex(' ').toStdString();
+        }
+        messenger.told.clear();
+        return true;
+    }
+
+    /// One used entry in every list, and numbers of the settings away from 0.
+    QByteArray everySection()
+    {
+        putChannel(data, 0, "Channel").Call_ID = 1;
+        putChannel(data, 1, "Second", 145.5, AnalogChannel).Dec_DCS = 100;
+        putRadioID(data, 0, "Radio", 1234567);
+        putZone(data, 1, "Zone", {0, 1}).CurWorkCH_Sub = 1;
+        putScanList(data, 2, "Scan", {0, 1}).ScanSet.Scn_PriorityCH1 = 3;
+        CBData& book = data.CBs.edit(0);
+        book.Valid = 1;
+        book.CallID = u"123";
+        book.Num = 3;
+        book.CBName = u"Book";
+        putContact(data, 1, "Group", 91);
+        putContact(data, 2, "Friend", 3, PrivateCall);
+        data.RX_Contacts.edit(3) = data.Contacts[2];
+        data.RX_Contacts.edit(3).MyFriend = 1;
+        putGroupList(data, 1, "Groups", {1});
+        putMessage(data, 0, "Message");
+        data.FMDadas.edit(2) = {.Valid = 1, .Scan = 1, .RxFre = 88.5};
+        data.EMG_Codes.edit(3) = {.Code_N = 0x1234, .Code_E = 0xFFFF};
+        data.AutoRepFreqs[1] = 5;
+        data.Tone2_Decodes.edit(0) = {.Valid = 1, .FirstTone = 300, .SecondTone = 1000.5, .Decode_ACK = 1};
+        putRoamingChannel(data, 0, "Roam");
+        putRoamingZone(data, 0, "Roam Zone", {0});
+        data.Head.OneKeyData.Q_Call[1] = {.Kind = 2, .Call_ID = 300};
+        data.Head.AlertData.AnaChan = 5;
+        data.Head.AlertData.AlarmContact.Code = 91;
+        data.M71APRSData.DigiUpChan.fill(7);
+        data.APRSData.DigiUpChan.fill(9);
+        data.APRSData.AprsAltitude = 120;
+        data.Head.OptionData.VfoScanFreq = {400, 480, 136, 174};
+        data.ZoneBars.edit(3).Radius = 1000;
+        return saved();
+    }
+};
 
 TEST_F(Damage, ABrokenFrameIsAFileError)
 {
@@ -26,7 +92,6 @@ TEST_F(Damage, ANumberOutsideItsTableFailsTheStream)
 {
     const StreamParts cases[] = {
         {.head = fileHead("DE5VUR2", "V100", 14)},
-        {.head = fileHead("DE5VUR2", "V100", -1)},
         {.zones = hex("01 fa 00 0000 0000 00")},
         {.zones = hex("01 00 fb") + QByteArray(251 * 2 + 5, '\0')},
         {.contacts = hex("0d0000 010000 000000 000000000000 00")},
@@ -50,6 +115,54 @@ QByteArray countedSample()
     return file.bytes();
 }
 
+TEST_F(Damage, ANumberThatItsFieldCannotHoldIsRefusedAtTheDoorAndNamed)
+{
+    const QString zones = GetLangText(T(12002, "Zones")), member = GetLangText(T(11515, "Member"));
+    const QString unfit = GetLangText(T(109011, "%1: %2 does not fit this field"));
+    const QString row = GetLangText(T(109010, "%1, row %2"));
+    const struct {
+        StreamParts parts;
+        QString cause;
+    } cases[] = {
+        // Zone row 4: member 2 is 40000 (a signed 16-bit field), then a current channel of 32768.
+        {{.zones = hex("01 04 02 0500 409c 0500 0600 5a00")},
+         unfit.arg(row.arg(zones).arg(5) + ", " + member + " 2", "40000")},
+        {{.zones = hex("01 04 02 0500 0600 0080 0600 5a00")},
+         unfit.arg(row.arg(zones).arg(5) + ", " + GetLangText(T(10320, "Current Channel")), "32768")},
+        {{.head = fileHead("DE5VUR2", "V100", -1)},
+         unfit.arg(GetLangText(T(12020, "Model Information")), "65535")},
+        // A zone name that code page 936 cannot give back as the same bytes: a lead byte without its second,
+        // which decoding drops.
+        {{.zones = hex("01 04 02 0500 0600 0500 0600 5a8100")}, unfit.arg(row.arg(zones).arg(5), "Z")},
+    };
+    setAnsiCodePage(CodePage::SimplifiedChinese);
+    for (const auto& [parts, cause] : cases)
+        expectRefused(framed(handBuiltStream(1261, parts)), fileError + '\n' + cause);
+
+    // Bytes after the end of a text are the next field's, and the zone opens.
+    EXPECT_TRUE(open(framed(handBuiltStream(1261, {.zones = hex("01 04 02 0500 0600 0500 0600 d6d000")}))));
+    EXPECT_EQ(data.Zones[4].ZoneName.text(), u"中");
+}
+
+TEST_F(Damage, EveryFieldAtTheTopOfItsWidthOpensAndSavesAlikeOrIsRefused)
+{
+    const QByteArray file = everySection();
+    // The keys at the end are texts and bytes alone; of them the radii of the position-triggered zones count.
+    constexpr qsizetype KeysAndZones = 255 * 66 + 32 * 12 + 255 * 11;
+    const qsizetype radii = file.size() - 5 - 255 * 11 - 32 * 12;
+    int opened = 0;
+    for (const int width : {1, 2, 3, 4}) {
+        for (qsizetype at = 23; at + width <= file.size() - 5 - KeysAndZones; at += width) {
+            QByteArray widened = file;
+            widened.replace(at, width, QByteArray(width, '\xff'));
+            opened += expectKeptOrRefused(widened);
+        }
+    }
+    for (qsizetype at = radii + 10; at < radii + 32 * 12; at += 12)
+        opened += expectKeptOrRefused(QByteArray(file).replace(at, 2, "\xff\xff"));
+    EXPECT_GT(opened, 0);
+}
+
 TEST_F(Damage, CutAndFlippedFilesOpenOrChangeNothing)
 {
     CountedFile complete;
@@ -69,18 +182,12 @@ TEST_F(Damage, CutAndFlippedFilesOpenOrChangeNothing)
     };
     std::mt19937 random(20240229);
     for (const auto& [file, first, count, rounds] : samples) {
-        ASSERT_TRUE(open(file));
+        ASSERT_TRUE(open(file)) << messenger.told.join("/").toStdString();
         for (int round = 0; round < rounds; ++round) {
             QByteArray damaged = file;
             for (int flips = 1 + random() % 4; flips > 0; --flips)
                 damaged[(first + random() % count) % file.size()] ^= static_cast<char>(1 << random() % 8);
-            const DataSet before = data;
-            messenger.told.clear();
-            if (!open(damaged)) {
-                EXPECT_EQ(messenger.told.size(), 1);
-                EXPECT_TRUE(data == before);
-            }
-            messenger.told.clear();
+            expectKeptOrRefused(damaged);
             if (round % 6 != 0)
                 continue;
             const QByteArray cut = file.first(random() % file.size());

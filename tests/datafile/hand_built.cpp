@@ -121,7 +121,13 @@ QByteArray CountedFile::bytes() const
             zeros(250 * 31 + 250 * 23) + littleEndian(std::ssize(friends), 4);
     for (const int row : friends)
         file += littleEndian(row, 4);
-    return file + zeros(4 * 8) + ones(170) + ones(145);
+    // Every byte 1, but for a talk group that the three bytes of a data file can hold.
+    const QByteArray aprsBytes = ones(145);
+    M71APRSData aprs;
+    PackedReader reader(aprsBytes);
+    reader(aprs);
+    aprs.DigiUpId = 0x010101;
+    return file + zeros(4 * 8) + ones(170) + pack(aprs);
 }
 
 } // namespace radio::test

@@ -4,6 +4,8 @@
 #include "support/data_builders.h"
 #include "support/full_disk.h"
 
+#include <QSaveFile>
+
 namespace radio::test {
 namespace {
 
@@ -55,15 +57,19 @@ TEST_F(OpenSave, RepairsAfterALoadCountAsChanges)
     EXPECT_EQ(takeTold(), QStringList());
 }
 
-TEST_F(OpenSave, ContactsGoToTheRowsThatTheyName)
+TEST_F(OpenSave, ContactsGoToTheRowsThatTheyNameInTheOrderOfASave)
 {
-    // Numbers 7 and 3, then one that reaches into the filler.
-    const QByteArray block = hex("240000  090000 070000 000000000000  080000 030000 000000000000"
-                                 "070000 010000 0000000000 00");
-    ASSERT_TRUE(open(framed(handBuiltStream(1261, {.contacts = block}))));
+    // Numbers 7 and 3 in rows 3 and 7; a save stores them in that order, and nothing else before the filler.
+    const QByteArray three = hex("080000 030000 000000000000"), seven = hex("090000 070000 000000000000");
+    ASSERT_TRUE(open(framed(handBuiltStream(1261, {.contacts = hex("190000") + three + seven + hex("00")}))));
     EXPECT_EQ(data.Contacts.usedCount(), 2);
     EXPECT_EQ(data.Contacts[6].Code, 9);
     EXPECT_EQ(data.Contacts[2].Code, 8);
+
+    for (const QByteArray& block :
+         {hex("190000") + seven + three + hex("00"), hex("190000") + three + seven + hex("01"),
+          hex("240000") + three + seven + hex("070000 010000 0000000000 00")})
+        expectRefused(framed(handBuiltStream(1261, {.contacts = block})), streamError);
 }
 
 TEST_F(OpenSave, WhatTheFileCannotHoldIsNamedInAWarning)
@@ -73,7 +79,7 @@ TEST_F(OpenSave, WhatTheFileCannotHoldIsNamedInAWarning)
     putContact(data, 2, "Too large", AllCallId + 1);
     data.ZoneBars.edit(0).Radius = 65535;
     data.ZoneBars.edit(1).Radius = 65536;
-    data.ZoneBars.edit(2).Radius = -1; // erased in the radio
+    data.ZoneBars.edit(2).Radius = -1; // FFFFFFFFh taken as unsigned
     data.ZoneBars.edit(31).Radius = 100000;
     data.ChannelDadas.edit(0).Name = u"Jürgen";
     data.ChannelDadas.edit(1).Name = u"中继";
@@ -94,47 +100,82 @@ TEST_F(OpenSave, WhatTheFileCannotHoldIsNamedInAWarning)
 
 class FailedSave : public DataFileTest {
 protected:
-    void expectFailure(const QString& name = "out.rdt")
+    /// Expects the save to fail with the loader's message and `cause` below it, and nothing to change.
+    void expectFailure(const QString& cause, const QString& name = "out.rdt")
     {
         EXPECT_FALSE(SaveFile(workspace, folder.file(name), messenger));
-        EXPECT_EQ(takeTold(), QStringList{fileError});
+        EXPECT_EQ(takeTold(), QStringList{Messenger::failureText(fileError, cause)});
         EXPECT_TRUE(folder.read("out.rdt") == oldFile);
         EXPECT_EQ(workspace.CurFileName(), folder.file("out.rdt"));
         EXPECT_TRUE(CheckDataChanged(workspace));
     }
 
+    /// "List, row n, field: value does not fit this field".
+    static QString unfit(TextId list, int row, std::optional<TextId> field, const QString& value)
+    {
+        QString place = row > 0 ? GetLangText(T(109010, "%1, row %2")).arg(GetLangText(list)).arg(row)
+                                : GetLangText(list);
+        if (field)
+            place += ", " + GetLangText(*field);
+        return GetLangText(T(109011, "%1: %2 does not fit this field")).arg(place, value);
+    }
+
     const QByteArray oldFile = saved();
 };
 
-TEST_F(FailedSave, AValueThatDoesNotFitLeavesTheFileAlone)
+TEST_F(FailedSave, AValueThatDoesNotFitNamesItsListRowAndField)
 {
-    const Edit edits[] = {
-        [](DataSet& d) { d.ChannelDadas.edit(0).Dec_DCS = -1; },
-        [](DataSet& d) { d.ChannelDadas.edit(0).Call_ID = 65536; },
-        [](DataSet& d) { d.ChannelDadas.edit(0).RX_Fre = 21474.83648; },
-        [](DataSet& d) { d.ChannelDadas.edit(0).RX_Fre = std::nan(""); },
-        [](DataSet& d) { d.Person.edit(0).Code = 1 << 24; },
-        [](DataSet& d) { d.Contacts.edit(0).Code = -1; },
-        [](DataSet& d) { d.AutoRepFreqs[0] = 167.77216; },
-        [](DataSet& d) {
-            for (int row = 0; row < 65536; ++row)
-                d.RX_Contacts.edit(row) = {.Valid = 1, .MyFriend = 1};
-        },
+    constexpr TextId Channels = T(12000, "Channels"), RadioIds = T(12001, "Radio IDs"),
+                     Contacts = T(12005, "Contacts / Talk Groups"),
+                     Offsets = T(12018, "Auto-Repeater Offsets"), Friends = T(12029, "Friends");
+    const std::pair<Edit, QString> cases[] = {
+        {[](DataSet& d) { d.ChannelDadas.edit(0).Dec_DCS = -1; },
+         unfit(Channels, 1, T(20023, "CTCSS/DCS Decode"), "-1")},
+        {[](DataSet& d) { d.ChannelDadas.edit(0).Call_ID = 65536; },
+         unfit(Channels, 1, T(10009, "Contact"), "65536")},
+        {[](DataSet& d) { d.ChannelDadas.edit(0).RX_Fre = 21474.83648; },
+         unfit(Channels, 1, T(10001, "RX Frequency"), "21474.83648")},
+        {[](DataSet& d) { d.ChannelDadas.edit(0).RX_Fre = std::nan(""); },
+         unfit(Channels, 1, T(10001, "RX Frequency"), "nan")},
+        {[](DataSet& d) { d.Person.edit(0).Code = 1 << 24; },
+         unfit(RadioIds, 1, T(10010, "Radio ID"), "16777216")},
+        {[](DataSet& d) { d.Contacts.edit(0).Code = -1; }, unfit(Contacts, 1, {}, "-1")},
+        {[](DataSet& d) { d.AutoRepFreqs[3] = 167.77216; }, unfit(Offsets, 4, {}, "167.77216")},
+        {[](DataSet& d) {
+             for (int row = 0; row < 65536; ++row)
+                 d.RX_Contacts.edit(row) = {.Valid = 1, .MyFriend = 1};
+         },
+         unfit(Friends, 0, {}, "65536")},
     };
-    for (const Edit edit : edits) {
+    for (const auto& [edit, cause] : cases) {
         data = workspace.FileCopy();
         edit(data);
-        expectFailure();
+        expectFailure(cause);
     }
 }
 
-TEST_F(FailedSave, AFullDiskOrAMissingFolderLeavesTheFileAlone)
+/// The system's reason for a failed write of a file as large as a data file.
+QString reasonForWriting(const QString& path)
+{
+    QSaveFile probe(path);
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.write(QByteArray(4096, 'x'));
+        probe.commit();
+    }
+    return probe.errorString();
+}
+
+TEST_F(FailedSave, AFullDiskOrAMissingFolderSaysWhatTheSystemSays)
 {
     putChannel(data, 9, "Unsaved");
-    expectFailure("missing/out.rdt");
+    const QString missing = reasonForWriting(folder.file("missing/probe"));
+    ASSERT_FALSE(missing.isEmpty());
+    expectFailure(missing, "missing/out.rdt");
 
     const FullDisk fullDisk;
-    expectFailure();
+    const QString full = reasonForWriting(folder.file("probe"));
+    ASSERT_FALSE(full.isEmpty());
+    expectFailure(full);
 }
 
 TEST_F(OpenSave, TheChangeTestSeesWhatIsStoredAndIgnoresLeftovers)

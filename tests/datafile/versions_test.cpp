@@ -30,7 +30,8 @@ TEST_F(Versions, EachOpensWithItsOwnFields)
         SCOPED_TRACE(version);
         const auto from = [&](int first, int absent = 0) { return version >= first ? 1 : absent; };
         workspace.SetCurAllData(earlierData());
-        ASSERT_TRUE(open(framed(handBuiltStream(version), version)));
+        ASSERT_TRUE(open(framed(handBuiltStream(version), version)))
+            << messenger.told.join("/").toStdString();
 
         const CHData& channel = data.ChannelDadas[5];
         const OptionData& option = data.Head.OptionData;

@@ -5,6 +5,8 @@
 #include "support/window_checks.h"
 #include "support/window_driver.h"
 
+#include <QTest>
+
 #include <gmock/gmock.h>
 
 namespace radio {
@@ -58,6 +60,24 @@ TEST_F(RadioIDEditor, StepsOnlyAfterAStoreAndCancelDropsOnlyTheLastRow)
     EXPECT_EQ(data.Person[248].Name.text(), "Radio 1");
     EXPECT_FALSE(data.Person.used(249));
     EXPECT_EQ(workspace.CurListRow(ListKind::RadioIDs), 249);
+}
+
+TEST_F(RadioIDEditor, AltOStoresWhatIsStillBeingTypedInEveryLanguage)
+{
+    // The Chinese captions carry their key after the text ("确定(&O)").
+    for (const Language language :
+         {Language::SimplifiedChinese, Language::TraditionalChinese, Language::English}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        loadLanguage(test::builtProgramFolder(), language);
+        Frm_X_Person editor(workspace);
+        test::WindowDriver window(editor);
+        const QString name = QString("Away %1").arg(static_cast<int>(language));
+        window.type("RadioIDName", name);
+        ASSERT_EQ(window.focused(), "RadioIDName");
+        window.press(Qt::Key_O, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isOpen(); }));
+        EXPECT_EQ(data.Person[0].Name.text(), name);
+    }
 }
 
 TEST_F(RadioIDEditor, EmptyingTheNumberDeletesTheRecordAndMovesItsChannels)

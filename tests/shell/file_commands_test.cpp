@@ -78,7 +78,10 @@ TEST_F(FileCommands, ACommandEndsWhenTheSaveThatWasAskedForDidNotHappen)
             if (fails)
                 user->chooseFile(folder.file("no folder/mine.rdt"));
             user->trigger(command);
-            EXPECT_EQ(user->takeMessages().mid(1), fails ? QStringList{fileError} : QStringList());
+            // Below the message stands the system's reason.
+            const QStringList told = user->takeMessages().mid(1);
+            EXPECT_EQ(told.size(), fails ? 1 : 0);
+            EXPECT_TRUE(!fails || told.value(0).startsWith(fileError + '\n'));
             EXPECT_EQ(user->takeFileDialogs().size(), 1);
         }
     }

@@ -4,6 +4,7 @@
 
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 
 namespace radio {
 namespace {
@@ -110,6 +111,23 @@ TEST_F(TwoTone, TheArrowKeysStoreTheCellTheyLeaveAndOpenTheOneTheyEnter)
     EXPECT_THAT(std::vector({live.Inf[0].FirstTone, live.Inf[0].SecondTone, live.Inf[1].FirstTone,
                              live.Inf[1].SecondTone, live.Inf[2].FirstTone}),
                 ElementsAre(500, 900, 700, 0, 800));
+}
+
+TEST_F(TwoTone, AltOStoresTheOpenCellInEveryLanguage)
+{
+    for (const Language language :
+         {Language::SimplifiedChinese, Language::TraditionalChinese, Language::English}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        loadLanguage(test::builtProgramFolder(), language);
+        WindowDriver& user = open();
+        user.clickCell(Encode, 0, 1);
+        const int typed = 400 + static_cast<int>(language);
+        user.typeKeys(QString::number(typed));
+        ASSERT_TRUE(user.cellEditor(Encode));
+        user.press(Qt::Key_O, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !user.isOpen(); }));
+        EXPECT_EQ(live.Inf[0].FirstTone, typed);
+    }
 }
 
 TEST_F(TwoTone, ScrollingStoresTheOpenCell)
