@@ -53,6 +53,8 @@ void dtmfSection(auto& s, auto& r)
     s.list(r.EncInfo, ByteList, [&](auto& code) {
         s.byte(code.Length);
         s.text(code.Code, 16);
+        // A code of length 0 is not in use, and a save would drop it.
+        s.expect(isUsed(code));
     });
     for (auto* code : {&r.EncStart, &r.EncEnd, &r.Kill, &r.Stun}) {
         if (s.leadingByte(code->Length) > 0)
