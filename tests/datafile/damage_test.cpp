@@ -176,7 +176,8 @@ TEST_F(Damage, ANumberThatItsFieldCannotHoldIsRefusedAtTheDoorAndNamed)
         {{.zones = hex("01 04 02 0500 0600 0080 0600 5a00")},
          unfit.arg(row.arg(zones).arg(5) + ", " + GetLangText(T(10320, "Current Channel")), "32768")},
         {{.head = fileHead("DE5VUR2", "V100", -1)},
-         unfit.arg(GetLangText(T(12020, "Model Information")), "65535")},
+         unfit.arg(GetLangText(T(12020, "Model Information")) + ", " + GetLangText(T(103014, "Band")),
+                   "65535")},
         // A zone name that code page 936 cannot give back as the same bytes: a lead byte without its second,
         // which decoding drops.
         {{.zones = hex("01 04 02 0500 0600 0500 0600 5a8100")}, unfit.arg(row.arg(zones).arg(5), "Z")},
@@ -184,6 +185,16 @@ TEST_F(Damage, ANumberThatItsFieldCannotHoldIsRefusedAtTheDoorAndNamed)
     setAnsiCodePage(CodePage::SimplifiedChinese);
     for (const auto& [parts, cause] : cases)
         expectRefused(framed(handBuiltStream(1261, parts)), fileError + '\n' + cause);
+
+    // The analog emergency channel of the alarm settings, after 6 of their bytes, at 8001h.
+    constexpr qsizetype AnalogEmergencyChannel = 14 + 21 + 20 + 7 + 109 + 6;
+    QByteArray alarm = handBuiltStream(1261);
+    ASSERT_EQ(alarm.mid(AnalogEmergencyChannel, 2), hex("0101"));
+    alarm[AnalogEmergencyChannel + 1] = '\x80';
+    expectRefused(framed(alarm), fileError + '\n' +
+                                     unfit.arg(GetLangText(T(12026, "Alarm Settings")) + ", " +
+                                                   GetLangText(T(2609, "Emergency Channel")),
+                                               "32769"));
 
     // Bytes after the end of a text are the next field's, and the zone opens.
     EXPECT_TRUE(open(framed(handBuiltStream(1261, {.zones = hex("01 04 02 0500 0600 0500 0600 d6d000")}))));
