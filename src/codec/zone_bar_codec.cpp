@@ -8,16 +8,16 @@ void radius(SlotWriter& slot, int offset, std::int32_t metres)
     slot.signed32(offset, metres);
 }
 
-/// An entry that the radio never wrote holds all ones: its radius reads as that of a new data set, not as a
-/// radius of 65,535 m. A data file keeps a radius in 16 bits, so a larger one fails the read.
+/// An entry that the radio never wrote holds all ones. Its radius, like any other with the top bit set, which
+/// no radius in metres needs, reads as that of a new data set, not as a radius of 65,535 m. A data file keeps
+/// a radius in 16 bits, so a larger one fails the read.
 void radius(SlotReader& slot, int offset, std::int32_t& metres)
 {
-    constexpr std::int32_t Erased = -1;
     constexpr std::int32_t LargestKept = 0xFFFF;
     slot.signed32(offset, metres);
-    if (metres == Erased)
+    if (metres < 0)
         metres = ZoneBarsData{}.Radius;
-    require(metres >= 0 && metres <= LargestKept);
+    require(metres <= LargestKept);
 }
 
 constexpr auto zoneBarSlot = [](auto& slot, auto& bar) {

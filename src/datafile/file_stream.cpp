@@ -163,7 +163,7 @@ std::vector<int> limitRadii(DataSet& data)
 {
     std::vector<int> rows;
     data.ZoneBars.editAll([&](int row, ZoneBarsData& bar) {
-        // An entry that is erased in the radio has all 32 bits set, and must not make the save fail.
+        // A radius beyond the field must not make the save fail: it is stored as the largest that fits.
         if (static_cast<std::uint32_t>(bar.Radius) > MaxStoredRadius) {
             bar.Radius = MaxStoredRadius;
             rows.push_back(row);

@@ -14,13 +14,15 @@ namespace radio::datafile {
 
 namespace field {
 inline constexpr TextId VfoScan = T(39200, "VFO Scan"), ReportChannel = T(20134, "APRS Report Channel"),
-                        TalkGroup = T(29916, "APRS Talk Group");
+                        TalkGroup = T(29916, "APRS Talk Group"), Band = T(103014, "Band"),
+                        EmergencyChannel = T(2609, "Emergency Channel"), DmrId = T(20510, "DMR ID"),
+                        Altitude = T(299975, "Altitude");
 } // namespace field
 
 void headSection(auto& s, auto& head)
 {
     s.fixedText(head.Model, 8);
-    s.u16(head.Band);
+    s.named(field::Band).u16(head.Band);
     s.fixedText(head.Version, 4);
 }
 
@@ -58,6 +60,8 @@ void dtmfSection(auto& s, auto& r)
     s.list(r.EncInfo, ByteList, [&](auto& code) {
         s.byte(code.Length);
         s.text(code.Code, 16);
+        // A code of length 0 is not in use, and a save would drop it.
+        s.expect(isUsed(code));
     });
     for (auto* code : {&r.EncStart, &r.EncEnd, &r.Kill, &r.Stun}) {
         if (s.leadingByte(code->Length) > 0)
@@ -106,12 +110,12 @@ void firstOptionSection(auto& s, auto& r)
 void alarmSection(auto& s, auto& r)
 {
     s.byte(r.AnaKind, r.ToneType, r.Tone_ID, r.Time, r.Tx_Time, r.Rx_Time);
-    s.u16(r.AnaChan);
+    s.named(field::EmergencyChannel).u16(r.AnaChan);
     s.byte(r.Set, r.Cycle, r.DigiKind);
-    s.u16(r.DigiChan);
+    s.named(field::EmergencyChannel).u16(r.DigiChan);
     s.byte(r.Digi_Time, r.Digi_Tx_Time, r.Digi_Rx_Time, r.Digi_Set, r.Digi_Cycle, r.AloneTime, r.AloneProTime,
            r.AloneAck, r.DigiAlarmRevEn, r.AlarmContact.Call_Type);
-    s.u32(r.AlarmContact.Code);
+    s.named(field::DmrId).u32(r.AlarmContact.Code);
 }
 
 inline bool isOneKeySet(int index, OneKeysData key)
@@ -247,7 +251,7 @@ void aprsSection(auto& s, auto& r)
         return;
     s.byte(r.FixPoinsion2);
     s.text(r.GateAddEx, 36);
-    s.u32(r.AprsAltitude);
+    s.named(field::Altitude).u32(r.AprsAltitude);
     s.byte(r.RecvTypePosition, r.RecvTypeMicE, r.RecvTypeObject, r.RecvTypeItem, r.RecvTypeMessage,
            r.RecvTypeWx, r.RecvTypeNmea, r.RecvTypeStatus, r.RecvTypeOther, r.AprsAltUnit);
     for (auto& filter : r.RecvFilter) {

@@ -67,7 +67,8 @@ void updateReferences(DataSet& data, ListKind kind, int row, int oldValid)
     case ListKind::Zones:
         return UpdateZoneRefs(data);
     case ListKind::ScanLists:
-        return CompactChannelScanLists(data);
+        // A pasted list may have been copied while a zone that gave it members was still there.
+        return UpdateZoneRefs(data);
     case ListKind::Contacts:
         return UpdateContactRefs(data, row, oldValid, data.Contacts[row].Call_Type);
     case ListKind::FMChannels:

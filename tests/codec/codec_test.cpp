@@ -179,7 +179,7 @@ TEST_F(Codec, AValueThatADataFileCannotKeepFailsTheRead)
              Case{0x2500060, "0150C300", "GetOptionFromCommData_Error:---\r\n", {0x2500000, 224}},
              Case{0x24C200C, "00000001", "GetAutoRepFreqsFromCommData_Error:3---\r\n", {0x24C200C, 4}},
              Case{0x25040AC, "00000100", "GetZoneBarsFromCommData_Error:5---", {0x25040A0, 32}},
-             Case{0x25040AC, "FEFFFFFF", "GetZoneBarsFromCommData_Error:5---", {0x25040A0, 32}},
+             Case{0x25040AC, "FFFFFF7F", "GetZoneBarsFromCommData_Error:5---", {0x25040A0, 32}},
          }) {
         const MemoryImage written = image;
         poke(c.address, c.bytes);

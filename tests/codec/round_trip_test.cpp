@@ -114,6 +114,10 @@ TEST_F(RoundTrip, WhatIsReadFromTheRadioIsWrittenBackAsItWasRead)
     hold(0x2540000, "5A 20 00*15", "5A 00*16");
     // A text may end at an erased byte; it is written back with 00h after it.
     hold(0x2540020, "5A FF*16", "5A 00*16");
+    // A radius with its top bit set, an erased one's included, is no radius, and is sent back as a new one's.
+    hold(0x250400C, "FFFFFFFF", "00000000");
+    hold(0x250402C, "00000080", "00000000");
+    hold(0x250404C, "FEFFFFFF", "00000000");
     // The name of a 5-tone code is sent with the blanks that fill its field, which a data file does not keep.
     hold(0x24C0018, "43 61 6C 6C 20 30 20", "43 61 6C 6C 20 30 00");
 

@@ -41,6 +41,40 @@ protected:
     /// One used entry in every list, and numbers of the settings away from 0.
     QByteArray everySection()
     {
+        Tone5Data& fiveTone = data.Head.Tone5Data;
+        fiveTone.InfoCode[1] = {.CodeType = 3, .UncodeAck = 1, .ToneCount = 3};
+        fiveTone.InfoCode[1].Tones = u"123";
+        fiveTone.InfoCode[1].ToneShow = u"Kill";
+        fiveTone.InfoStart = {.ToneSet = 2, .ToneCount = 3, .ToneLong = 70};
+        fiveTone.InfoStart.Tones = u"321";
+        fiveTone.Info[0] = {.ID = 1, .Valid = 1, .ToneSet = 2, .ToneCount = 5, .ToneLong = 70};
+        fiveTone.Info[0].Tones = u"12345";
+        fiveTone.Info[0].ToneShow = u"Call";
+        DTMFData& dtmf = data.Head.DTMFData;
+        dtmf.EncInfo[0].Code = u"123";
+        dtmf.EncInfo[0].Length = 3;
+        dtmf.Kill.Code = u"12";
+        dtmf.Kill.Length = 2;
+        data.Head.Tone2Data.Inf[0] = {.ID = 1, .Valid = 1, .FirstTone = 300, .SecondTone = 1000};
+        data.Head.Tone2Data.Inf[0].ToneShow = u"Two";
+        OneKeyData& oneTouch = data.Head.OneKeyData;
+        oneTouch.S_Content[0] = {.Valid = 1, .ID = 1};
+        oneTouch.S_Content[0].Content = u"State";
+        oneTouch.OneKeys[2].CallAttr = DigitalCallAttr;
+        oneTouch.OneKeys[2].CallList = 2;
+        oneTouch.OneKeys[2].CallKind = HotKeyGroupCall;
+        DTMFDecodeData& dtmfDecode = data.DTMF_Decodes.edit(0);
+        dtmfDecode = {.Valid = 1, .UncodeAck = 1};
+        dtmfDecode.ID = u"123";
+        dtmfDecode.Name = u"Decode";
+        Tone5DecodeData& fiveToneDecode = data.Tone5_Decodes.edit(0);
+        fiveToneDecode = {.Valid = 1, .UncodeToneSet = 1, .UncodeToneLong = 70, .UncodeAck = 1};
+        fiveToneDecode.UncodeTones = u"12345";
+        fiveToneDecode.ToneShow = u"Five";
+        data.AESKeys.edit(0) = {.id = 1, .num = 16};
+        data.AESKeys.edit(0).aeskey = u"0123456789ABCDEF";
+        data.ARC4Keys.edit(0) = {.id = 1};
+        data.ARC4Keys.edit(0).arc4key = u"0123456789";
         putChannel(data, 0, "Channel").Call_ID = 1;
         putChannel(data, 1, "Second", 145.5, AnalogChannel).Dec_DCS = 100;
         putRadioID(data, 0, "Radio", 1234567);
@@ -103,6 +137,18 @@ TEST_F(Damage, ANumberOutsideItsTableFailsTheStream)
         expectRefused(framed(handBuiltStream(1261, parts)), streamError);
 }
 
+TEST_F(Damage, AListEntryThatASaveWouldLeaveOutFailsTheStream)
+{
+    // The DTMF codes follow the head and the 5-tone settings: a code of length 1 opens, one of length 0 is
+    // not in use.
+    constexpr qsizetype DtmfCodes = 14 + 21;
+    const QByteArray stream = handBuiltStream(1261);
+    ASSERT_EQ(stream[DtmfCodes], '\0');
+    EXPECT_TRUE(open(framed(QByteArray(stream).replace(DtmfCodes, 1, hex("01 00 01 3100")))));
+    EXPECT_EQ(data.Head.DTMFData.EncInfo[0].Code.text(), u"1");
+    expectRefused(framed(QByteArray(stream).replace(DtmfCodes, 1, hex("01 00 00 3100"))), streamError);
+}
+
 QByteArray countedSample()
 {
     CountedFile file;
@@ -130,7 +176,8 @@ TEST_F(Damage, ANumberThatItsFieldCannotHoldIsRefusedAtTheDoorAndNamed)
         {{.zones = hex("01 04 02 0500 0600 0080 0600 5a00")},
          unfit.arg(row.arg(zones).arg(5) + ", " + GetLangText(T(10320, "Current Channel")), "32768")},
         {{.head = fileHead("DE5VUR2", "V100", -1)},
-         unfit.arg(GetLangText(T(12020, "Model Information")), "65535")},
+         unfit.arg(GetLangText(T(12020, "Model Information")) + ", " + GetLangText(T(103014, "Band")),
+                   "65535")},
         // A zone name that code page 936 cannot give back as the same bytes: a lead byte without its second,
         // which decoding drops.
         {{.zones = hex("01 04 02 0500 0600 0500 0600 5a8100")}, unfit.arg(row.arg(zones).arg(5), "Z")},
@@ -138,6 +185,16 @@ TEST_F(Damage, ANumberThatItsFieldCannotHoldIsRefusedAtTheDoorAndNamed)
     setAnsiCodePage(CodePage::SimplifiedChinese);
     for (const auto& [parts, cause] : cases)
         expectRefused(framed(handBuiltStream(1261, parts)), fileError + '\n' + cause);
+
+    // The analog emergency channel of the alarm settings, after 6 of their bytes, at 8001h.
+    constexpr qsizetype AnalogEmergencyChannel = 14 + 21 + 20 + 7 + 109 + 6;
+    QByteArray alarm = handBuiltStream(1261);
+    ASSERT_EQ(alarm.mid(AnalogEmergencyChannel, 2), hex("0101"));
+    alarm[AnalogEmergencyChannel + 1] = '\x80';
+    expectRefused(framed(alarm), fileError + '\n' +
+                                     unfit.arg(GetLangText(T(12026, "Alarm Settings")) + ", " +
+                                                   GetLangText(T(2609, "Emergency Channel")),
+                                               "32769"));
 
     // Bytes after the end of a text are the next field's, and the zone opens.
     EXPECT_TRUE(open(framed(handBuiltStream(1261, {.zones = hex("01 04 02 0500 0600 0500 0600 d6d000")}))));
@@ -147,18 +204,22 @@ TEST_F(Damage, ANumberThatItsFieldCannotHoldIsRefusedAtTheDoorAndNamed)
 TEST_F(Damage, EveryFieldAtTheTopOfItsWidthOpensAndSavesAlikeOrIsRefused)
 {
     const QByteArray file = everySection();
-    // The keys at the end are texts and bytes alone; of them the radii of the position-triggered zones count.
-    constexpr qsizetype KeysAndZones = 255 * 66 + 32 * 12 + 255 * 11;
-    const qsizetype radii = file.size() - 5 - 255 * 11 - 32 * 12;
+    // The keys and the position-triggered zones at the end are texts and bytes alone, but for the radii; each
+    // byte of the first key of each kind and of every zone is enough there.
+    const qsizetype arc4Keys = file.size() - 5 - 255 * 11, positionZones = arc4Keys - 32 * 12,
+                    aesKeys = positionZones - 255 * 66;
     int opened = 0;
     for (const int width : {1, 2, 3, 4}) {
-        for (qsizetype at = 23; at + width <= file.size() - 5 - KeysAndZones; at += width) {
+        for (qsizetype at = 23; at + width <= aesKeys; at += width) {
             QByteArray widened = file;
             widened.replace(at, width, QByteArray(width, '\xff'));
             opened += expectKeptOrRefused(widened);
         }
     }
-    for (qsizetype at = radii + 10; at < radii + 32 * 12; at += 12)
+    for (const auto& [first, count] : {std::pair{aesKeys, 66}, {positionZones, 32 * 12}, {arc4Keys, 11}})
+        for (qsizetype at = first; at < first + count; ++at)
+            opened += expectKeptOrRefused(QByteArray(file).replace(at, 1, "\xff"));
+    for (qsizetype at = positionZones + 10; at < positionZones + 32 * 12; at += 12)
         opened += expectKeptOrRefused(QByteArray(file).replace(at, 2, "\xff\xff"));
     EXPECT_GT(opened, 0);
 }

@@ -166,6 +166,24 @@ TEST_F(ListEditing, ScanListsFollowTheZonesThatGiveThemTheirMembers)
     EXPECT_THAT(listSlots(5), ElementsAre(0, 255, 255, 255, 255, 255, 255, 255));
 }
 
+TEST_F(ListEditing, APastedScanListKeepsOnlyTheMembersThatAZoneStillHolds)
+{
+    for (const int row : {2, 4})
+        putChannel(data, row, QString::number(row));
+    putZone(data, 0, "Two", {2});
+    putZone(data, 1, "Four", {4});
+    putScanList(data, 0, "Both", {2, 4}).ScanSet.Scn_PriorityCH1 = 4 + 2;
+    clipboard.List_Copy(data, ScanLists, 0);
+
+    // The copy still names channel 4 through the zone that is gone.
+    EXPECT_TRUE(List_Delete(data, Zones, 1));
+    EXPECT_TRUE(clipboard.List_Paste(data, ScanLists, 3));
+    const ScanData& pasted = data.Scans[3];
+    EXPECT_THAT(members(pasted.CH_Index, pasted.CHs), ElementsAre(2));
+    EXPECT_THAT(members(pasted.Zone_Index, pasted.CHs), ElementsAre(0));
+    EXPECT_EQ(pasted.ScanSet.Scn_PriorityCH1, 0);
+}
+
 TEST_F(ListEditing, AChannelInsertMovesTheReferencesAndDeletesTheLastChannel)
 {
     putChannel(data, 2, "Analog", 145.5, AnalogChannel);
