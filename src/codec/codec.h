@@ -12,11 +12,11 @@
 namespace radio {
 
 /// What a read or a write covers.
-struct CommObjFlags {
+struct TransferObjects {
     bool contactList = false; // the digital contact database
     bool otherData = true; // everything else, the digital contacts included
 
-    bool operator==(const CommObjFlags&) const = default;
+    bool operator==(const TransferObjects&) const = default;
 };
 
 /// Follows the encoding of a contact database of more than 3000 records, through its two phases.
@@ -27,12 +27,12 @@ public:
     virtual ~EncodeProgress() = default;
 
     virtual void phaseStarted(Phase phase) = 0;
-    virtual void SetProgressValue(int percent) = 0;
+    virtual void showPercent(int percent) = 0;
     virtual void phaseDone(Phase phase) = 0;
 };
 
 struct CodecContext {
-    CommObjFlags objects;
+    TransferObjects objects;
     std::uint16_t privacyValue = 0; // ProgramSettings::PrivacyValue()
     Messenger& messenger;
     EncodeProgress* progress = nullptr;

@@ -2,6 +2,7 @@
 
 #include "codec/codec.h"
 #include "codec/slot.h"
+#include "model/table.h"
 
 // Encoder and Decoder move records and lists between a data set and the image. Like the slots that they hand
 // to a layout, they have the same calls.
@@ -111,14 +112,6 @@ public:
     }
 
 private:
-    static auto& editRow(auto& list, int row)
-    {
-        if constexpr (requires { list.edit(row); })
-            return list.edit(row);
-        else
-            return list[row];
-    }
-
     int m_row = 0;
 };
 

@@ -61,7 +61,7 @@ void dropKeysOfDatabase(ContactKeys& keys)
 
 } // namespace
 
-ContactKeys ArrangeContactData(DataSet& data, CommObjFlags objects)
+ContactKeys ArrangeContactData(DataSet& data, TransferObjects objects)
 {
     ContactKeys keys;
     if (objects.otherData) {

@@ -23,7 +23,7 @@ struct ContactKeys {
 
 /// Moves the used rows of the address book and of the chosen contact lists to the front, as the radio needs
 /// them. References follow their contacts.
-ContactKeys ArrangeContactData(DataSet& data, CommObjFlags objects);
+ContactKeys ArrangeContactData(DataSet& data, TransferObjects objects);
 
 /// Sorts by key, leaving equal keys in the order of a selection sort: one that exchanges each position in
 /// turn with the earliest smallest key from there on. Calls `reached(position)` as it goes.

@@ -66,7 +66,7 @@ public:
         if (!m_progress)
             return;
         if (const auto percent = static_cast<int>(rounded(step * 100.0 / m_steps)); percent > m_percent)
-            m_progress->SetProgressValue(m_percent = percent);
+            m_progress->showPercent(m_percent = percent);
     }
 
     void finish() const

@@ -4,6 +4,7 @@
 #include "csv/csv_list_kind.h"
 #include "csv/reference_names.h"
 #include "model/program_settings.h"
+#include "model/table.h"
 
 #include <QHash>
 
@@ -48,6 +49,8 @@ struct Column {
     enum class Role { Plain, RowNumber, Key, Members };
 
     Column& alsoTitled(const Title& title);
+
+    /// Leaves the column out of an export unless `condition` holds; an import reads it either way.
     Column& writtenIf(bool condition);
     Column& is(Role role);
 
@@ -96,6 +99,7 @@ public:
     int row() const { return m_row; }
     bool isRowUsed() const { return !m_isUsed || m_isUsed(); }
 
+    /// Both write to `line`: the header, and the loaded row's cells.
     void Get_ListHeadLine(LineWriter& line) const;
     void Get_ListLine(LineWriter& line) const;
 
@@ -107,12 +111,7 @@ public:
     {
         const auto record = std::make_shared<typename List::value_type>();
         m_loaders.push_back([&list, record](int row) { *record = std::as_const(list)[row]; });
-        m_storers.push_back([&list, record](int row) {
-            if constexpr (requires { list.edit(row); })
-                list.edit(row) = *record;
-            else
-                list[row] = *record;
-        });
+        m_storers.push_back([&list, record](int row) { editRow(list, row) = *record; });
         return *record;
     }
 

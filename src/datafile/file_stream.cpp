@@ -30,6 +30,7 @@ constexpr TextId ModelInformation = T(12020, "Model Information"), ChannelList =
                  FriendList = T(12029, "Friends"), Aprs = T(12030, "APRS"),
                  PositionZoneList = T(12033, "GPS Roaming");
 
+/// A section that an older file lacks (`hasElseKeeps`) stays as Get_FileData_Ver() reset it.
 void sections(auto& s, auto& data)
 {
     s.section(ModelInformation);
@@ -61,7 +62,7 @@ void sections(auto& s, auto& data)
     s.section(DatabaseList);
     s.contactDatabase(data);
     s.section(FriendList);
-    if (s.has(1234))
+    if (s.hasElseKeeps(1234))
         s.friends(data);
     s.section(MessageList);
     s.list(data.PreSMSs, ByteList, [&](auto& message) { s.text(message.Context, 200); });
@@ -78,10 +79,10 @@ void sections(auto& s, auto& data)
     s.section(OptionalSettings);
     promptToneSection(s, data.OptToneTipData);
     s.text(data.GpsExampleText, 32);
-    if (s.has(1240))
+    if (s.hasElseKeeps(1240))
         s.decimal(Megahertz, data.AutoRepFreq);
     secondOptionSection(s, data.Head.OptionData);
-    if (s.has(1233)) {
+    if (s.hasElseKeeps(1233)) {
         s.section(Dtmf);
         dtmfDecodeSection(s, data.DTMF_Decodes);
         s.section(FiveTone);
@@ -90,9 +91,9 @@ void sections(auto& s, auto& data)
     s.section(OptionalSettings);
     optionExSection(s, data.OptionExData);
     s.section(Aprs);
-    if (s.has(1243))
+    if (s.hasElseKeeps(1243))
         siblingAprsSection(s, data.M71APRSData);
-    if (s.has(RoamingVersion)) {
+    if (s.hasElseKeeps(RoamingVersion)) {
         aprsSection(s, data.APRSData);
         s.section(RoamingChannelList);
         roamingChannelSection(s, data.Wander_CHs);
@@ -100,13 +101,13 @@ void sections(auto& s, auto& data)
         roamingZoneSection(s, data.RomaZones);
     }
     s.section(AesKeyList);
-    if (s.has(1251))
+    if (s.hasElseKeeps(1251))
         aesKeySection(s, data.AESKeys);
     s.section(PositionZoneList);
-    if (s.has(1258))
+    if (s.hasElseKeeps(1258))
         positionZoneSection(s, data.ZoneBars);
     s.section(Arc4KeyList);
-    if (s.has(1259))
+    if (s.hasElseKeeps(1259))
         arc4KeySection(s, data.ARC4Keys);
 }
 

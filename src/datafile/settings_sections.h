@@ -4,6 +4,11 @@
 #include "model/default_settings.h"
 
 // The sections of the stream that hold settings records. `s` is a StreamReader or a StreamWriter.
+//
+// A field that came with a version has a gate, and a file older than that version gives it by the gate's
+// rule: `s.bytesSince(v, ...)` reads it as 0; `if (s.hasElseKeeps(v))` leaves it as the data set held it;
+// after `if (s.has(v))` the code says what an older file gives. `s.unusedIn(v, n)` passes over n bytes that
+// only version v has.
 
 namespace radio::datafile {
 
@@ -194,7 +199,7 @@ void optionExSection(auto& s, auto& r)
     s.bytesSince(1256, r.GpsMode, r.ChanNumDisKind);
     s.bytesSince(1258, r.ZoneBarsEn);
     s.bytesSince(1260, r.WxAlarm);
-    if (s.has(1261))
+    if (s.hasElseKeeps(1261))
         s.byte(r.FixPosSel, r.PowerSel, r.LevelSel);
 }
 
@@ -242,7 +247,7 @@ void aprsTransmitFields(auto& s, auto& r)
 void aprsSection(auto& s, auto& r)
 {
     aprsTransmitFields(s, r);
-    if (!s.has(1254))
+    if (!s.hasElseKeeps(1254))
         return;
     s.byte(r.FixPoinsion2);
     s.text(r.GateAddEx, 36);
@@ -257,7 +262,7 @@ void aprsSection(auto& s, auto& r)
         s.byte(filter.SSID);
     s.bytesSince(1256, r.AnaAprsTx);
     s.bytesSince(1257, r.AprsVerify);
-    if (!s.has(1261))
+    if (!s.hasElseKeeps(1261))
         return;
     for (std::size_t p = 0; p < r.ExLatiDegree.size(); ++p) {
         s.byte(r.ExLongtiDegree[p], r.ExLongtiMinInt[p], r.ExLongtiMinMark[p], r.ExLongtiKind[p],

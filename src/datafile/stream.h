@@ -110,10 +110,15 @@ public:
 
     const StreamPlace& place() const { return m_place; }
 
-    /// Whether the stream is of that version or a later one.
+    /// Whether the stream is of that version or a later one, where the code beside says what an earlier one
+    /// gives.
     bool has(int version) { return self().version() >= version; }
 
-    /// One-byte fields that came with a version; they are 0 in an earlier stream.
+    /// The gate of fields that came with a version and that an earlier stream leaves as the data set holds
+    /// them: whether the stream is of that version or a later one.
+    bool hasElseKeeps(int version) { return has(version); }
+
+    /// The gate of one-byte fields that came with a version and that an earlier stream reads as 0.
     void bytesSince(int version, auto&... fields)
     {
         if (has(version))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafile/stream.h"
+#include "model/table.h"
 
 #include <QByteArrayView>
 
@@ -116,20 +117,12 @@ private:
                 return;
             previous = row;
             atRow(row);
-            auto& entry = edit(entries, row);
+            auto& entry = editRow(entries, row);
             fields(entry);
             if constexpr (requires { entry.Valid; })
                 entry.Valid = 1;
             require(isStored(row, std::as_const(entry)));
         }
-    }
-
-    static auto& edit(auto& entries, int row)
-    {
-        if constexpr (requires { entries.edit(row); })
-            return entries.edit(row);
-        else
-            return entries[row];
     }
 
     /// Returns ok().

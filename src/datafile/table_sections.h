@@ -3,7 +3,9 @@
 #include "datafile/settings_sections.h"
 #include "model/defaults.h"
 
-// The sections of the stream that hold lists. `s` is a StreamReader or a StreamWriter.
+// The sections of the stream that hold lists. `s` is a StreamReader or a StreamWriter. Version gates are
+// those of settings_sections.h: `bytesSince` reads a field as 0 from an older file, `has` has the older form
+// beside.
 
 namespace radio::datafile {
 

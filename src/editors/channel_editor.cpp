@@ -10,7 +10,6 @@
 #include "model/text_ids.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace radio {
 
@@ -19,13 +18,6 @@ namespace {
 constexpr TextId Title = T(20000, "Channel");
 constexpr TextId DefaultChannelCommand = T(29008, "Default Channel…");
 constexpr TextId NameAndFrequenciesRepeated = T(99013, "Another channel has this name and the same…");
-
-/// A menu entry's text without its shortcut, which Chinese puts in brackets, and without its dots.
-QString titleOfCommand(TextId command)
-{
-    static const QRegularExpression marks(R"(\(&.\)|&|…)");
-    return GetLangText(command).remove(marks);
-}
 
 } // namespace
 
@@ -37,7 +29,7 @@ Frm_X_CH::Frm_X_CH(Workspace& workspace, QWidget* parent, Mode mode)
     setHelpPage("FrmChannelInformation");
     addFields();
     if (mode == Mode::DefaultChannel) {
-        detachFromList(titleOfCommand(DefaultChannelCommand));
+        detachFromList(withoutMenuMarks(GetLangText(DefaultChannelCommand)));
         m_receiveField->focus(); // in the name box, an empty name would be filled
     }
 }

@@ -26,6 +26,11 @@ inline QString withoutShortcut(QString name)
     return name.replace(u'&', QStringLiteral("&&"));
 }
 
+/// A menu entry's text as a title or a tip: without the mark of its shortcut, which Chinese texts put in
+/// brackets
+/// ("(&F)"), and without its closing dots.
+QString withoutMenuMarks(QString entry);
+
 namespace ButtonText {
 
 inline constexpr TextId Ok = T(90000, "OK");

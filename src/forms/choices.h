@@ -51,8 +51,17 @@ int shownPosition(const Choices& choices, int value);
 /// The text of the entry at shownPosition().
 QString shownText(const Choices& choices, int value);
 
-/// Replaces a value that no entry has by that of the first entry. An empty list changes nothing.
+/// Replaces a value that no entry has by that of the first entry. An empty list changes nothing. A value that
+/// only has to lie in a range is held there by keepWithin().
 void normalise(const IntValue& value, const Choices& choices);
+
+/// Replaces a value outside `first` to `last` by `otherwise`.
+template <typename Value>
+void keepWithin(Value& value, int first, int last, int otherwise)
+{
+    if (value < first || value > last)
+        value = static_cast<Value>(otherwise);
+}
 
 /// What a field takes as its list: fixed entries, texts in braces as for listOf(), or a function that is
 /// asked again after every change in the form.

@@ -123,7 +123,7 @@ void markIndexedLists(BlockSet& blocks, const MemoryImage& image)
 
 } // namespace
 
-BlockSet MarkCommBlocks(CommObjFlags objects)
+BlockSet MarkCommBlocks(TransferObjects objects)
 {
     BlockSet blocks;
     blocks.add(PasswordBlock);
@@ -134,7 +134,7 @@ BlockSet MarkCommBlocks(CommObjFlags objects)
     return blocks;
 }
 
-BlockSet MarkFixedBlocks(const MemoryImage& image, CommObjFlags objects)
+BlockSet MarkFixedBlocks(const MemoryImage& image, TransferObjects objects)
 {
     BlockSet blocks;
     if (!objects.otherData)
@@ -148,7 +148,7 @@ BlockSet MarkFixedBlocks(const MemoryImage& image, CommObjFlags objects)
     return blocks;
 }
 
-BlockSet MarkRecordBlocks(const MemoryImage& image, CommObjFlags objects)
+BlockSet MarkRecordBlocks(const MemoryImage& image, TransferObjects objects)
 {
     BlockSet blocks;
     if (objects.contactList)

@@ -7,12 +7,12 @@
 namespace radio {
 
 /// The first pass: the password block and the headers of the chosen contact lists.
-BlockSet MarkCommBlocks(CommObjFlags objects);
+BlockSet MarkCommBlocks(TransferObjects objects);
 
 /// The second pass: the settings, and the bitmaps and indexes of the lists.
-BlockSet MarkFixedBlocks(const MemoryImage& image, CommObjFlags objects);
+BlockSet MarkFixedBlocks(const MemoryImage& image, TransferObjects objects);
 
 /// The last pass: the records that are in use.
-BlockSet MarkRecordBlocks(const MemoryImage& image, CommObjFlags objects);
+BlockSet MarkRecordBlocks(const MemoryImage& image, TransferObjects objects);
 
 } // namespace radio

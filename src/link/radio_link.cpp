@@ -121,7 +121,7 @@ bool RadioLink::transferBlocks(TransferKind kind, TransferView& view, const Step
                                const std::function<void()>& takeResult)
 {
     return transfer(
-        kind, view, [&](Session& session) { return session.checkPassword() && steps(session); },
+        kind, view, [&](Session& session) { return session.unlock() && steps(session); },
         [&] {
             if (takeResult)
                 takeResult();

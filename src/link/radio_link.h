@@ -18,7 +18,7 @@ public:
     RadioLink(Workspace& workspace, std::unique_ptr<Port> port);
 
     /// What the next read or write covers.
-    radio::CommObjFlags CommObjFlags;
+    TransferObjects CommObjFlags;
 
     bool isBusy() const { return m_commType != TransferKind::None; }
 

@@ -18,11 +18,11 @@ bool forEachBlock(const BlockSet& blocks, TransferView* view, auto move)
     int blocksDone = 0;
     int lastPercentShown = 0;
     if (view)
-        view->SetProgressValue(0);
+        view->showPercent(0);
     for (auto address = blocks.next(0); address; address = blocks.next(*address + BlockSize)) {
         const int percent = *roundTo<int>(100.0 * ++blocksDone / blocksInPass);
         if (view && std::exchange(lastPercentShown, percent) != percent)
-            view->SetProgressValue(percent);
+            view->showPercent(percent);
         if (!move(*address))
             return false;
     }
@@ -35,7 +35,7 @@ bool Session::connect(TransferKind kind, Workspace& workspace)
 {
     if (!m_exchange.SendCommData(connectRequest()))
         return false;
-    m_view.SetProgressValue(0);
+    m_view.showPercent(0);
     const auto reply = m_exchange.SendCommData(identifyRequest());
     if (!reply)
         return false;
@@ -61,7 +61,7 @@ bool Session::CheckRadioModel(TransferKind kind, Workspace& workspace)
     return objections.isEmpty();
 }
 
-bool Session::checkPassword()
+bool Session::unlock()
 {
     const auto reply = m_exchange.SendCommData(blockReadRequest(memory::PasswordBlock.start));
     return reply && CheckPassWord(dataOf(*reply));

@@ -28,9 +28,9 @@ public:
     bool connect(TransferKind kind, Workspace& workspace);
     const RadioIdentity& identity() const { return m_identity; }
 
-    /// Every transfer passes this before its own frames. Reading the password block with readBlocks() does it
-    /// as well.
-    bool checkPassword();
+    /// Reads the password block and passes CheckPassWord(). Every transfer does so before its own frames;
+    /// reading the password block with readBlocks() checks it as well.
+    bool unlock();
 
     /// Both go through the blocks in ascending order.
     bool readBlocks(const BlockSet& blocks, MemoryImage& image, Progress progress);

@@ -7,6 +7,7 @@ namespace {
 
 void Init5ToneData(Tone5Data& tone5)
 {
+    // Only the fields named here change; Reserved, and the start and end codes but for their Valid, stay.
     tone5.Reserved0 = 0;
     tone5.UncodeAck = 0;
     tone5.UncodeToneSet = 0;
@@ -126,6 +127,7 @@ std::array<ToneTipData, 5> threeBeeps(std::int32_t hertz)
 
 void initAPRSData(APRSData& aprs)
 {
+    // Only the fields named here change; AnaAprsBusy, HideUpId, HideUpAttr and all from FixPoinsion2 on stay.
     aprs.AprsUpDate = 0;
     aprs.AprsTxFreq = 145.0;
     aprs.AprsTxDelay = 0;
@@ -169,6 +171,7 @@ void initAPRSData(APRSData& aprs)
 
 void InitAlertData(AlertData& alert)
 {
+    // Only the fields named here change; of the alarm contact, all but type, name, city, code and ring stay.
     alert.AnaKind = 0;
     alert.ToneType = 0;
     alert.Tone_ID = 0;

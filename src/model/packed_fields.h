@@ -7,6 +7,10 @@
 #include <concepts>
 
 // The fields of every record in their packed order. `io` takes any number of fields.
+//
+// The optional settings, which a CSV list carries field by field under fixed keys, have their fields listed
+// once with their keys in optionFields(), which calls `field(key, member)` for each field in packed order; an
+// array is one field under one key. Their packed order and their CSV columns are both taken from that list.
 
 namespace radio {
 
@@ -183,38 +187,184 @@ void packedFields(auto& io, RecordOf<Tone2DecodeData> auto& r)
     io(r.ID, r.Valid, r.FirstTone, r.SecondTone, r.Decode_ACK, r.ToneShow, r.Reserved);
 }
 
-void packedFields(auto& io, RecordOf<OptionData> auto& r)
+void optionFields(auto&& field, RecordOf<OptionData> auto& r)
 {
-    io(r.Beep, r.DSP, r.KeyLock, r.AutoPowerOff, r.TOT, r.Language, r.StartDspSet, r.Password, r.Step, r.SQL1,
-       r.SQL2, r.PowerSave, r.VOX, r.VOX_Delay, r.ScanType, r.MicLevel, r.PF, r.RMV1, r.RMV2, r.STE_Type,
-       r.STE_Freq, r.GroupTalkHold, r.PersonTalkHold, r.PreWave, r.Preamble, r.Work_FMCH, r.FM_VFO,
-       r.Work_Zone1, r.Work_Zone2, r.FM_En, r.Record_En, r.FailAlarm, r.MonType, r.Lightness,
-       r.AutoBKLightTime, r.Gps, r.MsgRing, r.FreqDis, r.FmMon, r.MainState, r.SubMode, r.TBST, r.CallRing,
-       r.TmZone, r.TalkTips, r.OverVoice, r.VoxHeadset, r.Start_Char, r.Reserved_Start_Char, r.Password_Char,
-       r.Reserved_EMG_Kind, r.Voice_Note, r.SqOnVoice, r.IdleWait, r.MissCallFilter, r.Boot_Sound,
-       r.TalkOverPoint, r.MaxVol, r.DigiStunKillEn, r.Reserved_DigiKillEn, r.RemoteMoniEn, r.GpsReplyEn,
-       r.ContactOutSetEn, r.Start_Char2, r.Reserved_Bytes1, r.PfLongTime, r.VolNoteEn, r.AutoRepeater,
-       r.DigiMoni, r.AprsUpDate, r.AprsTxFreq, r.ManDownWait, r.AnaHoldTime, r.DateDisKind, r.VfoScanFreq,
-       r.UhfAutoRep, r.VhfAutoRep, r.CurTalkPathHold, r.PriZoneA, r.PriZoneB, r.EnSoundEffect, r.MsgOacsuSet,
-       r.DigiMoniCc, r.DigiMoniId, r.DigiMoniSlot, r.LastCallDis, r.EarMaxVol, r.GpsTextUsed, r.RecordDelay,
-       r.CallModeDisKind, r.CallSignRedDis, r.SimpRepter, r.MeasurePeriod, r.SimpRepterVoiceEn,
-       r.MenuDisWorkContact, r.KeyVoiceSet, r.Opt_KeyLock, r.TxLastCallDis, r.SmsFormat, r.SimpRepterSlot,
-       r.DisUnitSet, r.AutoRepeaterB, r.Reserved_Bytes2, r.Scan_Pri_Current, r.GroupCallS_Ext,
-       r.Contact_Compression, r.RX_Contact_Compression, r.File_Optimization);
+    field("Beep", r.Beep);
+    field("DSP", r.DSP);
+    field("KeyLock", r.KeyLock);
+    field("AutoPowerOff", r.AutoPowerOff);
+    field("TOT", r.TOT);
+    field("Language", r.Language);
+    field("StartDspSet", r.StartDspSet);
+    field("Password", r.Password);
+    field("Step", r.Step);
+    field("SQL1", r.SQL1);
+    field("SQL2", r.SQL2);
+    field("PowerSave", r.PowerSave);
+    field("VOX", r.VOX);
+    field("VOX_Delay", r.VOX_Delay);
+    field("ScanType", r.ScanType);
+    field("MicLevel", r.MicLevel);
+    field("PF", r.PF);
+    field("RMV1", r.RMV1);
+    field("RMV2", r.RMV2);
+    field("STE_Type", r.STE_Type);
+    field("STE_Freq", r.STE_Freq);
+    field("GroupTalkHold", r.GroupTalkHold);
+    field("PersonTalkHold", r.PersonTalkHold);
+    field("PreWave", r.PreWave);
+    field("Preamble", r.Preamble);
+    field("Work_FMCH", r.Work_FMCH);
+    field("FM_VFO", r.FM_VFO);
+    field("Work_Zone1", r.Work_Zone1);
+    field("Work_Zone2", r.Work_Zone2);
+    field("FM_En", r.FM_En);
+    field("Record_En", r.Record_En);
+    field("FailAlarm", r.FailAlarm);
+    field("MonType", r.MonType);
+    field("Lightness", r.Lightness);
+    field("AutoBKLightTime", r.AutoBKLightTime);
+    field("Gps", r.Gps);
+    field("MsgRing", r.MsgRing);
+    field("FreqDis", r.FreqDis);
+    field("FmMon", r.FmMon);
+    field("MainState", r.MainState);
+    field("SubMode", r.SubMode);
+    field("TBST", r.TBST);
+    field("CallRing", r.CallRing);
+    field("TmZone", r.TmZone);
+    field("TalkTips", r.TalkTips);
+    field("OverVoice", r.OverVoice);
+    field("VoxHeadset", r.VoxHeadset);
+    field("Start_Char", r.Start_Char);
+    field("Reserved_Start_Char", r.Reserved_Start_Char);
+    field("Password_Char", r.Password_Char);
+    field("Reserved_EMG_Kind", r.Reserved_EMG_Kind);
+    field("Voice_Note", r.Voice_Note);
+    field("SqOnVoice", r.SqOnVoice);
+    field("IdleWait", r.IdleWait);
+    field("MissCallFilter", r.MissCallFilter);
+    field("Boot_Sound", r.Boot_Sound);
+    field("TalkOverPoint", r.TalkOverPoint);
+    field("MaxVol", r.MaxVol);
+    field("DigiStunKillEn", r.DigiStunKillEn);
+    field("Reserved_DigiKillEn", r.Reserved_DigiKillEn);
+    field("RemoteMoniEn", r.RemoteMoniEn);
+    field("GpsReplyEn", r.GpsReplyEn);
+    field("ContactOutSetEn", r.ContactOutSetEn);
+    field("Start_Char2", r.Start_Char2);
+    field("Reserved_Bytes1", r.Reserved_Bytes1);
+    field("PfLongTime", r.PfLongTime);
+    field("VolNoteEn", r.VolNoteEn);
+    field("AutoRepeater", r.AutoRepeater);
+    field("DigiMoni", r.DigiMoni);
+    field("AprsUpDate", r.AprsUpDate);
+    field("AprsTxFreq", r.AprsTxFreq);
+    field("ManDownWait", r.ManDownWait);
+    field("AnaHoldTime", r.AnaHoldTime);
+    field("DateDisKind", r.DateDisKind);
+    field("VfoScanFreq", r.VfoScanFreq);
+    field("UhfAutoRep", r.UhfAutoRep);
+    field("VhfAutoRep", r.VhfAutoRep);
+    field("CurTalkPathHold", r.CurTalkPathHold);
+    field("PriZoneA", r.PriZoneA);
+    field("PriZoneB", r.PriZoneB);
+    field("EnSoundEffect", r.EnSoundEffect);
+    field("MsgOacsuSet", r.MsgOacsuSet);
+    field("DigiMoniCc", r.DigiMoniCc);
+    field("DigiMoniId", r.DigiMoniId);
+    field("DigiMoniSlot", r.DigiMoniSlot);
+    field("LastCallDis", r.LastCallDis);
+    field("EarMaxVol", r.EarMaxVol);
+    field("GpsTextUsed", r.GpsTextUsed);
+    field("RecordDelay", r.RecordDelay);
+    field("CallModeDisKind", r.CallModeDisKind);
+    field("CallSignRedDis", r.CallSignRedDis);
+    field("SimpRepter", r.SimpRepter);
+    field("MeasurePeriod", r.MeasurePeriod);
+    field("SimpRepterVoiceEn", r.SimpRepterVoiceEn);
+    field("MenuDisWorkContact", r.MenuDisWorkContact);
+    field("KeyVoiceSet", r.KeyVoiceSet);
+    field("Opt_KeyLock", r.Opt_KeyLock);
+    field("TxLastCallDis", r.TxLastCallDis);
+    field("SmsFormat", r.SmsFormat);
+    field("SimpRepterSlot", r.SimpRepterSlot);
+    field("DisUnitSet", r.DisUnitSet);
+    field("AutoRepeaterB", r.AutoRepeaterB);
+    field("Reserved_Bytes2", r.Reserved_Bytes2);
+    field("Scan_Pri_Current", r.Scan_Pri_Current);
+    field("GroupCallS_Ext", r.GroupCallS_Ext);
+    field("Contact_Compression", r.Contact_Compression);
+    field("RX_Contact_Compression", r.RX_Contact_Compression);
+    field("File_Optimization", r.File_Optimization);
 }
 
-void packedFields(auto& io, RecordOf<OptionExData> auto& r)
+void optionFields(auto&& field, RecordOf<OptionExData> auto& r)
 {
-    io(r.StartChUse, r.StartZone1, r.StartZone2, r.StartCurChan1, r.StartCurChan2, r.BookOwnId,
-       r.LastHeardChanSet, r.RxDimWait, r.SctTxTalkAliasEn, r.SctTxTalkAliasKind, r.ExTxTalkAliasName,
-       r.SctRxTalkAliasDis, r.WorkCharDisColour, r.WorkBackPic, r.CurRoamZone, r.TimeRoamOn, r.BsModeCheck,
-       r.OutRepNote, r.OutNoteTimes, r.TimeBsCheck, r.BsCheckTimes, r.FixRomanStartOp, r.RoamPerod,
-       r.RoamEffectWait, r.RoamEffectChanDis, r.FixTimeMute, r.DisplayMode, r.DialGroupHold,
-       r.DialPrivateHold, r.SctTalkAliasForm, r.DigiEmgKind, r.ZoneNameColourA, r.ZoneNameColourB,
-       r.ChanNameColourA, r.ChanNameColourB, r.BlueToothOn, r.MicInBlueTooth, r.SpkInBlueTooth, r.BhtMicGain,
-       r.BhtSpkGain, r.BhtHoldTime, r.BhtHoldDelay, r.BhtPttHold, r.PttSleepTime, r.AnaSqOnVoice, r.AnaMic,
-       r.TotPreEn, r.TxAgcCon, r.GpsMode, r.ChanNumDisKind, r.ZoneBarsEn, r.WxAlarm, r.FixPosSel, r.PowerSel,
-       r.LevelSel, r.Reserved);
+    field("StartChUse", r.StartChUse);
+    field("StartZone1", r.StartZone1);
+    field("StartZone2", r.StartZone2);
+    field("StartCurChan1", r.StartCurChan1);
+    field("StartCurChan2", r.StartCurChan2);
+    field("BookOwnId", r.BookOwnId);
+    field("LastHeardChanSet", r.LastHeardChanSet);
+    field("RxDimWait", r.RxDimWait);
+    field("SctTxTalkAliasEn", r.SctTxTalkAliasEn);
+    field("SctTxTalkAliasKind", r.SctTxTalkAliasKind);
+    field("ExTxTalkAliasName", r.ExTxTalkAliasName);
+    field("SctRxTalkAliasDis", r.SctRxTalkAliasDis);
+    field("WorkCharDisColour", r.WorkCharDisColour);
+    field("WorkBackPic", r.WorkBackPic);
+    field("CurRoamZone", r.CurRoamZone);
+    field("TimeRoamOn", r.TimeRoamOn);
+    field("BsModeCheck", r.BsModeCheck);
+    field("OutRepNote", r.OutRepNote);
+    field("OutNoteTimes", r.OutNoteTimes);
+    field("TimeBsCheck", r.TimeBsCheck);
+    field("BsCheckTimes", r.BsCheckTimes);
+    field("FixRomanStartOp", r.FixRomanStartOp);
+    field("RoamPerod", r.RoamPerod);
+    field("RoamEffectWait", r.RoamEffectWait);
+    field("RoamEffectChanDis", r.RoamEffectChanDis);
+    field("FixTimeMute", r.FixTimeMute);
+    field("DisplayMode", r.DisplayMode);
+    field("DialGroupHold", r.DialGroupHold);
+    field("DialPrivateHold", r.DialPrivateHold);
+    field("SctTalkAliasForm", r.SctTalkAliasForm);
+    field("DigiEmgKind", r.DigiEmgKind);
+    field("ZoneNameColourA", r.ZoneNameColourA);
+    field("ZoneNameColourB", r.ZoneNameColourB);
+    field("ChanNameColourA", r.ChanNameColourA);
+    field("ChanNameColourB", r.ChanNameColourB);
+    field("BlueToothOn", r.BlueToothOn);
+    field("MicInBlueTooth", r.MicInBlueTooth);
+    field("SpkInBlueTooth", r.SpkInBlueTooth);
+    field("BhtMicGain", r.BhtMicGain);
+    field("BhtSpkGain", r.BhtSpkGain);
+    field("BhtHoldTime", r.BhtHoldTime);
+    field("BhtHoldDelay", r.BhtHoldDelay);
+    field("BhtPttHold", r.BhtPttHold);
+    field("PttSleepTime", r.PttSleepTime);
+    field("AnaSqOnVoice", r.AnaSqOnVoice);
+    field("AnaMic", r.AnaMic);
+    field("TotPreEn", r.TotPreEn);
+    field("TxAgcCon", r.TxAgcCon);
+    field("GpsMode", r.GpsMode);
+    field("ChanNumDisKind", r.ChanNumDisKind);
+    field("ZoneBarsEn", r.ZoneBarsEn);
+    field("WxAlarm", r.WxAlarm);
+    field("FixPosSel", r.FixPosSel);
+    field("PowerSel", r.PowerSel);
+    field("LevelSel", r.LevelSel);
+    field("Reserved", r.Reserved);
+}
+
+template <typename T>
+concept OptionalSettingsRecord = RecordOf<T, OptionData> || RecordOf<T, OptionExData>;
+
+void packedFields(auto& io, OptionalSettingsRecord auto& r)
+{
+    optionFields([&io](const char*, auto& member) { io(member); }, r);
 }
 
 void packedFields(auto& io, RecordOf<ToneTipData> auto& r)

@@ -139,4 +139,13 @@ private:
     std::vector<std::shared_ptr<Page>> m_pages = std::vector<std::shared_ptr<Page>>(PageCount);
 };
 
+/// Row `row` of a Table for writing, or of an array or other list that has no pages to share.
+auto& editRow(auto& list, int row)
+{
+    if constexpr (requires { list.edit(row); })
+        return list.edit(row);
+    else
+        return list[row];
+}
+
 } // namespace radio

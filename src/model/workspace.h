@@ -37,7 +37,8 @@ public:
     /// The data as it was last created, loaded, saved or read from the radio.
     const DataSet& FileCopy() const { return m_fileCopy; }
 
-    /// Takes the live data as the file copy.
+    /// Writes both: names this model in the live data's file head (SetFileHead), then copies the live data
+    /// over the file copy.
     void GetCurAllData();
 
     /// Makes a loaded or read data set both the live one and the file copy.

@@ -150,7 +150,7 @@ void FrmAlert::normaliseHiddenSettings()
     const auto trim = [](auto&... texts) { ((texts = texts.view()), ...); };
     ContactData& target = m_alert.AlarmContact;
     trim(target.Name, target.City, m_alert.AlarmSms, m_alert.StunSms, m_alert.KillSms, m_alert.WakeSms);
-    normalise(target.Ring, numbers(0, LastRing));
+    keepWithin(target.Ring, 0, LastRing, 0);
 }
 
 bool FrmAlert::store()

@@ -45,14 +45,14 @@ Frm_Opt::Frm_Opt(Workspace& workspace, QWidget* parent, TonePlayer player)
 /// Settings that no tab shows are held to their ranges like the others.
 void Frm_Opt::normaliseHiddenSettings()
 {
-    normalise(m_option.MonType, numbers(0, 1));
-    normalise(m_option.FreqDis, numbers(0, 1));
-    normalise(m_option.Voice_Note, numbers(0, 1));
-    normalise(m_option.TalkOverPoint, numbers(0, 1));
-    normalise(m_option.FM_En, numbers(0, 1));
-    normalise(m_option.AprsUpDate, numbers(0, 2));
-    normalise(m_extra.DialGroupHold, numbers(1, 31));
-    normalise(m_extra.DialPrivateHold, numbers(1, 31));
+    keepWithin(m_option.MonType, 0, 1, 0);
+    keepWithin(m_option.FreqDis, 0, 1, 0);
+    keepWithin(m_option.Voice_Note, 0, 1, 0);
+    keepWithin(m_option.TalkOverPoint, 0, 1, 0);
+    keepWithin(m_option.FM_En, 0, 1, 0);
+    keepWithin(m_option.AprsUpDate, 0, 2, 0);
+    keepWithin(m_extra.DialGroupHold, 1, 31, 1);
+    keepWithin(m_extra.DialPrivateHold, 1, 31, 1);
 }
 
 bool Frm_Opt::store()

@@ -1,11 +1,11 @@
 #include "shell/main_menus.h"
 
+#include "forms/caption.h"
 #include "shell/commands.h"
 #include "shell/icons.h"
 #include "shell/main_window.h"
 
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -29,10 +29,9 @@ MainMenus::MainMenus(frmMain& window) : m_window(window), m_toolBar(window.addTo
 
 void MainMenus::retranslate()
 {
-    static const QRegularExpression menuMarks(R"(\(&.\)|&|…)");
     for (const auto& [action, text] : m_texts) {
         action->setText(GetLangText(text));
-        action->setToolTip(GetLangText(text).remove(menuMarks));
+        action->setToolTip(withoutMenuMarks(GetLangText(text)));
     }
 }
 

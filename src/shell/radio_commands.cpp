@@ -22,7 +22,7 @@ bool prepareTransfer(frmMain& window, TextId question)
     MessageBoxes messenger(&window);
     if (messenger.ask(GetLangText(question), Messenger::Question::OkCancel) != Messenger::Answer::Ok)
         return false;
-    CommObjFlags& objects = window.link().CommObjFlags;
+    TransferObjects& objects = window.link().CommObjFlags;
     if (!window.workspace().settings().IsDomesticEdition())
         Frm_Comm_Obj(objects, &window).exec();
     if (objects.contactList || objects.otherData)

@@ -15,12 +15,4 @@ inline constexpr int ToneNameLength = 7;
 /// further leading zeros. Empty for anything but digits.
 QString Format_DecodeCode(QStringView text);
 
-/// Replaces a value outside `first` to `last`.
-template <typename Value>
-void keepWithin(Value& value, int first, int last, int otherwise)
-{
-    if (value < first || value > last)
-        value = static_cast<Value>(otherwise);
-}
-
 } // namespace radio

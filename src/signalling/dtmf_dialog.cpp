@@ -1,5 +1,6 @@
 #include "signalling/dtmf_dialog.h"
 
+#include "forms/choices.h"
 #include "forms/edit_grid.h"
 #include "model/call_texts.h"
 #include "signalling/common_rules.h"

@@ -1,5 +1,6 @@
 #include "signalling/dtmf_rules.h"
 
+#include "forms/choices.h"
 #include "model/code_texts.h"
 #include "platform/numbers.h"
 #include "signalling/common_rules.h"

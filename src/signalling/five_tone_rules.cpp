@@ -1,5 +1,6 @@
 #include "signalling/five_tone_rules.h"
 
+#include "forms/choices.h"
 #include "model/code_texts.h"
 #include "model/five_tone_standards.h"
 #include "model/table.h"

@@ -1,5 +1,6 @@
 #include "signalling/info_code_rules.h"
 
+#include "forms/choices.h"
 #include "signalling/common_rules.h"
 #include "signalling/five_tone_rules.h"
 

@@ -1,5 +1,6 @@
 #include "signalling/two_tone_rules.h"
 
+#include "forms/choices.h"
 #include "model/code_texts.h"
 #include "model/table.h"
 #include "platform/numbers.h"

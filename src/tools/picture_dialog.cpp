@@ -33,7 +33,7 @@ public:
 
     void transferStarted(TransferKind) override { m_dialog.showTransfer(true); }
     void transferEnded() override { m_dialog.showTransfer(false); }
-    void SetProgressValue(int percent) override { m_dialog.m_bar->setValue(percent); }
+    void showPercent(int percent) override { m_dialog.m_bar->setValue(percent); }
 
 private:
     Frm_Pic& m_dialog;

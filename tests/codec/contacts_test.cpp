@@ -185,7 +185,7 @@ TEST_F(Contacts, OnlyALargeDatabaseReportsProgress)
         {
             calls << (phase == Phase::ReadDataToWrite ? "read" : "order");
         }
-        void SetProgressValue(int percent) override { calls << QString::number(percent); }
+        void showPercent(int percent) override { calls << QString::number(percent); }
         void phaseDone(Phase) override { calls << "done"; }
         QStringList calls;
     } recorder;

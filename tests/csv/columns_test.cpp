@@ -157,6 +157,255 @@ TEST_F(CsvColumns, OptionalSettingsStandUnderTheirKeys)
     }
 }
 
+/// Sets a field of the optional settings to `value`, or for a text to its digits.
+void assign(auto& field, int value)
+{
+    if constexpr (requires { field.capacity; })
+        field = QString::number(value);
+    else
+        field = static_cast<std::remove_reference_t<decltype(field)>>(value);
+}
+
+template <auto Member>
+void option(DataSet& data, int value)
+{
+    assign(data.Head.OptionData.*Member, value);
+}
+
+template <auto Member, int Element>
+void optionElement(DataSet& data, int value)
+{
+    assign((data.Head.OptionData.*Member)[Element], value);
+}
+
+template <auto Member>
+void extra(DataSet& data, int value)
+{
+    assign(data.OptionExData.*Member, value);
+}
+
+struct OptionalSettingColumn {
+    int position;
+    const char* key;
+    void (*set)(DataSet& data, int value);
+};
+
+/// Every column of the optional settings: its position, its key and the field that it carries.
+const std::vector<OptionalSettingColumn> OptionalSettingColumns{
+    {1, "Beep", option<&OptionData::Beep>},
+    {2, "DSP", option<&OptionData::DSP>},
+    {3, "KeyLock", option<&OptionData::KeyLock>},
+    {4, "AutoPowerOff", option<&OptionData::AutoPowerOff>},
+    {5, "TOT", option<&OptionData::TOT>},
+    {6, "Language", option<&OptionData::Language>},
+    {7, "StartDspSet", option<&OptionData::StartDspSet>},
+    {8, "Password", option<&OptionData::Password>},
+    {9, "Step", option<&OptionData::Step>},
+    {10, "SQL1", option<&OptionData::SQL1>},
+    {11, "SQL2", option<&OptionData::SQL2>},
+    {12, "PowerSave", option<&OptionData::PowerSave>},
+    {13, "VOX", option<&OptionData::VOX>},
+    {14, "VOX_Delay", option<&OptionData::VOX_Delay>},
+    {15, "ScanType", option<&OptionData::ScanType>},
+    {16, "MicLevel", option<&OptionData::MicLevel>},
+    {17, "RMV1", option<&OptionData::RMV1>},
+    {18, "RMV2", option<&OptionData::RMV2>},
+    {19, "STE_Type", option<&OptionData::STE_Type>},
+    {20, "STE_Freq", option<&OptionData::STE_Freq>},
+    {21, "GroupTalkHold", option<&OptionData::GroupTalkHold>},
+    {22, "PersonTalkHold", option<&OptionData::PersonTalkHold>},
+    {23, "PreWave", option<&OptionData::PreWave>},
+    {24, "Preamble", option<&OptionData::Preamble>},
+    {25, "Work_FMCH", option<&OptionData::Work_FMCH>},
+    {26, "FM_VFO", option<&OptionData::FM_VFO>},
+    {27, "Work_Zone1", option<&OptionData::Work_Zone1>},
+    {28, "Work_Zone2", option<&OptionData::Work_Zone2>},
+    {29, "FM_En", option<&OptionData::FM_En>},
+    {30, "Record_En", option<&OptionData::Record_En>},
+    {31, "FailAlarm", option<&OptionData::FailAlarm>},
+    {32, "MonType", option<&OptionData::MonType>},
+    {33, "Lightness", option<&OptionData::Lightness>},
+    {34, "AutoBKLightTime", option<&OptionData::AutoBKLightTime>},
+    {35, "Gps", option<&OptionData::Gps>},
+    {36, "MsgRing", option<&OptionData::MsgRing>},
+    {37, "FreqDis", option<&OptionData::FreqDis>},
+    {38, "FmMon", option<&OptionData::FmMon>},
+    {39, "MainState", option<&OptionData::MainState>},
+    {40, "SubMode", option<&OptionData::SubMode>},
+    {41, "TBST", option<&OptionData::TBST>},
+    {42, "CallRing", option<&OptionData::CallRing>},
+    {43, "TmZone", option<&OptionData::TmZone>},
+    {44, "TalkTips", option<&OptionData::TalkTips>},
+    {45, "OverVoice", option<&OptionData::OverVoice>},
+    {46, "VoxHeadset", option<&OptionData::VoxHeadset>},
+    {47, "Start_Char", option<&OptionData::Start_Char>},
+    {48, "Reserved_Start_Char", option<&OptionData::Reserved_Start_Char>},
+    {49, "Password_Char", option<&OptionData::Password_Char>},
+    {50, "Reserved_EMG_Kind", option<&OptionData::Reserved_EMG_Kind>},
+    {51, "Voice_Note", option<&OptionData::Voice_Note>},
+    {52, "SqOnVoice", option<&OptionData::SqOnVoice>},
+    {53, "IdleWait", option<&OptionData::IdleWait>},
+    {54, "MissCallFilter", option<&OptionData::MissCallFilter>},
+    {55, "Boot_Sound", option<&OptionData::Boot_Sound>},
+    {56, "TalkOverPoint", option<&OptionData::TalkOverPoint>},
+    {57, "MaxVol", option<&OptionData::MaxVol>},
+    {58, "DigiStunKillEn", option<&OptionData::DigiStunKillEn>},
+    {59, "Reserved_DigiKillEn", option<&OptionData::Reserved_DigiKillEn>},
+    {60, "RemoteMoniEn", option<&OptionData::RemoteMoniEn>},
+    {61, "GpsReplyEn", option<&OptionData::GpsReplyEn>},
+    {62, "ContactOutSetEn", option<&OptionData::ContactOutSetEn>},
+    {63, "Start_Char2", option<&OptionData::Start_Char2>},
+    {64, "PfLongTime", option<&OptionData::PfLongTime>},
+    {65, "VolNoteEn", option<&OptionData::VolNoteEn>},
+    {66, "AutoRepeater", option<&OptionData::AutoRepeater>},
+    {67, "DigiMoni", option<&OptionData::DigiMoni>},
+    {68, "AprsUpDate", option<&OptionData::AprsUpDate>},
+    {69, "AprsTxFreq", option<&OptionData::AprsTxFreq>},
+    {70, "ManDownWait", option<&OptionData::ManDownWait>},
+    {71, "AnaHoldTime", option<&OptionData::AnaHoldTime>},
+    {72, "DateDisKind", option<&OptionData::DateDisKind>},
+    {73, "VfoScanFreq0", optionElement<&OptionData::VfoScanFreq, 0>},
+    {74, "VfoScanFreq1", optionElement<&OptionData::VfoScanFreq, 1>},
+    {75, "VfoScanFreq2", optionElement<&OptionData::VfoScanFreq, 2>},
+    {76, "VfoScanFreq3", optionElement<&OptionData::VfoScanFreq, 3>},
+    {77, "UhfAutoRep", option<&OptionData::UhfAutoRep>},
+    {78, "VhfAutoRep", option<&OptionData::VhfAutoRep>},
+    {79, "CurTalkPathHold", option<&OptionData::CurTalkPathHold>},
+    {80, "PriZoneA", option<&OptionData::PriZoneA>},
+    {81, "PriZoneB", option<&OptionData::PriZoneB>},
+    {82, "EnSoundEffect", option<&OptionData::EnSoundEffect>},
+    {83, "MsgOacsuSet", option<&OptionData::MsgOacsuSet>},
+    {84, "DigiMoniCc", option<&OptionData::DigiMoniCc>},
+    {85, "DigiMoniId", option<&OptionData::DigiMoniId>},
+    {86, "LastCallDis", option<&OptionData::LastCallDis>},
+    {87, "EarMaxVol", option<&OptionData::EarMaxVol>},
+    {88, "GpsTextUsed", option<&OptionData::GpsTextUsed>},
+    {89, "RecordDelay", option<&OptionData::RecordDelay>},
+    {90, "CallModeDisKind", option<&OptionData::CallModeDisKind>},
+    {91, "CallSignRedDis", option<&OptionData::CallSignRedDis>},
+    {92, "SimpRepter", option<&OptionData::SimpRepter>},
+    {93, "MeasurePeriod", option<&OptionData::MeasurePeriod>},
+    {94, "SimpRepterVoiceEn", option<&OptionData::SimpRepterVoiceEn>},
+    {95, "MenuDisWorkContact", option<&OptionData::MenuDisWorkContact>},
+    {96, "KeyVoiceSet", option<&OptionData::KeyVoiceSet>},
+    {97, "Opt_KeyLock", option<&OptionData::Opt_KeyLock>},
+    {98, "TxLastCallDis", option<&OptionData::TxLastCallDis>},
+    {99, "SmsFormat", option<&OptionData::SmsFormat>},
+    {100, "SimpRepterSlot", option<&OptionData::SimpRepterSlot>},
+    {101, "DisUnitSet", option<&OptionData::DisUnitSet>},
+    {102, "AutoRepeaterB", option<&OptionData::AutoRepeaterB>},
+    {103, "Scan_Pri_Current", option<&OptionData::Scan_Pri_Current>},
+    {104, "GroupCallS_Ext", option<&OptionData::GroupCallS_Ext>},
+    {105, "Contact_Compression", option<&OptionData::Contact_Compression>},
+    {106, "RX_Contact_Compression", option<&OptionData::RX_Contact_Compression>},
+    {107, "File_Optimization", option<&OptionData::File_Optimization>},
+    {108, "StartChUse", extra<&OptionExData::StartChUse>},
+    {109, "StartZone1", extra<&OptionExData::StartZone1>},
+    {110, "StartZone2", extra<&OptionExData::StartZone2>},
+    {111, "StartCurChan1", extra<&OptionExData::StartCurChan1>},
+    {112, "StartCurChan2", extra<&OptionExData::StartCurChan2>},
+    {113, "BookOwnId", extra<&OptionExData::BookOwnId>},
+    {114, "LastHeardChanSet", extra<&OptionExData::LastHeardChanSet>},
+    {115, "RxDimWait", extra<&OptionExData::RxDimWait>},
+    {116, "SctTxTalkAliasEn", extra<&OptionExData::SctTxTalkAliasEn>},
+    {117, "SctTxTalkAliasKind", extra<&OptionExData::SctTxTalkAliasKind>},
+    {118, "ExTxTalkAliasName", extra<&OptionExData::ExTxTalkAliasName>},
+    {119, "SctRxTalkAliasDis", extra<&OptionExData::SctRxTalkAliasDis>},
+    {120, "WorkCharDisColour", extra<&OptionExData::WorkCharDisColour>},
+    {121, "WorkBackPic", extra<&OptionExData::WorkBackPic>},
+    {122, "CurRoamZone", extra<&OptionExData::CurRoamZone>},
+    {123, "TimeRoamOn", extra<&OptionExData::TimeRoamOn>},
+    {124, "BsModeCheck", extra<&OptionExData::BsModeCheck>},
+    {125, "OutRepNote", extra<&OptionExData::OutRepNote>},
+    {126, "OutNoteTimes", extra<&OptionExData::OutNoteTimes>},
+    {127, "TimeBsCheck", extra<&OptionExData::TimeBsCheck>},
+    {128, "BsCheckTimes", extra<&OptionExData::BsCheckTimes>},
+    {129, "FixRomanStartOp", extra<&OptionExData::FixRomanStartOp>},
+    {130, "RoamPerod", extra<&OptionExData::RoamPerod>},
+    {131, "RoamEffectWait", extra<&OptionExData::RoamEffectWait>},
+    {132, "RoamEffectChanDis", extra<&OptionExData::RoamEffectChanDis>},
+    {133, "FixTimeMute", extra<&OptionExData::FixTimeMute>},
+    {134, "DisplayMode", extra<&OptionExData::DisplayMode>},
+    {135, "DialGroupHold", extra<&OptionExData::DialGroupHold>},
+    {136, "DialPrivateHold", extra<&OptionExData::DialPrivateHold>},
+    {137, "SctTalkAliasForm", extra<&OptionExData::SctTalkAliasForm>},
+    {138, "DigiEmgKind", extra<&OptionExData::DigiEmgKind>},
+    {139, "ZoneNameColourA", extra<&OptionExData::ZoneNameColourA>},
+    {140, "ZoneNameColourB", extra<&OptionExData::ZoneNameColourB>},
+    {141, "ChanNameColourA", extra<&OptionExData::ChanNameColourA>},
+    {142, "ChanNameColourB", extra<&OptionExData::ChanNameColourB>},
+    {143, "BlueToothOn", extra<&OptionExData::BlueToothOn>},
+    {144, "MicInBlueTooth", extra<&OptionExData::MicInBlueTooth>},
+    {145, "SpkInBlueTooth", extra<&OptionExData::SpkInBlueTooth>},
+    {146, "BhtMicGain", extra<&OptionExData::BhtMicGain>},
+    {147, "BhtSpkGain", extra<&OptionExData::BhtSpkGain>},
+    {148, "BhtHoldTime", extra<&OptionExData::BhtHoldTime>},
+    {149, "BhtHoldDelay", extra<&OptionExData::BhtHoldDelay>},
+    {150, "BhtPttHold", extra<&OptionExData::BhtPttHold>},
+    {151, "PttSleepTime", extra<&OptionExData::PttSleepTime>},
+    {152, "AnaSqOnVoice", extra<&OptionExData::AnaSqOnVoice>},
+    {153, "AnaMic", extra<&OptionExData::AnaMic>},
+    {154, "TotPreEn", extra<&OptionExData::TotPreEn>},
+    {155, "TxAgcCon", extra<&OptionExData::TxAgcCon>},
+    {156, "GpsMode", extra<&OptionExData::GpsMode>},
+    {157, "ChanNumDisKind", extra<&OptionExData::ChanNumDisKind>},
+    {158, "ZoneBarsEn", extra<&OptionExData::ZoneBarsEn>},
+    {159, "PF1", optionElement<&OptionData::PF, 0>},
+    {160, "PF2", optionElement<&OptionData::PF, 1>},
+    {161, "PF3", optionElement<&OptionData::PF, 2>},
+    {162, "PF4", optionElement<&OptionData::PF, 3>},
+    {163, "PF5", optionElement<&OptionData::PF, 4>},
+    {164, "PF6", optionElement<&OptionData::PF, 5>},
+    {165, "PF7", optionElement<&OptionData::PF, 6>},
+    {166, "PF8", optionElement<&OptionData::PF, 7>},
+    {167, "PF9", optionElement<&OptionData::PF, 8>},
+    {168, "PF10", optionElement<&OptionData::PF, 9>},
+    {169, "WxAlarm", extra<&OptionExData::WxAlarm>},
+};
+
+/// The optional settings with each carried field set to its column's position, and the others 0.
+DataSet numberedOptionalSettings(DataSet data)
+{
+    data.Head.OptionData = {};
+    data.OptionExData = {};
+    for (const auto& column : OptionalSettingColumns)
+        column.set(data, column.position);
+    return data;
+}
+
+/// The keys of the columns, and their positions as texts.
+std::pair<QStringList, QStringList> keysAndPositions()
+{
+    QStringList keys;
+    QStringList positions;
+    for (const auto& column : OptionalSettingColumns) {
+        keys << column.key;
+        positions << QString::number(column.position);
+    }
+    return {keys, positions};
+}
+
+TEST_F(CsvColumns, EveryOptionalSettingHasItsKeyAndItsFieldInItsColumn)
+{
+    data = numberedOptionalSettings(data);
+    const QStringList written = lines(OptionalSettings);
+    ASSERT_EQ(written.size(), 2);
+    const auto [keys, positions] = keysAndPositions();
+    EXPECT_EQ(written[0], u'"' + keys.join("\",\"") + u'"');
+    EXPECT_EQ(written[1], u'"' + positions.join("\",\"") + u'"');
+}
+
+TEST_F(CsvColumns, EveryOptionalSettingKeyReadsIntoItsField)
+{
+    const DataSet expected = numberedOptionalSettings(data);
+    data.Head.OptionData = {};
+    data.OptionExData = {};
+    const auto [keys, positions] = keysAndPositions();
+    load(OptionalSettings, {keys.join(u','), positions.join(u',')});
+    EXPECT_TRUE(data.Head.OptionData == expected.Head.OptionData);
+    EXPECT_TRUE(data.OptionExData == expected.OptionExData);
+}
+
 TEST_F(CsvColumns, SharedNamesAddFrequenciesAndIDs)
 {
     setSameName(true);

@@ -49,8 +49,8 @@ MemoryImage sparseImage()
     return image;
 }
 
-constexpr CommObjFlags OtherData{.contactList = false, .otherData = true};
-constexpr CommObjFlags Database{.contactList = true, .otherData = false};
+constexpr TransferObjects OtherData{.contactList = false, .otherData = true};
+constexpr TransferObjects Database{.contactList = true, .otherData = false};
 
 TEST(BlockMap, FirstPassesHoldHeadersSettingsAndBitmaps)
 {
@@ -103,7 +103,7 @@ TEST(BlockMap, AReadFetchesAllThatAWriteSendsButTheSortIndexes)
     useAll(data.Tone2_Decodes);
     useAll(data.Tone5_Decodes);
     data.Head.Tone2Data.Inf.back().Valid = data.Head.Tone5Data.Info.back().Valid = 1;
-    constexpr CommObjFlags Both{.contactList = true, .otherData = true};
+    constexpr TransferObjects Both{.contactList = true, .otherData = true};
     test::ScriptedMessenger messenger;
     const MemoryImage radio = SetCommDataByAll(data, {.objects = Both, .messenger = messenger}).value();
 

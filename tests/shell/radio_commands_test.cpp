@@ -27,7 +27,7 @@ struct RadioCommands : MainWindowTest {
     ~RadioCommands() override { EXPECT_EQ(radio.violations(), QStringList()); }
 
     /// Confirms the command, ticks the objects and returns the last message.
-    QString transfer(const QString& command, CommObjFlags objects = {})
+    QString transfer(const QString& command, TransferObjects objects = {})
     {
         prompts.answer(Answer::Ok);
         prompts.onDialog("Frm_Comm_Obj", [objects](WindowDriver& dialog) {

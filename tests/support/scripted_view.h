@@ -13,7 +13,7 @@ public:
     void transferEnded() override { isShown = false; }
     void phaseStarted(Phase) override {}
     void phaseDone(Phase) override {}
-    void SetProgressValue(int percent) override { percents << percent; }
+    void showPercent(int percent) override { percents << percent; }
 
     std::optional<QString> askPassword(const QString& lastTyped) override
     {

@@ -84,7 +84,7 @@ QString FrmPassWord::password() const
     return m_box->text();
 }
 
-Frm_Comm_Obj::Frm_Comm_Obj(CommObjFlags& flags, QWidget* parent)
+Frm_Comm_Obj::Frm_Comm_Obj(TransferObjects& flags, QWidget* parent)
     : FormDialog("Frm_Comm_Obj", "Read or Write Objects", parent, Buttons::Ok)
 {
     setHelpPage("Frm_Comm_Obj");

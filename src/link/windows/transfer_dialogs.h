@@ -46,7 +46,7 @@ class Frm_Comm_Obj : public FormDialog {
     Q_OBJECT
 
 public:
-    Frm_Comm_Obj(CommObjFlags& flags, QWidget* parent);
+    Frm_Comm_Obj(TransferObjects& flags, QWidget* parent);
 
     void reject() override {}
 };

@@ -101,7 +101,7 @@ void TransferWindows::phaseDone(Phase)
     showPhase(std::nullopt);
 }
 
-void TransferWindows::SetProgressValue(int percent)
+void TransferWindows::showPercent(int percent)
 {
     if (m_progress)
         m_progress->SetProgressValue(percent);

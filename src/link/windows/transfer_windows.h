@@ -19,7 +19,7 @@ public:
     std::optional<QString> askPassword(const QString& lastTyped) override;
 
     void phaseStarted(Phase phase) override;
-    void SetProgressValue(int percent) override;
+    void showPercent(int percent) override;
     void phaseDone(Phase phase) override;
 
 private:

@@ -68,7 +68,7 @@ TEST(TransferWindows, ProgressShowsThePhasesOfEncodingAndCannotBeClosed)
         WindowDriver user(*parent.findChild<FrmProgress*>());
         EXPECT_EQ(user.title(), GetLangText(T(99101, "Writing to the Radio")));
         view.phaseStarted(EncodeProgress::Phase::OrderDataToWrite);
-        view.SetProgressValue(57);
+        view.showPercent(57);
         EXPECT_EQ(user.text("Phase") + user.text("Percent"),
                   GetLangText(T(99021, "Sorting the contacts")) + "57%");
         view.phaseDone(EncodeProgress::Phase::OrderDataToWrite);
@@ -100,7 +100,7 @@ TEST(TransferWindows, PasswordIsOfferedMaskedAndHoldsFourCharacters)
 
 TEST(TransferWindows, ObjectChoiceHasAFixedSizeAndOnlyOk)
 {
-    CommObjFlags flags{.contactList = false, .otherData = true};
+    TransferObjects flags{.contactList = false, .otherData = true};
     Frm_Comm_Obj dialog(flags, nullptr);
     WindowDriver user(dialog);
     const QSize size = dialog.size();
@@ -121,7 +121,7 @@ TEST(TransferWindows, ObjectChoiceHasAFixedSizeAndOnlyOk)
 
 TEST_F(PortDialog, AndTheTransferWindowsFitInEveryLanguage)
 {
-    CommObjFlags flags;
+    TransferObjects flags;
     checkInEveryLanguage<FrmComSet>(workspace, nullptr, source);
     checkInEveryLanguage<FrmProgress>(TransferKind::Read, nullptr);
     checkInEveryLanguage<FrmPassWord>("1234", nullptr);
