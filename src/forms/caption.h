@@ -27,8 +27,7 @@ inline QString withoutShortcut(QString name)
 }
 
 /// A menu entry's text as a title or a tip: without the mark of its shortcut, which Chinese texts put in
-/// brackets
-/// ("(&F)"), and without its closing dots.
+/// brackets ("(&F)"), and without its closing dots.
 QString withoutMenuMarks(QString entry);
 
 namespace ButtonText {
