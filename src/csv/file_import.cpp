@@ -165,10 +165,8 @@ qint64 FileImport::cellLine(RecordReader& records, std::size_t field) const
     qint64 line = records.lineNumber();
     if (m_file.fileName().endsWith(".cgi"))
         return line; // which counts records
-    for (const QStringView before : std::span(m_fields).first(std::min(field, m_fields.size()))) {
-        for (qsizetype i = 0; i < before.size(); ++i)
-            line += before[i] == u'\r' || (before[i] == u'\n' && (i == 0 || before[i - 1] != u'\r'));
-    }
+    for (const QStringView before : std::span(m_fields).first(std::min(field, m_fields.size())))
+        line += lineEndsIn(before);
     return line;
 }
 

@@ -79,11 +79,7 @@ QString TextDecoding::decode(QByteArrayView bytes) const
 
 qint64 lineNumberAt(QByteArrayView bytes, qsizetype offset)
 {
-    const QByteArrayView before = bytes.first(std::min(offset, bytes.size()));
-    qint64 line = 1;
-    for (qsizetype i = 0; i < before.size(); ++i)
-        line += before[i] == '\r' || (before[i] == '\n' && (i == 0 || before[i - 1] != '\r'));
-    return line;
+    return 1 + lineEndsIn(bytes.first(std::min(offset, bytes.size())));
 }
 
 bool Split_LineStr(QString& line, Fields& fields)

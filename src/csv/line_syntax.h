@@ -40,8 +40,17 @@ private:
     bool m_isUtf8;
 };
 
-/// The number of the line on which `offset` lies in these bytes, counted from 1. CR LF, CR and LF each end
-/// a line, as a text editor counts them.
+/// How many lines end in a text: CR LF, CR and LF each end one, as a text editor counts them.
+template <typename Text>
+qint64 lineEndsIn(const Text& text)
+{
+    qint64 ends = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        ends += text[i] == '\r' || (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'));
+    return ends;
+}
+
+/// The number of the line on which `offset` lies in these bytes, counted from 1, as lineEndsIn() counts.
 qint64 lineNumberAt(QByteArrayView bytes, qsizetype offset);
 
 /// Reads a file line by line, holding little more than one line. A CR always ends a line, a LF only outside
