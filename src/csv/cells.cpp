@@ -89,6 +89,29 @@ std::function<bool(QStringView)> readNumber(std::function<bool(double)> store)
     };
 }
 
+namespace {
+
+/// Reads a number into a real field; a text that is no number leaves it as it is.
+template <typename Real>
+std::function<bool(QStringView)> readReal(Real& field)
+{
+    return readNumber([&field](double number) {
+        field = static_cast<Real>(number);
+        return true;
+    });
+}
+
+/// A frequency in MHz with as many significant digits as its type holds.
+template <typename Real>
+Cell storedFrequency(Real& field, int digits)
+{
+    const Cell cell{[&field, digits](LineWriter& line) { line.add(QString::number(field, 'g', digits)); },
+                    readReal(field)};
+    return cell.within(0, MaxStoredMegahertz);
+}
+
+} // namespace
+
 Cell whole(WholeField field, const WholeRule& rule)
 {
     const double min = std::max(rule.min, field.min());
@@ -132,10 +155,7 @@ Cell tenths(WholeField field, std::optional<int> noNumber, double max)
 Cell real(double& field, int decimals)
 {
     return {[&field, decimals](LineWriter& line) { line.add(formatFixed(field, decimals)); },
-            readNumber([&field](double number) {
-                field = number;
-                return true;
-            })};
+            readReal(field)};
 }
 
 Cell frequency(double& field)
@@ -197,23 +217,13 @@ Cell stored(WholeField field, const WholeRule& rule)
 Cell stored(double& field)
 {
     constexpr int Digits = 15;
-    Cell cell{[&field](LineWriter& line) { line.add(QString::number(field, 'g', Digits)); },
-              readNumber([&field](double number) {
-                  field = number;
-                  return true;
-              })};
-    return cell.within(0, MaxStoredMegahertz);
+    return storedFrequency(field, Digits);
 }
 
 Cell stored(float& field)
 {
     constexpr int Digits = 7;
-    Cell cell{[&field](LineWriter& line) { line.add(QString::number(field, 'g', Digits)); },
-              readNumber([&field](double number) {
-                  field = static_cast<float>(number);
-                  return true;
-              })};
-    return cell.within(0, MaxStoredMegahertz);
+    return storedFrequency(field, Digits);
 }
 
 } // namespace radio::csv
