@@ -11,14 +11,14 @@
 
 namespace radio::datafile {
 
-/// Parses a stream of any version, with the operations of StreamWriter. Past the end, and after an index or a
-/// count that is out of range, it is no longer ok() and reads zeros. A number that its field cannot hold, or
-/// that StreamWriter would not store as the same bytes, also ends it: then `unfit()` says where it stood.
 /// The whole-number type of a field, an enumeration's included.
 template <typename Number>
 using WholeOf = typename std::conditional_t<std::is_enum_v<Number>, std::underlying_type<Number>,
                                             std::type_identity<Number>>::type;
 
+/// Parses a stream of any version, with the operations of StreamWriter. Past the end, and after an index or a
+/// count that is out of range, it is no longer ok() and reads zeros. A number that its field cannot hold, or
+/// that StreamWriter would not store as the same bytes, also ends it: then `unfit()` says where it stood.
 class StreamReader : public StreamFields<StreamReader> {
 public:
     /// `bytes` must outlive the reader.
