@@ -91,9 +91,9 @@ void ListLayout::noteRead(int column, QStringView text)
 
 const Column* ListLayout::Get_HeadColumnID(QStringView title) const
 {
-    const auto found = std::ranges::find_if(m_columns, [&](const Column& column) {
-        return column.titles.contains(presentWording(TrimToNull(title)));
-    });
+    const QString wanted = presentWording(TrimToNull(title));
+    const auto found =
+        std::ranges::find_if(m_columns, [&](const Column& column) { return column.titles.contains(wanted); });
     return found == m_columns.end() ? nullptr : &*found;
 }
 

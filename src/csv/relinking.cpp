@@ -293,8 +293,8 @@ void Relinker::relinkScanLists()
     const ZonesOfChannels zones(m_data);
     const QStringList noChannel{GetLangText(Text::NoPriorityChannel), GetLangText(Text::CurrentChannel)};
     const auto priority = [&](const ChannelRef& wanted) -> int {
-        if (noChannel.contains(presentWording(wanted.name)))
-            return noChannel.indexOf(presentWording(wanted.name));
+        if (const qsizetype none = noChannel.indexOf(presentWording(wanted.name)); none >= 0)
+            return static_cast<int>(none);
         const int row = channels.find(wanted);
         if (row < 0 && channels.usesFrequencies(wanted))
             return NoPriorityChannel;
