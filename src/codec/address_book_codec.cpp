@@ -1,5 +1,4 @@
 #include "codec/record_codecs.h"
-#include "platform/numbers.h"
 
 namespace radio::codec {
 namespace {
@@ -13,23 +12,29 @@ void lengthAndName(auto& slot, auto& entry)
     slot.text(8, {16}, entry.CBName);
 }
 
+/// Whether a code is sent as it is: a radio may hold the digits A to F beside 0 to 9, and a read gives them
+/// as capitals.
+bool isSentCode(QStringView code)
+{
+    return !code.isEmpty() && std::ranges::all_of(code, [](QChar digit) {
+        return (digit >= u'0' && digit <= u'9') || (digit >= u'A' && digit <= u'F');
+    });
+}
+
 void encodeEntry(SlotWriter& slot, const CBData& entry, Messenger& messenger)
 {
     lengthAndName(slot, entry);
     const QString code = QString(entry.Num % 2, u'0').append(entry.CallID.view().left(entry.Num));
-    if (isDigits(code))
+    if (isSentCode(code))
         slot.digitPairs(0, code);
     else
         messenger.tell("SetCommDataByCBError_CallID", Messenger::Severity::Warning);
 }
 
-/// A code with a digit above 9 fails the read: no write could send it back.
 void decodeEntry(SlotReader& slot, CBData& entry)
 {
     lengthAndName(slot, entry);
-    const QString code = slot.digitPairs(0, CodeDigits / 2).mid(entry.Num % 2, entry.Num);
-    require(code.isEmpty() || isDigits(code));
-    entry.CallID = code;
+    entry.CallID = slot.digitPairs(0, CodeDigits / 2).mid(entry.Num % 2, entry.Num);
 }
 
 } // namespace
