@@ -1,4 +1,5 @@
 #include "codec/record_codecs.h"
+#include "model/formatters.h"
 
 namespace radio::codec {
 namespace {
@@ -12,20 +13,12 @@ void lengthAndName(auto& slot, auto& entry)
     slot.text(8, {16}, entry.CBName);
 }
 
-/// Whether a code is sent as it is: a radio may hold the digits A to F beside 0 to 9, and a read gives them
-/// as capitals.
-bool isSentCode(QStringView code)
-{
-    return !code.isEmpty() && std::ranges::all_of(code, [](QChar digit) {
-        return (digit >= u'0' && digit <= u'9') || (digit >= u'A' && digit <= u'F');
-    });
-}
-
 void encodeEntry(SlotWriter& slot, const CBData& entry, Messenger& messenger)
 {
     lengthAndName(slot, entry);
     const QString code = QString(entry.Num % 2, u'0').append(entry.CallID.view().left(entry.Num));
-    if (isSentCode(code))
+    // A read gives the digits A to F as capitals, and so a write takes them.
+    if (isCallCode(code))
         slot.digitPairs(0, code);
     else
         messenger.tell("SetCommDataByCBError_CallID", Messenger::Severity::Warning);
