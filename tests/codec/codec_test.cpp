@@ -1,5 +1,8 @@
 #include "codec_fixture.h"
 
+#include "datafile/data_file.h"
+#include "support/program_folders.h"
+
 #include <random>
 
 namespace radio::test {
@@ -243,15 +246,27 @@ TEST_F(Codec, AnyBytesEndInAResultOrOneMessage)
             image.write(*address, block);
         }
         poke(0x4840000, "00 10 00 00");
-        // A contact ID from 80,000,000 on gives a sort key beyond 32 bits, which fails the write.
+        // A contact ID from 80,000,000 on gives a sort key beyond 32 bits, which fails the write; a save
+        // names a radio ID above 16,777,215 and an FM frequency above 655.35 MHz.
         for (int row = 0; row < memory::Contacts.count; ++row)
             poke(memory::Contacts[row].start + 35, "15");
+        for (int row = 0; row < memory::RadioIDs.count; ++row)
+            poke(memory::RadioIDs[row].start, "15");
+        poke(memory::FMChannels[0].start, "06553500*100");
+        poke(memory::FMVfo.start, "065535");
         messenger.told.clear();
         std::optional<DataSet> read = GetAllFromCommData(image, 0, data, context);
         EXPECT_EQ(read.has_value(), succeeds);
         EXPECT_EQ(messenger.told.size(), succeeds ? 0 : 1);
         if (read) {
             EXPECT_TRUE(SetCommDataByAll(*read, context)) << messenger.told.join(u' ').toStdString();
+            // What a save writes opens again.
+            TempProgramFolder folder;
+            Workspace workspace{folder};
+            workspace.SetCurAllData(*read);
+            EXPECT_TRUE(SaveFile(workspace, folder.file("read.rdt"), messenger));
+            EXPECT_TRUE(Load_File_Ver(workspace, folder.file("read.rdt"), messenger, {.quiet = true}))
+                << messenger.told.join(u' ').toStdString();
         }
     }
 }
