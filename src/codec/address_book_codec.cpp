@@ -1,5 +1,5 @@
 #include "codec/record_codecs.h"
-#include "platform/numbers.h"
+#include "model/formatters.h"
 
 namespace radio::codec {
 namespace {
@@ -17,19 +17,17 @@ void encodeEntry(SlotWriter& slot, const CBData& entry, Messenger& messenger)
 {
     lengthAndName(slot, entry);
     const QString code = QString(entry.Num % 2, u'0').append(entry.CallID.view().left(entry.Num));
-    if (isDigits(code))
+    // A read gives the digits A to F as capitals, and so a write takes them.
+    if (isCallCode(code))
         slot.digitPairs(0, code);
     else
         messenger.tell("SetCommDataByCBError_CallID", Messenger::Severity::Warning);
 }
 
-/// A code with a digit above 9 fails the read: no write could send it back.
 void decodeEntry(SlotReader& slot, CBData& entry)
 {
     lengthAndName(slot, entry);
-    const QString code = slot.digitPairs(0, CodeDigits / 2).mid(entry.Num % 2, entry.Num);
-    require(code.isEmpty() || isDigits(code));
-    entry.CallID = code;
+    entry.CallID = slot.digitPairs(0, CodeDigits / 2).mid(entry.Num % 2, entry.Num);
 }
 
 } // namespace

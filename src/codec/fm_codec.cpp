@@ -12,12 +12,10 @@ void encodeEntry(SlotWriter& slot, const FMData& entry)
     slot.bcd(0, FrequencyBytes, rounded(entry.RxFre * FMUnitsPerMHz));
 }
 
-/// A data file keeps a frequency in 16 bits, so a higher one fails the read.
+/// Any six decimal digits are read. One above 655.35 MHz is more than a data file keeps; the save names it.
 void decodeEntry(SlotReader& slot, FMData& entry)
 {
-    constexpr std::int32_t HighestKept = 0xFFFF;
     const std::optional<std::int32_t> units = slot.decimal(0, FrequencyBytes);
-    require(units.value_or(0) <= HighestKept);
     entry.Valid = units.has_value();
     if (units)
         entry.RxFre = *units / FMUnitsPerMHz;

@@ -22,7 +22,8 @@ std::int64_t unitsOf(float mhz)
     return unitsOf(shortest);
 }
 
-/// Four limits in MHz. One that its field cannot hold to 10 Hz fails the read.
+/// Four limits in MHz, each read as the nearest value of its field. A float cannot hold every 10 Hz from
+/// 128 MHz on, so a limit read into one may be sent back 10 Hz apart, and further from 256 MHz on.
 void frequencyLimits(auto& slot, int offset, auto& limits)
 {
     using Limit = std::remove_cvref_t<decltype(limits[0])>;
@@ -31,20 +32,18 @@ void frequencyLimits(auto& slot, int offset, auto& limits)
         slot.coded(
             offset, 4, limit, [](Limit mhz) { return unitsOf(mhz); },
             [](std::int64_t stored) {
-                const double mhz = stored < FirstUnset ? static_cast<double>(stored) / UnitsPerMHz : 0;
-                require(stored >= FirstUnset || unitsOf(static_cast<Limit>(mhz)) == stored);
-                return mhz;
+                return static_cast<Limit>(stored < FirstUnset ? static_cast<double>(stored) / UnitsPerMHz
+                                                              : 0);
             });
         offset += 4;
     }
 }
 
-/// Five frequencies, then five times. A data file keeps a time in 16 bits, so a longer one fails the read; an
-/// erased one (FFFFh) reads as no time, as in a new data set.
+/// Five frequencies, then five times. An erased time (FFFFh) reads as 0 ms. One above 65,535 ms is more than
+/// a data file keeps; the save limits it.
 void toneTips(auto& slot, int offset, auto& tones)
 {
     constexpr int MillisecondsPerUnit = 10;
-    constexpr std::int64_t LongestKept = 0xFFFF;
     constexpr std::int64_t Erased = 0xFFFF;
     for (auto& tone : tones) {
         slot.word(offset, tone.Freq);
@@ -54,12 +53,7 @@ void toneTips(auto& slot, int offset, auto& tones)
                 require(time >= 0);
                 return time / MillisecondsPerUnit;
             },
-            [](std::int64_t stored) {
-                if (stored == Erased)
-                    return std::int64_t{0};
-                require(stored * MillisecondsPerUnit <= LongestKept);
-                return stored * MillisecondsPerUnit;
-            });
+            [](std::int64_t stored) { return stored == Erased ? 0 : stored * MillisecondsPerUnit; });
         offset += 2;
     }
 }

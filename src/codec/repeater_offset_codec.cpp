@@ -3,18 +3,14 @@
 namespace radio::codec {
 namespace {
 
-/// An offset outside its range is none. A data file keeps 24 bits of 10 Hz, so a larger one in the range
-/// fails the read.
+/// An offset outside its range is none. One from 167.77216 MHz is more than a data file keeps; the save
+/// limits it.
 double readOffset(std::int64_t stored)
 {
     constexpr double MaxOffset = 260;
-    constexpr std::int64_t LargestKept = 0xFFFFFF;
     const std::int64_t units = stored & 0x7FFFFFFF;
     const double mhz = static_cast<double>(units) / UnitsPerMHz;
-    if (mhz < MinAutoRepOffset || mhz > MaxOffset)
-        return 0;
-    require(units <= LargestKept);
-    return mhz;
+    return mhz < MinAutoRepOffset || mhz > MaxOffset ? 0 : mhz;
 }
 
 constexpr auto offsetSlot = [](auto& slot, auto& offset) {

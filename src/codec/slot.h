@@ -275,17 +275,11 @@ void decimalCode(SlotReader& slot, int offset, int size, auto& field)
     field = slot.decimalDigits(offset, size);
 }
 
-/// A DMR ID as eight decimal digits. A data file keeps 24 bits of it, so a larger one fails the read.
-inline void dmrId(SlotWriter& slot, int offset, std::int32_t id)
+/// A DMR ID as eight decimal digits. Any eight are read, also an ID above 16,777,215, which a data file
+/// cannot keep: the save names it.
+inline void dmrId(auto& slot, int offset, auto& id)
 {
     slot.bcd(offset, 4, id);
-}
-
-inline void dmrId(SlotReader& slot, int offset, std::int32_t& id)
-{
-    constexpr std::int32_t LargestKept = 0xFFFFFF;
-    slot.bcd(offset, 4, id);
-    require(id <= LargestKept);
 }
 
 } // namespace radio::codec

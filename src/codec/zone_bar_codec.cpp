@@ -9,15 +9,13 @@ void radius(SlotWriter& slot, int offset, std::int32_t metres)
 }
 
 /// An entry that the radio never wrote holds all ones. Its radius, like any other with the top bit set, which
-/// no radius in metres needs, reads as that of a new data set, not as a radius of 65,535 m. A data file keeps
-/// a radius in 16 bits, so a larger one fails the read.
+/// is no radius in metres, reads as that of a new data set, 0 m. One above 65,535 m is more than a data file
+/// keeps; the save limits it.
 void radius(SlotReader& slot, int offset, std::int32_t& metres)
 {
-    constexpr std::int32_t LargestKept = 0xFFFF;
     slot.signed32(offset, metres);
     if (metres < 0)
         metres = ZoneBarsData{}.Radius;
-    require(metres <= LargestKept);
 }
 
 constexpr auto zoneBarSlot = [](auto& slot, auto& bar) {

@@ -22,6 +22,11 @@ constexpr TextId ContactsLostCharacters = T(102001, "Contacts with characters th
 constexpr TextId ContactsLostCodes = T(102002, "Contacts with an ID above %2: %1. The file does…");
 constexpr TextId RadiiLimited = T(102003, "The radius of these GPS roaming entries was…");
 constexpr TextId TextsLostCharacters = T(109000, "Names and other texts with characters that a…");
+constexpr TextId ToneTimesLimited = T(111000, "The length of these prompt tones was saved as…");
+constexpr TextId OffsetsLimited = T(111001, "These auto-repeater offsets were saved as %2 MHz…");
+constexpr std::array<TextId, 3> PromptToneSets{T(39300, "Talk-Permit Tones"), T(39301, "Idle-Channel Tones"),
+                                               T(39302, "Call-Reset Tones")};
+constexpr TextId FirstToneLabel = T(39312, "Tone 1");
 
 constexpr qsizetype VersionTextSize = 5;
 constexpr qsizetype StreamOffset = VersionTextSize + sizeof(std::int32_t);
@@ -161,6 +166,24 @@ private:
     Messenger& m_messenger;
 };
 
+/// "3, 7": the 1-based numbers of rows.
+QString rowNumbers(const std::vector<int>& rows)
+{
+    QStringList numbers;
+    for (const int row : rows)
+        numbers << QString::number(row + 1);
+    return numbers.join(", ");
+}
+
+/// "Talk-Permit Tones, Tone 2; Call-Reset Tones, Tone 5".
+QString promptToneNames(const std::vector<PromptTone>& tones)
+{
+    QStringList names;
+    for (const PromptTone& tone : tones)
+        names << GetLangText(PromptToneSets.at(tone.set)) + ", " + GetLangText(FirstToneLabel + tone.tone);
+    return names.join("; ");
+}
+
 /// One paragraph for each way in which the file holds less than the data.
 QStringList lossWarnings(const WrittenStream& stream)
 {
@@ -171,11 +194,16 @@ QStringList lossWarnings(const WrittenStream& stream)
         warnings << GetLangText(ContactsLostCodes).arg(stream.contactLosses.codes).arg(AllCallId);
     if (stream.alteredTexts > 0)
         warnings << GetLangText(TextsLostCharacters).arg(stream.alteredTexts);
-    QStringList numbers;
-    for (const int row : stream.limitedRadiusRows)
-        numbers << QString::number(row + 1);
-    if (!numbers.isEmpty())
-        warnings << GetLangText(RadiiLimited).arg(numbers.join(", ")).arg(MaxStoredRadius);
+    if (!stream.limitedRadiusRows.empty())
+        warnings << GetLangText(RadiiLimited).arg(rowNumbers(stream.limitedRadiusRows)).arg(MaxStoredRadius);
+    if (!stream.limitedToneTimes.empty())
+        warnings << GetLangText(ToneTimesLimited)
+                        .arg(promptToneNames(stream.limitedToneTimes))
+                        .arg(MaxStoredToneTime);
+    if (!stream.limitedOffsetRows.empty())
+        warnings << GetLangText(OffsetsLimited)
+                        .arg(rowNumbers(stream.limitedOffsetRows))
+                        .arg(formatFixed(MaxStoredOffset, 5));
     return warnings;
 }
 

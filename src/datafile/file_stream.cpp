@@ -158,17 +158,46 @@ void resetLaterSections(DataSet& data)
     data.ARC4Keys.editAll([](int, ARC4KeyData& key) { key = {.Reserve = key.Reserve}; });
 }
 
-/// Returns the rows that it changed.
+// A radio may hold a radius, a prompt tone or an offset beyond its field. It must not make the save fail: it
+// is stored as the largest that fits. Each returns what it changed.
+
 std::vector<int> limitRadii(DataSet& data)
 {
     std::vector<int> rows;
     data.ZoneBars.editAll([&](int row, ZoneBarsData& bar) {
-        // A radius beyond the field must not make the save fail: it is stored as the largest that fits.
         if (static_cast<std::uint32_t>(bar.Radius) > MaxStoredRadius) {
             bar.Radius = MaxStoredRadius;
             rows.push_back(row);
         }
     });
+    return rows;
+}
+
+std::vector<PromptTone> limitToneTimes(OptToneTipData& prompts)
+{
+    std::vector<PromptTone> limited;
+    int set = 0;
+    for (auto* tones : {&prompts.S, &prompts.E, &prompts.O}) {
+        for (int tone = 0; tone < std::ssize(*tones); ++tone) {
+            if (std::int32_t& time = (*tones)[tone].Time; time > MaxStoredToneTime) {
+                time = MaxStoredToneTime;
+                limited.push_back({set, tone});
+            }
+        }
+        ++set;
+    }
+    return limited;
+}
+
+std::vector<int> limitOffsets(std::span<double> offsets)
+{
+    std::vector<int> rows;
+    for (int row = 0; row < std::ssize(offsets); ++row) {
+        if (offsets[row] > MaxStoredOffset && !storedUnits(offsets[row], OffsetMegahertz)) {
+            offsets[row] = MaxStoredOffset;
+            rows.push_back(row);
+        }
+    }
     return rows;
 }
 
@@ -194,12 +223,19 @@ WrittenStream Set_FileData_Ver(DataSet data)
 {
     SetFileHead(data.Head.FileHead);
     data.GCall_List.editUsed(CheckGCallMembers);
-    const std::vector<int> limitedRows = limitRadii(data);
+    std::vector<int> limitedRadii = limitRadii(data);
+    std::vector<PromptTone> limitedTimes = limitToneTimes(data.OptToneTipData);
+    std::vector<int> limitedOffsets = limitOffsets(data.AutoRepFreqs);
     StreamWriter writer;
     sections(writer, std::as_const(data));
     if (!writer.ok())
         return {.unfit = writer.unfit()};
-    return {writer.takeBytes(), writer.contactLosses(), writer.alteredTexts(), limitedRows, std::nullopt};
+    return {.bytes = writer.takeBytes(),
+            .contactLosses = writer.contactLosses(),
+            .alteredTexts = writer.alteredTexts(),
+            .limitedRadiusRows = std::move(limitedRadii),
+            .limitedToneTimes = std::move(limitedTimes),
+            .limitedOffsetRows = std::move(limitedOffsets)};
 }
 
 ReadStream Get_FileData_Ver(QByteArrayView stream, int version, DataSet data)

@@ -11,14 +11,27 @@
 
 namespace radio::datafile {
 
-/// The largest radius of a position-triggered zone that a file can hold, in metres.
-inline constexpr int MaxStoredRadius = 65535;
+/// The largest values that a file can hold of three fields that a radio may hold larger. A save stores a
+/// larger one as these and says so.
+inline constexpr int MaxStoredRadius = 65535; // metres, of a position-triggered zone
+inline constexpr int MaxStoredToneTime = 65535; // ms, of a prompt tone
+inline constexpr double MaxStoredOffset = 167.77215; // MHz, of an auto-repeater offset
+
+/// A prompt tone: its set (0 talk permit, 1 idle channel, 2 call reset) and its place in the set.
+struct PromptTone {
+    int set = 0;
+    int tone = 0;
+
+    bool operator==(const PromptTone&) const = default;
+};
 
 struct WrittenStream {
     QByteArray bytes;
     ContactLosses contactLosses;
     int alteredTexts = 0;
     std::vector<int> limitedRadiusRows;
+    std::vector<PromptTone> limitedToneTimes;
+    std::vector<int> limitedOffsetRows;
     std::optional<UnfitValue> unfit; // then nothing was written
 };
 

@@ -18,7 +18,8 @@ inline constexpr TextId RxFrequency = T(10001, "RX Frequency"), TxFrequency = T(
                         PriorityChannel1 = T(10304, "Priority Channel 1"),
                         PriorityChannel2 = T(10305, "Priority Channel 2"),
                         RxTone = T(20023, "CTCSS/DCS Decode"), TxTone = T(20024, "CTCSS/DCS Encode"),
-                        CustomCtcss = T(20002, "Custom CTCSS"), Radius = T(22010, "Radius");
+                        CustomCtcss = T(20002, "Custom CTCSS"), Radius = T(22010, "Radius"),
+                        FmFrequency = T(11301, "Frequency (MHz)");
 } // namespace field
 
 void channelSection(auto& s, auto& table)
@@ -100,7 +101,7 @@ void fmSection(auto& s, auto& table)
 {
     s.list(table, ByteList, [&](auto& r) {
         s.byte(r.Scan);
-        s.decimal(BroadcastMegahertz, r.RxFre);
+        s.named(field::FmFrequency).decimal(BroadcastMegahertz, r.RxFre);
     });
 }
 

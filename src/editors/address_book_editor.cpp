@@ -3,7 +3,6 @@
 #include "model/formatters.h"
 #include "model/lookups.h"
 #include "model/text_ids.h"
-#include "platform/numbers.h"
 
 namespace radio {
 
@@ -19,7 +18,8 @@ Frm_X_CB::Frm_X_CB(Workspace& workspace, QWidget* parent)
     setHelpPage("Frm_Analog Address Book");
     m_numberField =
         &body().text(T(20410, "Number"), "Number", m_number, TextRule::digits(CBData().CallID.capacity));
-    m_numberField->onLeave([](const QString& text) { return isDigits(text) ? text : QString(); });
+    // The digits A to F cannot be typed, but a code read from a radio may hold them.
+    m_numberField->onLeave([](const QString& text) { return isCallCode(text) ? text : QString(); });
     m_nameField = &body().text(T(20411, "Name"), "Name", m_name,
                                TextRule::anyText(CBData().CBName.capacity).withoutByteLimit());
 }

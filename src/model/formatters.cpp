@@ -69,6 +69,13 @@ QStringView callNumber(const CBData& entry)
     return entry.CallID.view().left(std::max<int>(entry.Num, 0));
 }
 
+bool isCallCode(QStringView code)
+{
+    return !code.isEmpty() && std::ranges::all_of(code, [](QChar digit) {
+        return (digit >= u'0' && digit <= u'9') || (digit >= u'A' && digit <= u'F');
+    });
+}
+
 QString SmsToGridText(QStringView message)
 {
     return RTrimToNull(message).toString().replace("\r\n", "|");

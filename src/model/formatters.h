@@ -51,6 +51,9 @@ QString GetAutoRepFreqStr(const DataSet& data, int number);
 /// The number of an address-book entry.
 QStringView callNumber(const CBData& entry);
 
+/// Whether a text is a whole address-book code: digits 0 to 9, or A to F, which a radio may hold beside them.
+bool isCallCode(QStringView code);
+
 /// A message on one line.
 QString SmsToGridText(QStringView message);
 

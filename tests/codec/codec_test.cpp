@@ -1,5 +1,8 @@
 #include "codec_fixture.h"
 
+#include "datafile/data_file.h"
+#include "support/program_folders.h"
+
 #include <random>
 
 namespace radio::test {
@@ -160,7 +163,7 @@ TEST_F(Codec, ARecordThatMakesNoSenseFailsTheReadWithItsBytes)
     }
 }
 
-TEST_F(Codec, AValueThatADataFileCannotKeepFailsTheRead)
+TEST_F(Codec, AValueThatADataFileCannotKeepIsReadAsTheRadioHoldsIt)
 {
     putRadioID(data, 1, "R", 1);
     data.FMDadas.edit(2) = {.Valid = 1, .RxFre = 88};
@@ -168,23 +171,31 @@ TEST_F(Codec, AValueThatADataFileCannotKeepFailsTheRead)
     struct Case {
         Address address;
         const char* bytes;
-        const char* title;
-        Region dump;
+        std::function<double(const DataSet&)> field;
+        double value;
     };
+    const auto scanLimit = [](const DataSet& d) { return d.Head.OptionData.VfoScanFreq[2]; };
     for (const Case& c : {
-             Case{0x2580020, "16777216", "GetPersonFromCommData_Error:1---", {0x2580020, 32}},
-             Case{0x2480008, "065536", "GetFMFromCommData_Error:2---\r\n", {0x2480008, 4}},
-             Case{0x2480200, "999999", "GetFMFromCommData_Error:100---\r\n", {0x2480200, 4}},
-             Case{0x2500090, "9A19", "GetOptionFromCommData_Error:---\r\n", {0x2500000, 224}},
-             Case{0x2500060, "0150C300", "GetOptionFromCommData_Error:---\r\n", {0x2500000, 224}},
-             Case{0x24C200C, "00000001", "GetAutoRepFreqsFromCommData_Error:3---\r\n", {0x24C200C, 4}},
-             Case{0x25040AC, "00000100", "GetZoneBarsFromCommData_Error:5---", {0x25040A0, 32}},
-             Case{0x25040AC, "FFFFFF7F", "GetZoneBarsFromCommData_Error:5---", {0x25040A0, 32}},
+             Case{0x2580020, "16777216", [](const DataSet& d) { return d.Person[1].Code; }, 16777216},
+             Case{0x2580020, "99999999", [](const DataSet& d) { return d.Person[1].Code; }, 99999999},
+             Case{0x2480008, "065536", [](const DataSet& d) { return d.FMDadas[2].RxFre; }, 655.36},
+             Case{0x2480200, "999999", [](const DataSet& d) { return d.FMDadas[FMVfoRow].RxFre; }, 9999.99},
+             // Idle-channel tone 1: 199Ah units of 10 ms.
+             Case{0x2500090, "9A19", [](const DataSet& d) { return d.OptToneTipData.E[0].Time; }, 65540},
+             Case{0x2500090, "FEFF", [](const DataSet& d) { return d.OptToneTipData.E[0].Time; }, 655340},
+             // 12,800,001 and 13,610,001 x 10 Hz: no float holds them, and each reads as the nearest one.
+             Case{0x2500060, "0150C300", scanLimit, static_cast<float>(128.00001)},
+             Case{0x2500060, "11ACCF00", scanLimit, static_cast<float>(136.10001)},
+             Case{0x2500060, "FFFFFF03", scanLimit, static_cast<float>(671.08863)},
+             Case{0x24C200C, "00000001", [](const DataSet& d) { return d.AutoRepFreqs[3]; }, 167.77216},
+             Case{0x24C200C, "80BA8C01", [](const DataSet& d) { return d.AutoRepFreqs[3]; }, 260},
+             Case{0x25040AC, "00000100", [](const DataSet& d) { return d.ZoneBars[5].Radius; }, 65536},
+             Case{0x25040AC, "FFFFFF7F", [](const DataSet& d) { return d.ZoneBars[5].Radius; }, 0x7FFFFFFF},
          }) {
         const MemoryImage written = image;
         poke(c.address, c.bytes);
-        EXPECT_EQ(decodeFailure(),
-                  c.title + QString::asprintf("%X\r\n", c.dump.start) + HexDumpCommData(image, c.dump));
+        EXPECT_EQ(c.field(decode()), c.value) << c.bytes;
+        EXPECT_THAT(messenger.told, testing::IsEmpty());
         image = written;
     }
 }
@@ -235,23 +246,27 @@ TEST_F(Codec, AnyBytesEndInAResultOrOneMessage)
             image.write(*address, block);
         }
         poke(0x4840000, "00 10 00 00");
-        // IDs, prompt tones, FM frequencies and radii that a data file keeps.
-        for (int row = 0; row < memory::RadioIDs.count; ++row)
-            poke(memory::RadioIDs[row].start, "15");
+        // A contact ID from 80,000,000 on gives a sort key beyond 32 bits, which fails the write; a save
+        // names a radio ID above 16,777,215 and an FM frequency above 655.35 MHz.
         for (int row = 0; row < memory::Contacts.count; ++row)
             poke(memory::Contacts[row].start + 35, "15");
-        for (const Address times : {0x250007C, 0x2500090, 0x25000A4})
-            poke(times, "9919*5");
+        for (int row = 0; row < memory::RadioIDs.count; ++row)
+            poke(memory::RadioIDs[row].start, "15");
         poke(memory::FMChannels[0].start, "06553500*100");
         poke(memory::FMVfo.start, "065535");
-        for (int row = 0; row < memory::ZoneBars.count; ++row)
-            poke(memory::ZoneBars[row].start + 12, "FFFF0000");
         messenger.told.clear();
         std::optional<DataSet> read = GetAllFromCommData(image, 0, data, context);
         EXPECT_EQ(read.has_value(), succeeds);
         EXPECT_EQ(messenger.told.size(), succeeds ? 0 : 1);
         if (read) {
             EXPECT_TRUE(SetCommDataByAll(*read, context)) << messenger.told.join(u' ').toStdString();
+            // What a save writes opens again.
+            TempProgramFolder folder;
+            Workspace workspace{folder};
+            workspace.SetCurAllData(*read);
+            EXPECT_TRUE(SaveFile(workspace, folder.file("read.rdt"), messenger));
+            EXPECT_TRUE(Load_File_Ver(workspace, folder.file("read.rdt"), messenger, {.quiet = true}))
+                << messenger.told.join(u' ').toStdString();
         }
     }
 }

@@ -132,7 +132,7 @@ TEST_F(Contacts, DatabaseAndItsIndexContinueInTheNextBank)
     EXPECT_EQ(decode().RX_Contacts, data.RX_Contacts);
 }
 
-TEST_F(Contacts, AnIDThatADataFileCannotKeepFailsTheRead)
+TEST_F(Contacts, AnIDAboveWhatADataFileKeepsIsRead)
 {
     context.objects.contactList = true;
     putContact(data, 0, "C", 1);
@@ -140,20 +140,13 @@ TEST_F(Contacts, AnIDThatADataFileCannotKeepFailsTheRead)
     for (int row = 0; row < 3; ++row)
         putRecord(row, 100 + row);
     encode();
-    const MemoryImage written = image;
-    const auto dump = [&](Address address, Address size) {
-        return QString::asprintf("%X\r\n", address) + HexDumpCommData(image, {address, size}) + "\r\n";
-    };
-
     poke(0x2680064 + 35, "16777216");
-    EXPECT_EQ(decodeFailure(),
-              "GetContactFromCommData_Error:1---\r\n" + dump(0x2680064, 100) + dump(0x5500000, 18));
-
-    image = written;
     const Address third = 0x5500000 + 2 * 12; // after two records of 12 bytes
-    poke(third + 1, "16777216");
-    EXPECT_EQ(decodeFailure(),
-              "GetContactFromCommData_Error:2---\r\n" + dump(0x2680064, 100) + dump(third, 18));
+    poke(third + 1, "99999999");
+    const DataSet read = decode();
+    EXPECT_EQ(read.Contacts[1].Code, 16777216);
+    EXPECT_EQ(read.RX_Contacts[2].Code, 99999999);
+    EXPECT_EQ(read.RX_Contacts.usedCount(), 3);
 }
 
 TEST_F(Contacts, DatabaseEndsWithTheImage)

@@ -192,7 +192,7 @@ TEST_F(Lists, GroupListEndsAtItsFirstHole)
     EXPECT_EQ(read.G_Name, data.GCall_List[2].G_Name);
 }
 
-TEST_F(Lists, AddressBookIsCompactedAndABadCodeReportedOrRefused)
+TEST_F(Lists, AddressBookIsCompactedAndACodeThatIsNoCodeReported)
 {
     const auto put = [&](int row, QStringView code) {
         CBData& entry = data.CBs.edit(row);
@@ -220,10 +220,19 @@ TEST_F(Lists, AddressBookIsCompactedAndABadCodeReportedOrRefused)
     EXPECT_EQ(book[1].CallID.text(), "123");
     EXPECT_EQ(book[2].Num, 0);
 
+    // A radio may hold the digits A to F; a write sends them back as they were read.
     messenger.told.clear();
-    poke(0x2940001, "A3"); // what no write could send back
-    EXPECT_EQ(decodeFailure(),
-              "GetCBFromCommData_Error:1---2940000\r\n" + HexDumpCommData(image, {0x2940000, 24}));
+    poke(0x2940000, "0A BC DE F0");
+    const DataSet read = decode();
+    EXPECT_EQ(read.CBs[1].CallID.text(), "ABC");
+    data = read;
+    data.CBs.edit(2).CallID = u"1a";
+    data.CBs.edit(2).Num = 2;
+    encode();
+    EXPECT_THAT(messenger.told, ElementsAre("SetCommDataByCBError_CallID"));
+    expectBytes(0x2940000, "12345678901234 0E");
+    expectBytes(0x2940018, "0ABC 00*5 03");
+    expectBytes(0x2940030, "00*7 02");
 }
 
 TEST_F(Lists, MessagesFormAChainThatHotKeysFollow)
@@ -300,7 +309,7 @@ TEST_F(Lists, RepeaterOffsetsAndZoneBars)
     expectBytes(0x24C23E0, "00000000 20A10700");
     expectBytes(0x25043E0, "0102030405060708090A 0000 70110100 00*16");
 
-    // A data file keeps offsets to 167.77215 MHz and radii to 65,535 m; larger ones fail the read.
+    // An offset without its top bit is none below 0.001 MHz and above 260 MHz.
     poke(0x24C2000, "20A10780 63000000 64000000 FFFFFF00 81BA8C01");
     poke(0x25043EC, "FFFF0000");
     // An erased entry reads as a new one's radius, not as a radius of 2^32 - 1 or -1 m.

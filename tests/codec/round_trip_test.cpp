@@ -1,6 +1,7 @@
 #include "codec_fixture.h"
 
 #include "datafile/data_file.h"
+#include "platform/language.h"
 #include "support/program_folders.h"
 
 namespace radio::test {
@@ -66,8 +67,23 @@ protected:
         EXPECT_TRUE(SaveFile(reading, folder.file("read.rdt"), messenger));
         Workspace opening{folder};
         EXPECT_TRUE(Load_File_Ver(opening, folder.file("read.rdt"), messenger, {.quiet = true}));
-        EXPECT_THAT(messenger.told, testing::ElementsAre("Save File OK"));
         return SetCommDataByAll(opening.data(), context).value();
+    }
+
+    /// The blocks that a write of `written` sends otherwise than `expected` holds them.
+    QStringList differingBlocks(const MemoryImage& written) const
+    {
+        QStringList differing;
+        for (auto block = sent.next(0); block; block = sent.next(*block + BlockSize)) {
+            if (memory::DigitalContactSortIndex.base <= *block && *block < memory::DigitalContactDBHead.start)
+                continue; // made from the contacts at each write, and never read
+            if (written.block(*block) != expected.block(*block))
+                differing << QString("%1: %2 became %3")
+                                 .arg(*block, 0, 16)
+                                 .arg(hexBlock(expected.block(*block)), hexBlock(written.block(*block)));
+        }
+        EXPECT_EQ(written.marked().count(), sent.count());
+        return differing;
     }
 
     MemoryImage radio;
@@ -87,8 +103,12 @@ TEST_F(RoundTrip, WhatIsReadFromTheRadioIsWrittenBackAsItWasRead)
     hold(0x24C1000, "3412", "C05D");
     hold(0x24C1020, "07", "00");
     hold(0x24C129F, "01", "00");
-    // A scan limit that only the shortest decimal of its float gives back.
+    // A scan limit that only the shortest decimal of its float gives back, and one that no float holds, which
+    // goes back 10 Hz apart.
     hold(0x2500058, "E853C300");
+    hold(0x250005C, "11ACCF00", "10ACCF00");
+    // An address-book code with digits above 9.
+    hold(0x2940018, "ABCD");
     // The largest transmit contact, prompt tone, repeater offset and FM frequency that a data file keeps.
     hold(0x800014, "0F270000");
     hold(0x250007C, "9919");
@@ -122,17 +142,27 @@ TEST_F(RoundTrip, WhatIsReadFromTheRadioIsWrittenBackAsItWasRead)
     hold(0x24C0018, "43 61 6C 6C 20 30 20", "43 61 6C 6C 20 30 00");
 
     const MemoryImage written = readSaveOpenWrite();
-    QStringList differing;
-    for (auto block = sent.next(0); block; block = sent.next(*block + BlockSize)) {
-        if (memory::DigitalContactSortIndex.base <= *block && *block < memory::DigitalContactDBHead.start)
-            continue; // made from the contacts at each write, and never read
-        if (written.block(*block) != expected.block(*block))
-            differing << QString("%1: %2 became %3")
-                             .arg(*block, 0, 16)
-                             .arg(hexBlock(expected.block(*block)), hexBlock(written.block(*block)));
-    }
-    EXPECT_THAT(differing, testing::IsEmpty());
-    EXPECT_EQ(written.marked().count(), sent.count());
+    EXPECT_THAT(messenger.told, testing::ElementsAre("Save File OK"));
+    EXPECT_THAT(differingBlocks(written), testing::IsEmpty());
+}
+
+TEST_F(RoundTrip, WhatADataFileCannotHoldIsSentBackAsTheSaveStoredIt)
+{
+    hold(0x2680023, "16777316", "00000100"); // contact 1: its ID modulo 2^24
+    hold(0x250400C, "70110100", "FFFF0000"); // position zone 1: 70,000 m
+    hold(0x250007C, "9A19", "9919"); // talk-permit tone 1: 65,540 ms, then 65,535 ms in steps of 10 ms
+    hold(0x24C2000, "00000001", "FFFFFF00"); // auto-repeater offset 1: 167.77216 MHz
+
+    const MemoryImage written = readSaveOpenWrite();
+    const QStringList paragraphs{
+        "Save File OK",
+        GetLangText(T(102002, "Contacts with an ID above %2: %1. The file does…")).arg(1).arg(AllCallId),
+        GetLangText(T(102003, "The radius of these GPS roaming entries was…")).arg("1", "65535"),
+        GetLangText(T(111000, "The length of these prompt tones was saved as…"))
+            .arg("Talk-Permit Tones, Tone 1", "65535"),
+        GetLangText(T(111001, "These auto-repeater offsets were saved as %2 MHz…")).arg("1", "167.77215")};
+    EXPECT_THAT(messenger.told, testing::ElementsAre(paragraphs.join("\n\n")));
+    EXPECT_THAT(differingBlocks(written), testing::IsEmpty());
 }
 
 } // namespace

@@ -81,21 +81,42 @@ TEST_F(OpenSave, WhatTheFileCannotHoldIsNamedInAWarning)
     data.ZoneBars.edit(1).Radius = 65536;
     data.ZoneBars.edit(2).Radius = -1; // FFFFFFFFh taken as unsigned
     data.ZoneBars.edit(31).Radius = 100000;
+    OptToneTipData& tones = data.OptToneTipData;
+    tones.S[0].Time = 65535;
+    tones.E[1].Time = 65536;
+    tones.O[4].Time = 655350;
+    data.AutoRepFreqs[2] = 167.772154;
+    data.AutoRepFreqs[4] = 167.772155;
+    data.AutoRepFreqs[249] = 260;
     data.ChannelDadas.edit(0).Name = u"Jürgen";
     data.ChannelDadas.edit(1).Name = u"中继";
     ASSERT_TRUE(save());
     const QStringList paragraphs{
-        "Save File OK", GetLangText(T(102001, "Contacts with characters that a data file…")).arg(2),
+        "Save File OK",
+        GetLangText(T(102001, "Contacts with characters that a data file…")).arg(2),
         GetLangText(T(102002, "Contacts with an ID above %2: %1. The file does…")).arg(1).arg(AllCallId),
         GetLangText(T(109000, "Names and other texts with characters that a…")).arg(1),
-        GetLangText(T(102003, "The radius of these GPS roaming entries was…")).arg("2, 3, 32", "65535")};
+        GetLangText(T(102003, "The radius of these GPS roaming entries was…")).arg("2, 3, 32", "65535"),
+        GetLangText(T(111000, "The length of these prompt tones was saved as…"))
+            .arg("Idle-Channel Tones, Tone 2; Call-Reset Tones, Tone 5", "65535"),
+        GetLangText(T(111001, "These auto-repeater offsets were saved as %2 MHz…"))
+            .arg("5, 250", "167.77215")};
     EXPECT_EQ(takeTold(), QStringList{paragraphs.join("\n\n")});
     EXPECT_EQ(messenger.lastSeverity, Messenger::Severity::Warning);
     EXPECT_EQ(data.ZoneBars[31].Radius, 100000);
+    EXPECT_EQ(data.OptToneTipData.O[4].Time, 655350);
+    EXPECT_EQ(data.AutoRepFreqs[249], 260);
 
+    // What the save limited opens as the limit.
     ASSERT_TRUE(open(folder.read("out.rdt")));
     EXPECT_EQ(data.RX_Contacts[9].Name.text(), "J?rgen M?ller 16");
     EXPECT_EQ(data.ZoneBars[31].Radius, 65535);
+    EXPECT_EQ(data.OptToneTipData.S[0].Time, 65535);
+    EXPECT_EQ(data.OptToneTipData.E[1].Time, 65535);
+    EXPECT_EQ(data.OptToneTipData.O[4].Time, 65535);
+    EXPECT_THAT(std::vector(data.AutoRepFreqs.begin() + 2, data.AutoRepFreqs.begin() + 5),
+                testing::ElementsAre(167.77215, 0, 167.77215));
+    EXPECT_EQ(data.AutoRepFreqs[249], 167.77215);
 }
 
 class FailedSave : public DataFileTest {
@@ -126,8 +147,8 @@ protected:
 TEST_F(FailedSave, AValueThatDoesNotFitNamesItsListRowAndField)
 {
     constexpr TextId Channels = T(12000, "Channels"), RadioIds = T(12001, "Radio IDs"),
-                     Contacts = T(12005, "Contacts / Talk Groups"),
-                     Offsets = T(12018, "Auto-Repeater Offsets"), Friends = T(12029, "Friends");
+                     Contacts = T(12005, "Contacts / Talk Groups"), FmChannels = T(12013, "FM Broadcast"),
+                     Friends = T(12029, "Friends");
     const std::pair<Edit, QString> cases[] = {
         {[](DataSet& d) { d.ChannelDadas.edit(0).Dec_DCS = -1; },
          unfit(Channels, 1, T(20023, "CTCSS/DCS Decode"), "-1")},
@@ -140,7 +161,8 @@ TEST_F(FailedSave, AValueThatDoesNotFitNamesItsListRowAndField)
         {[](DataSet& d) { d.Person.edit(0).Code = 1 << 24; },
          unfit(RadioIds, 1, T(10010, "Radio ID"), "16777216")},
         {[](DataSet& d) { d.Contacts.edit(0).Code = -1; }, unfit(Contacts, 1, {}, "-1")},
-        {[](DataSet& d) { d.AutoRepFreqs[3] = 167.77216; }, unfit(Offsets, 4, {}, "167.77216")},
+        {[](DataSet& d) { d.FMDadas.edit(2) = {.Valid = 1, .RxFre = 655.355}; },
+         unfit(FmChannels, 3, T(11301, "Frequency (MHz)"), "655.355")},
         {[](DataSet& d) {
              for (int row = 0; row < 65536; ++row)
                  d.RX_Contacts.edit(row) = {.Valid = 1, .MyFriend = 1};

@@ -35,6 +35,22 @@ TEST_F(SmallEditors, TheAddressBookKeepsNumbersAsTexts)
     EXPECT_EQ(data.CBs[10].Num, 14);
 }
 
+TEST_F(SmallEditors, AnAddressBookCodeWithDigitsAboveNineIsKeptUntilItIsRetyped)
+{
+    // A radio may hold the digits A to F.
+    CBData& entry = data.CBs.edit(3);
+    entry = {.Valid = 1, .Num = 4};
+    entry.CallID = u"12AB";
+    entry.CBName = u"Hex";
+    auto& window = open(ListKind::AddressBook, 3);
+    EXPECT_EQ(window.text("Number"), "12AB");
+    window.type("Name", "Gate");
+    window.ok();
+    EXPECT_TRUE(data.CBs.used(3));
+    EXPECT_EQ(data.CBs[3].CallID.text(), "12AB");
+    EXPECT_EQ(data.CBs[3].CBName.text(), "Gate");
+}
+
 TEST_F(SmallEditors, AMessageCountsALineBreakAsTwoAndIsDeletedWhenBlank)
 {
     test::putMessage(data, 0, "Old").SendType = 2;

@@ -1,8 +1,10 @@
 #include "main_window_fixture.h"
 
+#include "datafile/data_file.h"
 #include "link/windows/transfer_dialogs.h"
 #include "support/cables.h"
 #include "support/data_builders.h"
+#include "support/scripted_messenger.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -84,6 +86,39 @@ TEST_F(RadioCommands, WhatWasWrittenIsReadBackIntoANewDataSet)
         EXPECT_EQ(data().RX_Contacts.usedCount(), withDatabase ? 3100 : 0);
     }
     EXPECT_TRUE(data().RX_Contacts.equals(written.RX_Contacts, sameContact));
+}
+
+TEST_F(RadioCommands, ValuesThatADataFileCannotKeepAreReadAndWrittenBack)
+{
+    start();
+    fillData();
+    CBData& entry = data().CBs.edit(0);
+    entry = {.Valid = 1, .Num = 4};
+    entry.CallID = u"1234";
+    const QString readingDone = GetLangText(T(2004, "Reading from the radio is complete."));
+    const QString writingDone = GetLangText(T(2005, "Writing to the radio is complete."));
+    ASSERT_EQ(transfer("MnuProWrite"), writingDone);
+    const auto hex = QByteArray::fromHex;
+    radio.poke(0x2580000, hex("20000000")); // radio ID 1
+    radio.poke(0x2940000, hex("12AB")); // the code of address-book entry 1
+    radio.poke(0x250005C, hex("11ACCF00")); // VFO scan limit 2: 13,610,001 x 10 Hz, which no float holds
+    radio.poke(0x250400C, hex("70110100")); // the radius of position zone 1: 70,000 m
+
+    workspace->InitAllData();
+    ASSERT_EQ(transfer("mnuProRead"), readingDone);
+    EXPECT_EQ(data().Person[0].Code, 20000000);
+    EXPECT_EQ(data().CBs[0].CallID.text(), "12AB");
+    EXPECT_EQ(data().ZoneBars[0].Radius, 70000);
+    ScriptedMessenger saving;
+    EXPECT_FALSE(SaveFile(*workspace, folder.file("read.rdt"), saving));
+    ASSERT_EQ(saving.told.size(), 1);
+    EXPECT_TRUE(saving.told[0].contains("row 1, Radio ID: 20000000")) << saving.told[0].toStdString();
+
+    ASSERT_EQ(transfer("MnuProWrite"), writingDone);
+    EXPECT_EQ(radio.peek(0x2580000, 4), hex("20000000"));
+    EXPECT_EQ(radio.peek(0x2940000, 2), hex("12AB"));
+    EXPECT_EQ(radio.peek(0x250005C, 4), hex("10ACCF00"));
+    EXPECT_EQ(radio.peek(0x250400C, 4), hex("70110100"));
 }
 
 TEST_F(RadioCommands, NothingIsSentUntilEveryQuestionIsSettled)
