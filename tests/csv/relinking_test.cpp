@@ -1,4 +1,5 @@
 #include "csv/csv_fixture.h"
+#include "model/defaults.h"
 
 namespace radio::test {
 namespace {
@@ -84,8 +85,9 @@ TEST_F(CsvRelinking, ReferencesBetweenListsThatStayAreLeftAlone)
     data.ChannelDadas.edit(0).DTMFCode = 9;
     data.Zones.edit(2).Valid = 0;
     DataSet expected = data;
+    expected.PreSMSs = newDataSet().PreSMSs; // the file's one message replaces the list
+    putMessage(expected, 0, "Hi");
     load(Messages, {"{11204}", "Hi"});
-    expected.PreSMSs = data.PreSMSs;
     EXPECT_TRUE(data == expected);
 }
 

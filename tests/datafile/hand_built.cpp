@@ -15,12 +15,18 @@ QByteArray zeros(int count)
     return QByteArray(count, 0);
 }
 
+/// What the bytes of a field hold: 1, or the low byte of the version that brought the field, so that a reader
+/// that takes a field from the wrong version reads a value of another.
+enum class Fill { Ones, VersionByte };
+
 /// The bytes that a version has of fields given as {first version, bytes}.
-QByteArray since(int version, std::initializer_list<std::pair<int, int>> fields)
+QByteArray since(int version, std::initializer_list<std::pair<int, int>> fields, Fill fill = Fill::Ones)
 {
     QByteArray bytes;
-    for (const auto& [first, count] : fields)
-        bytes += ones(version >= first ? count : 0);
+    for (const auto& [first, count] : fields) {
+        const char byte = fill == Fill::Ones ? 1 : static_cast<char>(first % 256);
+        bytes += QByteArray(version >= first ? count : 0, byte);
+    }
     return bytes;
 }
 
@@ -54,7 +60,8 @@ QByteArray laterSettings(int v)
         bytes += hex("01 03") + (v >= 1235 ? "1234567" : "123456") + ones(3) + zeros(1);
     }
     bytes += since(v, {{1242, 6}, {1243, 1}, {1244, 1}}) + QByteArray(v == 1246 ? 3 : 0, 9);
-    bytes += since(v, {{1247, 16}, {1248, 1}, {1249, 3}, {1250, 1}, {1251, 1}, {1253, 4}, {1254, 13}});
+    bytes += since(v, {{1247, 16}}) +
+             since(v, {{1248, 1}, {1249, 3}, {1250, 1}, {1251, 1}, {1253, 4}, {1254, 13}}, Fill::VersionByte);
     return bytes + since(v, {{1256, 2}, {1258, 1}, {1260, 1}, {1261, 3}, {1243, 33}});
 }
 

@@ -29,12 +29,15 @@ TEST_F(Versions, EachOpensWithItsOwnFields)
     for (int version = 1231; version <= 1261; ++version) {
         SCOPED_TRACE(version);
         const auto from = [&](int first, int absent = 0) { return version >= first ? 1 : absent; };
+        // The fields of the later versions hold their version's low byte.
+        const auto own = [&](int first) { return version >= first ? first % 256 : 0; };
         workspace.SetCurAllData(earlierData());
         ASSERT_TRUE(open(framed(handBuiltStream(version), version)))
             << messenger.told.join("/").toStdString();
 
         const CHData& channel = data.ChannelDadas[5];
         const OptionData& option = data.Head.OptionData;
+        const OptionExData& ex = data.OptionExData;
         const APRSData& aprs = data.APRSData;
         EXPECT_EQ(data.BandIndex(), 3);
         EXPECT_EQ(data.ChannelDadas.usedCount(), 1);
@@ -51,8 +54,11 @@ TEST_F(Versions, EachOpensWithItsOwnFields)
         EXPECT_EQ(option.SimpRepterSlot, from(1236));
         EXPECT_EQ(data.DTMF_Decodes.usedCount(), from(1233));
         EXPECT_EQ(data.Tone5_Decodes[3].UncodeTones.text().size(), 6 * from(1233) + from(1235));
-        EXPECT_EQ(data.OptionExData.WxAlarm, from(1260));
-        EXPECT_EQ(data.OptionExData.LevelSel, from(1261, Earlier));
+        EXPECT_EQ((std::array<int, 6>{ex.FixTimeMute, ex.DialPrivateHold, ex.SctTalkAliasForm, ex.DigiEmgKind,
+                                      ex.ChanNameColourB, ex.TxAgcCon}),
+                  (std::array{own(1248), own(1249), own(1250), own(1251), own(1253), own(1254)}));
+        EXPECT_EQ(ex.WxAlarm, from(1260));
+        EXPECT_EQ(ex.LevelSel, from(1261, Earlier));
         EXPECT_EQ(data.M71APRSData.LatiDegree, from(1243, 23));
         EXPECT_EQ(aprs.AprsBeep, from(1247, Earlier));
         EXPECT_EQ(aprs.FixPoinsion2, from(1254, Earlier));

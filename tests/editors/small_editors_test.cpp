@@ -163,12 +163,16 @@ TEST_F(SmallEditors, ARoamingChannelIsFilledFromAChannelAndLeavesItsZonesWhenDel
                 ElementsAre(439.5, 432, 3, 1));
     EXPECT_EQ(window.text("QuickFill"), "");
 
-    test::putRoamingZone(data, 5, "Hills", {9});
+    test::putRoamingChannel(data, 3, "Three");
+    test::putRoamingZone(data, 4, "Hills", {9, 3, 9}); // as a read from the radio can give it
+    test::putRoamingZone(data, 5, "Only nine", {9});
     auto& again = open(ListKind::RoamingChannels, 9);
     for (const char* box : {"ReceiveFrequency", "TransmitFrequency", "RoamingChannelName"})
         again.type(box, "");
     again.ok();
     EXPECT_FALSE(data.Wander_CHs.used(9) || data.RomaZones.used(5));
+    EXPECT_THAT(test::members(data.RomaZones[4].RomaCH_Index, data.RomaZones[4].RomaCH_Count),
+                ElementsAre(3));
 }
 
 TEST_F(SmallEditors, PrivacyCodesAreNeverZeroAndTheEnhancedOneIsOnlyReplaced)

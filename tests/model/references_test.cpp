@@ -34,9 +34,10 @@ protected:
 
 TEST_F(References, ARemovedChannelLeavesItsLists)
 {
-    ZoneData& zone = putZone(data, 0, "Zone", {4, 9, 5});
+    putZone(data, 0, "First", {9});
+    ZoneData& zone = putZone(data, 1, "Zone", {4, 9, 5});
     zone.CurWorkCH_Sub = 4;
-    ScanData& list = putScanList(data, 0, "Scan", {5, 4, 9});
+    ScanData& list = putScanList(data, 0, "Scan", {5, 4, 9}); // from zones 1, 1 and 0
     list.ScanSet = {.Scn_PriorityCH1 = 6, .Scn_PriorityCH2 = 11};
     alert.AnaChan = 4;
 
@@ -44,6 +45,7 @@ TEST_F(References, ARemovedChannelLeavesItsLists)
     EXPECT_THAT(members(zone.CH_Index, zone.CHs), ElementsAre(9, 5));
     EXPECT_EQ(std::pair(+zone.CurWorkCH, +zone.CurWorkCH_Sub), std::pair(9, 5));
     EXPECT_THAT(members(list.CH_Index, list.CHs), ElementsAre(5, 9));
+    EXPECT_THAT(members(list.Zone_Index, list.CHs), ElementsAre(1, 0));
     EXPECT_EQ(list.ScanSet, (ScanSetData{.Scn_PriorityCH1 = 0, .Scn_PriorityCH2 = 11}));
     EXPECT_EQ(alert.AnaChan, 5);
 }
