@@ -169,10 +169,18 @@ TEST_F(CsvCells, SignallingValuesAreHeldToTheirRangesAndPadded)
     EXPECT_THAT((std::array{twoTone[0].FirstTone, twoTone[0].SecondTone}), ElementsAre(3106, 288));
     EXPECT_FALSE(isUsed(twoTone[1]));
 
-    load(FiveToneDecodes, {"{30821}", "7", "12345678", "A1"});
-    EXPECT_EQ(data.Tone5_Decodes[0].UncodeTones.text(), "007");
-    EXPECT_EQ(data.Tone5_Decodes[1].UncodeTones.text(), "1234567");
-    EXPECT_EQ(data.Tone5_Decodes.usedCount(), 2);
+    // Every digit of a code that fits is a tone, a leading zero too.
+    const std::vector<std::pair<QString, QString>> codes{
+        {"7", "007"},           {"07", "007"},           {"12.5", "012"},     {"0123", "0123"},
+        {"0000001", "0000001"}, {"12345678", "1234567"}, {"00000001", "001"}, {"A1", ""}};
+    QStringList lines{"{30821}"};
+    for (const auto& [cell, stored] : codes)
+        lines << cell;
+    load(FiveToneDecodes, lines);
+    for (int row = 0; const auto& [cell, stored] : codes) {
+        const Tone5DecodeData* entry = data.Tone5_Decodes.used(row++);
+        EXPECT_EQ(entry ? entry->UncodeTones.text() : QString(), stored) << qPrintable(cell);
+    }
 }
 
 TEST_F(CsvCells, SettingsWithoutAColumnStay)
