@@ -90,9 +90,9 @@ TEST_F(CsvCells, ACellThatDoesNotFitFailsItsFile)
 TEST_F(CsvCells, ANumberThatNoDataFileCanHoldIsRefusedWithItsLineAndColumn)
 {
     const std::vector<std::tuple<CsvListKind, QStringList, QString>> cases{
-        {FMChannels, {"{11300},{11301}", "1,88.0", "2,1000000"}, "line 3, {11301}: 1000000 is above 108"},
-        {FMChannels, {"{11301}", "-1"}, "line 2, {11301}: -1 is below 76"},
-        {FMChannels, {"{11301}", "655.36"}, "line 2, {11301}: 655.36 is above 108"},
+        {FMChannels, {"{11300},{11301}", "1,88.0", "2,1000000"}, "line 3, {11301}: 1000000 is above 655.35"},
+        {FMChannels, {"{11301}", "-1"}, "line 2, {11301}: -1 is below 0"},
+        {FMChannels, {"{11301}", "655.36"}, "line 2, {11301}: 655.36 is above 655.35"},
         {RoamingChannels, {"{11901}", "438.5", "50000"}, "line 3, {11901}: 50000 is above 21474.83647"},
         {RoamingChannels, {"{11901},{11902}", "438.5,-438.5"}, "line 2, {11902}: -438.5 is below 0"},
         {Channels, {"{20001},{20010}", "A,-1"}, "line 2, {20010}: -1 is below 0"},
@@ -126,7 +126,10 @@ TEST_F(CsvCells, ANumberThatNoDataFileCanHoldIsRefusedWithItsLineAndColumn)
         SCOPED_TRACE(qPrintable(worded(lines.join(u'|'))));
         expectRefused(file(kind, lines), Unreadable, cause);
     }
-    load(FMChannels, {"{11301}", "76", "108"});
+    // Outside the broadcast band too, an FM frequency is stored as it stands.
+    load(FMChannels, {"{11301}", "0", "50.5", "655.35"});
+    EXPECT_THAT((std::array{data.FMDadas[0].RxFre, data.FMDadas[1].RxFre, data.FMDadas[2].RxFre}),
+                ElementsAre(0, 50.5, 655.35));
     load(RoamingChannels, {"{11901}", "21474.83647"});
     load(RadioIDs, {"{10101}", "16777215"});
 }
