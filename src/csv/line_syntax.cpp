@@ -134,22 +134,29 @@ constexpr qsizetype LongestQuotedCell = ChunkSize;
 
 std::optional<QByteArrayView> LineReader::next()
 {
-    bool quoted = false; // any quote opens or closes a stretch
+    bool quoted = false; // where lines end with CR, any quote opens or closes a stretch
+    // Where they end with a lone LF, a quote opens a cell only at its start.
     FieldState field = FieldState::Start;
     qsizetype length = 0;
     do {
         while (m_start + length < m_buffer.size()) {
-            const char byte = m_buffer[m_start + length];
-            if ((byte == '\r' || byte == '\n') && !m_loneLineFeeds)
-                m_loneLineFeeds = byte == '\n';
+            const char byte = m_buffer.at(m_start + length);
+            if (byte != '\r' && byte != '\n') {
+                quoted ^= byte == '"';
+                if (m_lineEnds != LineEnds::CR)
+                    field = after(field, byte);
+                ++length;
+                continue;
+            }
+            if (m_lineEnds == LineEnds::Unknown)
+                m_lineEnds = byte == '\n' ? LineEnds::LoneLF : LineEnds::CR;
             bool ends = byte == '\r';
             if (byte == '\n') {
-                ends = *m_loneLineFeeds ? !(field == FieldState::Quoted && quotedCellCloses(length + 1))
-                                        : !quoted;
+                ends = m_lineEnds == LineEnds::LoneLF
+                           ? !(field == FieldState::Quoted && quotedCellCloses(length + 1))
+                           : !quoted;
             }
             if (!ends) {
-                quoted ^= byte == '"';
-                field = after(field, byte);
                 ++length;
             } else if (length == 0) {
                 ++m_start;
@@ -162,7 +169,7 @@ std::optional<QByteArrayView> LineReader::next()
 
     m_lineStart = m_dropped + m_start;
     const QByteArrayView last = QByteArrayView(m_buffer).sliced(std::exchange(m_start, m_buffer.size()));
-    m_failed = m_failed || (quoted && !m_loneLineFeeds.value_or(false) && last.contains('\n'));
+    m_failed = m_failed || (quoted && m_lineEnds != LineEnds::LoneLF && last.contains('\n'));
     return m_failed || last.isEmpty() ? std::nullopt : std::optional(last);
 }
 
@@ -173,7 +180,7 @@ bool LineReader::quotedCellCloses(qsizetype from)
             if (!readMore())
                 return std::nullopt;
         }
-        return m_buffer[m_start + at];
+        return m_buffer.at(m_start + at);
     };
     for (qsizetype at = from; at - from < LongestQuotedCell; ++at) {
         const std::optional<char> byte = byteAt(at);

@@ -85,7 +85,7 @@ private:
     qint64 m_dropped = 0; // bytes of the file before the buffer
     qint64 m_lineStart = 0; // in the file, of the last line handed out
     bool m_failed = false;
-    std::optional<bool> m_loneLineFeeds; // known at the first line end
+    enum class LineEnds { Unknown, CR, LoneLF } m_lineEnds = LineEnds::Unknown; // as the first line ends
 };
 
 /// Puts lines of quoted fields together, in the ANSI code page.
