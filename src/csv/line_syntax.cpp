@@ -107,14 +107,56 @@ bool Split_LineStr(QString& line, Fields& fields)
     return true;
 }
 
+namespace {
+
+/// Where a byte leaves a field of a line, as far as quotes go.
+enum class FieldState { Start, Plain, Quoted, QuoteInQuoted };
+
+FieldState after(FieldState state, char byte)
+{
+    using enum FieldState;
+    switch (byte) {
+    case '"':
+        return state == Start || state == QuoteInQuoted ? Quoted : state == Quoted ? QuoteInQuoted : Plain;
+    case ',':
+        return state == Quoted ? Quoted : Start;
+    case ' ':
+        return state == QuoteInQuoted ? Plain : state;
+    default:
+        return state == Start || state == QuoteInQuoted ? Plain : state;
+    }
+}
+
+/// No cell of any list comes near this many bytes, so a quoted stretch that goes on longer is no cell.
+constexpr qsizetype LongestQuotedCell = ChunkSize;
+
+} // namespace
+
 std::optional<QByteArrayView> LineReader::next()
 {
-    bool quoted = false;
+    bool quoted = false; // where lines end with CR, any quote opens or closes a stretch
+    // Where they end with a lone LF, a quote opens a cell only at its start.
+    FieldState field = FieldState::Start;
     qsizetype length = 0;
     do {
-        for (const char byte : QByteArrayView(m_buffer).sliced(m_start + length)) {
-            if (byte != '\r' && (byte != '\n' || quoted)) {
+        while (m_start + length < m_buffer.size()) {
+            const char byte = m_buffer.at(m_start + length);
+            if (byte != '\r' && byte != '\n') {
                 quoted ^= byte == '"';
+                if (m_lineEnds != LineEnds::CR)
+                    field = after(field, byte);
+                ++length;
+                continue;
+            }
+            if (m_lineEnds == LineEnds::Unknown)
+                m_lineEnds = byte == '\n' ? LineEnds::LoneLF : LineEnds::CR;
+            bool ends = byte == '\r';
+            if (byte == '\n') {
+                ends = m_lineEnds == LineEnds::LoneLF
+                           ? !(field == FieldState::Quoted && quotedCellCloses(length + 1))
+                           : !quoted;
+            }
+            if (!ends) {
                 ++length;
             } else if (length == 0) {
                 ++m_start;
@@ -127,8 +169,30 @@ std::optional<QByteArrayView> LineReader::next()
 
     m_lineStart = m_dropped + m_start;
     const QByteArrayView last = QByteArrayView(m_buffer).sliced(std::exchange(m_start, m_buffer.size()));
-    m_failed = m_failed || (quoted && last.contains('\n'));
+    m_failed = m_failed || (quoted && m_lineEnds != LineEnds::LoneLF && last.contains('\n'));
     return m_failed || last.isEmpty() ? std::nullopt : std::optional(last);
+}
+
+bool LineReader::quotedCellCloses(qsizetype from)
+{
+    const auto byteAt = [this](qsizetype at) -> std::optional<char> {
+        while (m_start + at >= m_buffer.size()) {
+            if (!readMore())
+                return std::nullopt;
+        }
+        return m_buffer.at(m_start + at);
+    };
+    for (qsizetype at = from; at - from < LongestQuotedCell; ++at) {
+        const std::optional<char> byte = byteAt(at);
+        if (!byte || *byte == '\r')
+            return false;
+        if (*byte != '"')
+            continue;
+        const std::optional<char> next = byteAt(++at);
+        if (next != '"')
+            return !next || *next == ',' || *next == '\n' || *next == '\r';
+    }
+    return false;
 }
 
 qint64 LineReader::lineNumber()

@@ -53,8 +53,12 @@ qint64 lineEndsIn(const Text& text)
 /// The number of the line on which `offset` lies in these bytes, counted from 1, as lineEndsIn() counts.
 qint64 lineNumberAt(QByteArrayView bytes, qsizetype offset);
 
-/// Reads a file line by line, holding little more than one line. A CR always ends a line, a LF only outside
-/// double quotes; lines without a character are skipped.
+/// Reads a file line by line, holding little more than one line; lines without a character are skipped. A CR
+/// always ends a line. In a file whose first line ends with CR, a LF ends one only outside double quotes, as
+/// any quote opens or closes them. In a file whose lines end with a lone LF, a LF ends a line unless it lies
+/// in a quoted cell: one that begins with its quote and closes as a cell does, before a comma or a line end.
+/// So an inch mark in a name holds no line together, and such a file gives the lines that it gives with CR
+/// LF.
 class LineReader {
 public:
     explicit LineReader(QIODevice& file) : m_file(file), m_dropped(file.pos()) {}
@@ -72,12 +76,16 @@ public:
 private:
     bool readMore();
 
+    /// Whether the quoted cell in which a LF stands just before `from`, counted from m_start, closes.
+    bool quotedCellCloses(qsizetype from);
+
     QIODevice& m_file;
     QByteArray m_buffer;
     qsizetype m_start = 0; // of the bytes not yet handed out
     qint64 m_dropped = 0; // bytes of the file before the buffer
     qint64 m_lineStart = 0; // in the file, of the last line handed out
     bool m_failed = false;
+    enum class LineEnds { Unknown, CR, LoneLF } m_lineEnds = LineEnds::Unknown; // as the first line ends
 };
 
 /// Puts lines of quoted fields together, in the ANSI code page.

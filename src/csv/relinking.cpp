@@ -69,6 +69,7 @@ struct MemberLosses {
 
 constexpr TextId MembersDroppedTitle = T(110100, "Members that were not found by their names were…");
 constexpr TextId MembersDroppedByKind = T(110101, "%1 — lists that lost members: %2, members left…");
+constexpr TextId PrioritiesOff = T(111200, "%1: %2 priority channels named no member of their…");
 
 std::vector<int> findChannels(const ChannelIndex& channels, const ChannelMembers& members)
 {
@@ -109,7 +110,7 @@ class Relinker {
 public:
     Relinker(DataSet& data, const RelinkSource& source) : m_data(data), m_source(source), m_contacts(data) {}
 
-    /// The paragraph on the members that were dropped, or none.
+    /// The paragraphs on the members that were dropped and the priority channels that became none.
     QStringList lossNote() const
     {
         QStringList lines;
@@ -122,9 +123,12 @@ public:
                              .arg(losses.emptied);
             }
         }
-        if (lines.isEmpty())
-            return {};
-        return {(QStringList(GetLangText(MembersDroppedTitle)) + lines).join(u'\n')};
+        QStringList notes;
+        if (!lines.isEmpty())
+            notes << (QStringList(GetLangText(MembersDroppedTitle)) + lines).join(u'\n');
+        if (m_prioritiesOff > 0)
+            notes << GetLangText(PrioritiesOff).arg(listCaption(ScanLists).remove(u'&')).arg(m_prioritiesOff);
+        return notes;
     }
 
     /// Channels need the group lists settled, and scan lists the zones.
@@ -172,6 +176,7 @@ private:
     const RelinkSource& m_source;
     const ContactIndex m_contacts;
     std::map<CsvListKind, MemberLosses> m_losses;
+    int m_prioritiesOff = 0; // named channels that are no members of their lists
 };
 
 void Relinker::relinkGroupLists()
@@ -292,13 +297,16 @@ void Relinker::relinkScanLists()
     const ChannelIndex channels(m_data, m_source.SameName, NameIndex::Blanks::Ignored);
     const ZonesOfChannels zones(m_data);
     const QStringList noChannel{GetLangText(Text::NoPriorityChannel), GetLangText(Text::CurrentChannel)};
-    const auto priority = [&](const ChannelRef& wanted) -> int {
+    // A priority channel is a member of its list, or there is none: the radio scans it as a member.
+    const auto priority = [&](const ChannelRef& wanted, std::span<const std::int16_t> members) -> int {
         if (const qsizetype none = noChannel.indexOf(presentWording(wanted.name)); none >= 0)
             return static_cast<int>(none);
-        const int row = channels.find(wanted);
-        if (row < 0 && channels.usesFrequencies(wanted))
+        if (wanted.name.isEmpty())
             return NoPriorityChannel;
-        return FirstPriorityChannel + (row >= 0 ? row : std::max(m_data.ChannelDadas.firstUsed(), 0));
+        const int row = channels.find(wanted);
+        const int member = std::ranges::count(members, row) > 0 ? row : channels.findAmong(members, wanted);
+        m_prioritiesOff += member < 0;
+        return member < 0 ? NoPriorityChannel : FirstPriorityChannel + member;
     };
     const int usedBefore = m_data.Scans.usedCount();
     relinkUsed(m_data.Scans, m_source.refs.scanLists, [&](ScanData& list, const ScanImportRefs& names) {
@@ -311,8 +319,9 @@ void Relinker::relinkScanLists()
         if (members.empty()) {
             list.Valid = 0;
         } else if (imported(ScanLists, Channels)) {
-            list.ScanSet.Scn_PriorityCH1 = priority(names.PriorityCH1);
-            list.ScanSet.Scn_PriorityCH2 = priority(names.PriorityCH2);
+            const auto kept = firstSlots(list.CH_Index, list.CHs);
+            list.ScanSet.Scn_PriorityCH1 = static_cast<std::int16_t>(priority(names.PriorityCH1, kept));
+            list.ScanSet.Scn_PriorityCH2 = static_cast<std::int16_t>(priority(names.PriorityCH2, kept));
         }
     });
     if (m_data.Scans.usedCount() < usedBefore)

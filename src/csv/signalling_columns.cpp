@@ -61,16 +61,25 @@ Cell secondTone(double& hertz, const Cell& tone)
     return tone.then([&hertz](QStringView text) { hertz = isNumeric(text) ? hertz : 0; });
 }
 
-/// A code that is a number of at least three digits, whose leading zeros a spreadsheet may have dropped.
+/// A code of at least three digits. A cell of three digits or more that fits stands as written, since its
+/// leading zeros are digits of the code; any other number is padded to three digits, as a spreadsheet may
+/// have dropped its zeros, and keeps as many digits as fit.
 template <int N>
 Cell numericCode(FixedText<N>& code)
 {
-    return {text(code).write, readNumber([&code](double number) {
-                const std::optional<std::int32_t> value = roundTo<std::int32_t>(number);
-                if (value)
-                    code = formatPadded(*value, 3);
-                return value.has_value();
-            })};
+    constexpr qsizetype FewestDigits = 3;
+    const auto number = readNumber([&code](double number) {
+        const std::optional<std::int32_t> value = roundTo<std::int32_t>(number);
+        if (value)
+            code = formatPadded(*value, FewestDigits);
+        return value.has_value();
+    });
+    return {text(code).write, [&code, number](QStringView cell) {
+                if (cell.size() < FewestDigits || cell.size() > N || !isDigits(cell))
+                    return number(cell);
+                code = cell;
+                return true;
+            }};
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "csv/list_columns.h"
 
 #include "model/choice_texts.h"
-#include "model/frequencies.h"
 
 // The lists whose records refer to nothing.
 
@@ -54,12 +53,15 @@ void describeMessages(ListLayout& list, ListData& lists, const LayoutOptions&)
     list.add(T(11204, "Text"), messageText(message).usedUnlessEmpty(message.Valid)).is(Key);
 }
 
+/// Any FM frequency is taken, the broadcast band's limits being those of the editor; a data file keeps it in
+/// 16 bits of 10 kHz.
 void describeFMChannels(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
+    constexpr double MaxStoredFMMegahertz = WordMax / 100;
     FMData& channel = list.usedRowOf(lists.data.FMDadas);
     list.addRowNumber(T(11300, "No."));
     list.add(T(11301, "Frequency (MHz)"),
-             real(channel.RxFre, 3).within(FMFreMin, FMFreMax).usedIfNumber(channel.Valid))
+             real(channel.RxFre, 3).within(0, MaxStoredFMMegahertz).usedIfNumber(channel.Valid))
         .is(Key);
     list.add(T(11302, "Scan"), choice(channel.Scan, consecutiveTexts(T(21350, "Skip"), 2), 1));
 }

@@ -90,9 +90,9 @@ TEST_F(CsvCells, ACellThatDoesNotFitFailsItsFile)
 TEST_F(CsvCells, ANumberThatNoDataFileCanHoldIsRefusedWithItsLineAndColumn)
 {
     const std::vector<std::tuple<CsvListKind, QStringList, QString>> cases{
-        {FMChannels, {"{11300},{11301}", "1,88.0", "2,1000000"}, "line 3, {11301}: 1000000 is above 108"},
-        {FMChannels, {"{11301}", "-1"}, "line 2, {11301}: -1 is below 76"},
-        {FMChannels, {"{11301}", "655.36"}, "line 2, {11301}: 655.36 is above 108"},
+        {FMChannels, {"{11300},{11301}", "1,88.0", "2,1000000"}, "line 3, {11301}: 1000000 is above 655.35"},
+        {FMChannels, {"{11301}", "-1"}, "line 2, {11301}: -1 is below 0"},
+        {FMChannels, {"{11301}", "655.36"}, "line 2, {11301}: 655.36 is above 655.35"},
         {RoamingChannels, {"{11901}", "438.5", "50000"}, "line 3, {11901}: 50000 is above 21474.83647"},
         {RoamingChannels, {"{11901},{11902}", "438.5,-438.5"}, "line 2, {11902}: -438.5 is below 0"},
         {Channels, {"{20001},{20010}", "A,-1"}, "line 2, {20010}: -1 is below 0"},
@@ -126,7 +126,10 @@ TEST_F(CsvCells, ANumberThatNoDataFileCanHoldIsRefusedWithItsLineAndColumn)
         SCOPED_TRACE(qPrintable(worded(lines.join(u'|'))));
         expectRefused(file(kind, lines), Unreadable, cause);
     }
-    load(FMChannels, {"{11301}", "76", "108"});
+    // Outside the broadcast band too, an FM frequency is stored as it stands.
+    load(FMChannels, {"{11301}", "0", "50.5", "655.35"});
+    EXPECT_THAT((std::array{data.FMDadas[0].RxFre, data.FMDadas[1].RxFre, data.FMDadas[2].RxFre}),
+                ElementsAre(0, 50.5, 655.35));
     load(RoamingChannels, {"{11901}", "21474.83647"});
     load(RadioIDs, {"{10101}", "16777215"});
 }
@@ -169,10 +172,18 @@ TEST_F(CsvCells, SignallingValuesAreHeldToTheirRangesAndPadded)
     EXPECT_THAT((std::array{twoTone[0].FirstTone, twoTone[0].SecondTone}), ElementsAre(3106, 288));
     EXPECT_FALSE(isUsed(twoTone[1]));
 
-    load(FiveToneDecodes, {"{30821}", "7", "12345678", "A1"});
-    EXPECT_EQ(data.Tone5_Decodes[0].UncodeTones.text(), "007");
-    EXPECT_EQ(data.Tone5_Decodes[1].UncodeTones.text(), "1234567");
-    EXPECT_EQ(data.Tone5_Decodes.usedCount(), 2);
+    // Every digit of a code that fits is a tone, a leading zero too.
+    const std::vector<std::pair<QString, QString>> codes{
+        {"7", "007"},           {"07", "007"},           {"12.5", "012"},     {"0123", "0123"},
+        {"0000001", "0000001"}, {"12345678", "1234567"}, {"00000001", "001"}, {"A1", ""}};
+    QStringList lines{"{30821}"};
+    for (const auto& [cell, stored] : codes)
+        lines << cell;
+    load(FiveToneDecodes, lines);
+    for (int row = 0; const auto& [cell, stored] : codes) {
+        const Tone5DecodeData* entry = data.Tone5_Decodes.used(row++);
+        EXPECT_EQ(entry ? entry->UncodeTones.text() : QString(), stored) << qPrintable(cell);
+    }
 }
 
 TEST_F(CsvCells, SettingsWithoutAColumnStay)

@@ -57,15 +57,43 @@ TEST_F(CsvFiles, AnyLineEndWillDo)
     }
 }
 
+/// An inch mark opens no quoted stretch across lines, whether the name is quoted or not, and a quote written
+/// without doubling it ends no cell early; a quoted line break still does not end the line.
+TEST_F(CsvFiles, LinesEndingWithALoneLineFeedAreTheLinesOfCRLF)
+{
+    const QByteArray lines[] = {"\"No.\",\"Radio ID\",\"Name\"",
+                                "1,1,5\" mast",
+                                "\"2\",\"2\",\"Dish 12\"\"",
+                                "\"3\",\"3\",\"B\nC\"",
+                                "4,4,Yagi 7\"",
+                                "\"5\",\"5\",\"D\nE\"",
+                                "\"6\",\"6\",\"Open"};
+    QStringList withCRLF;
+    for (const char* end : {"\r\n", "\n"}) {
+        QByteArray content;
+        for (const QByteArray& line : lines)
+            content += line + end;
+        EXPECT_TRUE(import({rawFile(Contacts, content)}).complete);
+        if (withCRLF.isEmpty())
+            withCRLF = names(data.Contacts);
+        EXPECT_EQ(names(data.Contacts), withCRLF);
+    }
+    ASSERT_EQ(withCRLF.size(), 6);
+    EXPECT_THAT(withCRLF.mid(2, 2), ElementsAre("3:B\nC", "4:Yagi 7"));
+    EXPECT_EQ(withCRLF[4], "5:D\nE");
+}
+
 TEST_F(CsvFiles, AMessageOfSeveralLinesReadsBack)
 {
     PreSMSData& message = data.PreSMSs.edit(0);
     message.Valid = 1;
     message.Context = u"QRV\r\n\r\n145.500";
     const DataSet original = data;
-    const QByteArray written = exported(Messages);
+    QByteArray written = exported(Messages);
     EXPECT_TRUE(written.endsWith("\r\n\"1\",\"QRV\n\n145.500\"\r\n"));
     EXPECT_TRUE(import({rawFile(Messages, written)}).complete);
+    EXPECT_TRUE(data == original);
+    EXPECT_TRUE(import({rawFile(Messages, written.replace("\r\n", "\n"))}).complete);
     EXPECT_TRUE(data == original);
 }
 
@@ -123,7 +151,7 @@ TEST_F(CsvFiles, AWrongOrDamagedFileLeavesItsList)
     expectRefused({CsvListKind{26}, folder.file("any.CSV")}, WrongFile);
     expectRefused({Contacts, folder.file("missing.CSV")}, Unreadable);
     expectRefused({Contacts, folder.file("language")}, Unreadable);
-    expectRefused(rawFile(Contacts, "Radio ID,Name\n1,5\" mast\n2,B\n"), Unreadable);
+    expectRefused(rawFile(Contacts, "Radio ID,Name\r\n1,5\" mast\n2,B\n"), Unreadable);
     expectRefused(file(ContactDatabase, {"Radio ID,Name", "1,A", "2," + QString(9999, u'x')}), Unreadable);
 }
 
@@ -180,7 +208,7 @@ TEST_F(CsvFiles, ARefusedHeaderSaysWhatIsWrongWithIt)
                   "The column \"{20202}\" is missing.");
     expectRefused(file(Channels, {"Nr.,Kanal", "1,Home"}), WrongFile,
                   "No title of the first line names a column of this list in the language in use.");
-    expectRefused(rawFile(Contacts, "Radio ID,Name\n1,\"A\n2,B\n"), Unreadable,
+    expectRefused(rawFile(Contacts, "Radio ID,Name\r\n1,\"A\n2,B\n"), Unreadable,
                   "line 2, a double quote is never closed");
     expectRefused(file(ContactDatabase, {"Radio ID,Name", "1,A", "2," + QString(9999, u'x')}), Unreadable,
                   "line 3, the line is longer than 10000 characters");

@@ -110,6 +110,21 @@ TEST_F(CsvKeeping, ARowKeepsWhatItsFileLacksFromTheSameRecord)
     EXPECT_THAT((std::array{data.ChannelDadas[0].BS_Mode, data.ChannelDadas[1].BS_Mode}), ElementsAre(2, 0));
 }
 
+TEST_F(CsvKeeping, AnUnchangedZoneFileLeavesTheScanLists)
+{
+    putChannel(data, 0, "One", 145.5);
+    putChannel(data, 1, "Two", 145.6);
+    putZone(data, 0, "Both", {0, 1});
+    load(ScanLists, {"{20301},{20303},{2404}", "Alone,Two,", "Pair,One|Two,Two"});
+    EXPECT_EQ(data.Scans[0].ScanSet.Scn_PriorityCH1, NoPriorityChannel);
+    EXPECT_EQ(data.Scans[1].ScanSet.Scn_PriorityCH1, FirstPriorityChannel + 1);
+    const DataSet before = data;
+    const ImportResult result = import({rawFile(Zones, exported(Zones))});
+    EXPECT_TRUE(result.complete);
+    EXPECT_THAT(result.notes, IsEmpty());
+    EXPECT_TRUE(haveSameRecords(data.Scans, before.Scans));
+}
+
 TEST_F(CsvKeeping, TheDatabaseKeepsRingsButNotFriendsOfAnotherName)
 {
     ContactData& old = data.RX_Contacts.edit(0) = {.ID = 1, .Valid = 1, .Code = 3101234, .Ring = 1};

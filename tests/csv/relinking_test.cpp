@@ -151,13 +151,26 @@ TEST_F(CsvRelinking, FilesReadBackUnderTheOtherSettingOfSharedNames)
     }
 }
 
-TEST_F(CsvRelinking, AnUnknownPriorityChannelIsTheFirstOrNone)
+TEST_F(CsvRelinking, APriorityChannelIsAMemberOfItsListOrNone)
 {
-    const QStringList lines{"{20301},{20303},{2404},{2404} {99014},{2404} {99015}", "A,Club,Gone,1,1"};
-    load(ScanLists, lines);
-    EXPECT_EQ(data.Scans[0].ScanSet.Scn_PriorityCH1, FirstPriorityChannel);
+    const ImportResult result = import({file(ScanLists, {"{20301},{20303},{2404},{2405}", "A,Club,,Home",
+                                                         "B,Club|Hill,Hill,Gone", "C,Hill,{2430},{10320}"})});
+    EXPECT_TRUE(result.complete);
+    const auto priorities = [&](int row) {
+        const ScanSetData& settings = data.Scans[row].ScanSet;
+        return std::array<int, 2>{settings.Scn_PriorityCH1, settings.Scn_PriorityCH2};
+    };
+    EXPECT_THAT(priorities(0), ElementsAre(NoPriorityChannel, NoPriorityChannel));
+    EXPECT_THAT(priorities(1), ElementsAre(FirstPriorityChannel + 6, NoPriorityChannel));
+    EXPECT_THAT(priorities(2), ElementsAre(NoPriorityChannel, SelectedPriorityChannel));
+    // An empty cell names nothing, so only Home and Gone are told.
+    EXPECT_THAT(result.notes,
+                ElementsAre(GetLangText(T(111200, "%1: %2 priority channels named no member of their…"))
+                                .arg(GetLangText(T(29113, "Scan Lists")))
+                                .arg(2)));
+
     setSameName(true);
-    load(ScanLists, lines);
+    load(ScanLists, {"{20301},{20303},{2404},{2404} {99014},{2404} {99015}", "A,Club,Club,1,1"});
     EXPECT_EQ(data.Scans[0].ScanSet.Scn_PriorityCH1, NoPriorityChannel);
 }
 
