@@ -39,7 +39,11 @@ void channelSection(auto& s, auto& table)
                r.EMG_Kind);
         s.text(r.Name, 16);
         s.byte(r.R2ToneDecGroup);
-        s.bytesSince(1233, r.DtmfOwnId, r.R5toneOwnId, r.ScanList);
+        s.bytesSince(1233, r.DtmfOwnId, r.R5toneOwnId);
+        if (s.has(1233))
+            s.byte(r.ScanList);
+        else
+            forEachValue(r.ScanList, [&](auto& slot, int) { s.assume(slot, NoScanList); });
         s.bytesSince(1235, r.link_measure);
         s.bytesSince(1237, r.simplex);
         s.bytesSince(1243, r.DigiAprsUpDate, r.DigiAprsUpNum);

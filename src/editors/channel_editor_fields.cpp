@@ -149,8 +149,11 @@ void Frm_X_CH::addScanLists(Section& group)
         for (const int list : Load_ChScanList(data(), m_channel.ScanList))
             names->addItem(GetScanName(data(), list));
     });
-    group.button(EditText, "Command_ScanEdit",
-                 [this] { Frm_CH_ScanList(workspace(), m_channel.ScanList, this).exec(); });
+    // The default channel is in no scan list, and neither is a channel that it starts.
+    group
+        .button(EditText, "Command_ScanEdit",
+                [this] { Frm_CH_ScanList(workspace(), m_channel.ScanList, this).exec(); })
+        .enabledWhen([this] { return m_mode != Mode::DefaultChannel; });
 }
 
 void Frm_X_CH::addTones(Section& column)

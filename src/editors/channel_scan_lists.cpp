@@ -19,24 +19,6 @@ bool IsInChScanList(const std::vector<int>& rows, int row)
 
 } // namespace
 
-std::vector<int> Load_ChScanList(const DataSet& data, const ChScanListSlots& stored)
-{
-    std::vector<int> rows;
-    for (const int row : stored) {
-        if (!GetScanName(data, row).isEmpty() && !IsInChScanList(rows, row))
-            rows.push_back(row);
-    }
-    return rows;
-}
-
-ChScanListSlots Save_ChScanList(const std::vector<int>& rows)
-{
-    ChScanListSlots stored;
-    for (std::size_t i = 0; i < stored.size(); ++i)
-        stored[i] = i < rows.size() ? static_cast<std::uint8_t>(rows[i]) : NoScanList;
-    return stored;
-}
-
 Frm_CH_ScanList::Frm_CH_ScanList(const Workspace& workspace, ChScanListSlots& stored, QWidget* parent)
     : FormDialog("Frm_CH_ScanList",
                  titleWithRow(Title, ListKind::Channels, workspace.CurListRow(ListKind::Channels)), parent),

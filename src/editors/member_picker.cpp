@@ -1,5 +1,6 @@
 #include "editors/member_picker.h"
 
+#include "forms/access_keys.h"
 #include "forms/keys.h"
 #include "forms/message_boxes.h"
 #include "forms/quick_help.h"
@@ -226,7 +227,8 @@ QWidget* MemberPicker::makeSide(List& list, bool isMembers)
     buttons->addWidget(new QLabel(GetLangText(OrderByText)));
     // Both lists have the same two captions, so that their access key goes from one to the other.
     buttons->addWidget(makeButton(ByIdText, name + "ByID", [&list] { list.sortOnce(Order::ByNumber); }));
-    buttons->addWidget(makeButton(ByNameText, name + "ByName", [&list] { list.sortOnce(Order::ByName); }));
+    m_nameButtons << makeButton(ByNameText, name + "ByName", [&list] { list.sortOnce(Order::ByName); });
+    buttons->addWidget(m_nameButtons.back());
     buttons->addStretch();
     if (isMembers) {
         buttons->addWidget(makeButton(UpText, "MoveUp", [this] { moveMembers(-1); }));
@@ -245,10 +247,31 @@ QPushButton* MemberPicker::makeButton(const Caption& caption, const QString& nam
 
 void MemberPicker::load()
 {
+    if (!std::exchange(m_keysSettled, true))
+        settleNameKey();
     for (List* list : {m_available, m_members}) {
         list->show({});
         list->view->scrollToTop();
     }
+}
+
+void MemberPicker::settleNameKey()
+{
+    if (m_nameButtons.isEmpty())
+        return;
+    // The window is whole only now. Where another caption has the key of "&Name", such as Next in a record
+    // editor, that caption keeps it, and both name buttons take the first key of theirs that is free.
+    QAbstractButton& first = *m_nameButtons.front();
+    const QString caption = first.text();
+    const QList<QAbstractButton*> others = first.window()->findChildren<QAbstractButton*>();
+    if (std::ranges::none_of(others, [&](const QAbstractButton* other) {
+            return other->text() != caption && accessKey(other->text()) == accessKey(caption);
+        }))
+        return;
+    first.setText(withoutMenuMarks(caption));
+    giveAccessKeys(*first.window(), {&first});
+    for (QAbstractButton* button : m_nameButtons)
+        button->setText(first.text());
 }
 
 void MemberPicker::transfer(List& from, List& to, qsizetype room, TextId nothingSelected)

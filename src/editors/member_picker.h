@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class QAbstractButton;
 class QPushButton;
 
 namespace radio {
@@ -55,6 +56,7 @@ private:
     class List;
 
     void load() override;
+    void settleNameKey();
 
     QWidget* makeSide(List& list, bool isMembers);
     QPushButton* makeButton(const Caption& caption, const QString& name, const Action& action);
@@ -65,6 +67,8 @@ private:
     Description m_description;
     List* m_available;
     List* m_members;
+    QList<QAbstractButton*> m_nameButtons;
+    bool m_keysSettled = false;
 };
 
 } // namespace radio

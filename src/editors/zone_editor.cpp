@@ -1,7 +1,6 @@
 #include "editors/zone_editor.h"
 
 #include "editors/member_picker.h"
-#include "model/list_checks.h"
 #include "model/lookups.h"
 
 namespace radio {
@@ -37,15 +36,6 @@ Frm_X_Zone::Frm_X_Zone(Workspace& workspace, QWidget* parent)
 
 void Frm_X_Zone::loadRecord()
 {
-    // Repeated members leave the record itself, whatever the user does next.
-    if (const ZoneData* stored = data().Zones.used(row())) {
-        ZoneData zone = *stored;
-        Check_ZoneMembers(zone);
-        if (zone != *stored) {
-            data().Zones.edit(row()) = zone;
-            workspace().notifyChanged();
-        }
-    }
     m_zone = ZoneDraft::of(data(), row());
 }
 

@@ -12,7 +12,7 @@ void InitDefaultChannels(DataSet& data, const CHData& defaultChannel, const FreR
 {
     InitChannelData(data);
     const auto SetDefaultChannel = [&](int row, QStringView name, BandRange range) {
-        CHData& channel = data.ChannelDadas.edit(row) = defaultChannel;
+        CHData& channel = data.ChannelDadas.edit(row) = inNoScanList(defaultChannel);
         channel.ID = row + 1;
         channel.Valid = 1;
         channel.RX_Fre = rx[range].middle();
@@ -101,6 +101,12 @@ void initOlderTables(DataSet& data)
 
 } // namespace
 
+CHData inNoScanList(CHData channel)
+{
+    channel.ScanList.fill(NoScanList);
+    return channel;
+}
+
 CHData BuildDefaultChannel(const BandLimits& band)
 {
     CHData channel{
@@ -115,12 +121,12 @@ CHData BuildDefaultChannel(const BandLimits& band)
         .CC = 1,
     };
     channel.Name = u"Channel 1";
-    return channel;
+    return inNoScanList(channel);
 }
 
 CHData GetDefaultChannel(const DataSet& data, const CHData& defaultChannel, int row)
 {
-    CHData channel = defaultChannel;
+    CHData channel = inNoScanList(defaultChannel);
     channel.ID = row + 1;
     channel.Valid = 0;
     channel.Name = MakeNameUnique(data, ListKind::Channels, channel.Name.view(), row);

@@ -5,10 +5,14 @@
 
 namespace radio {
 
+/// A channel that is made anew, the default channel among them, is in no scan list, so its slots name none.
+CHData inNoScanList(CHData channel);
+
 /// The default channel of a program folder that has no "Default.ini".
 CHData BuildDefaultChannel(const BandLimits& band);
 
-/// The record that an empty channel row starts from: the default channel, unused, under a free name.
+/// The record that an empty channel row starts from: the default channel, unused, under a free name and in
+/// no scan list.
 CHData GetDefaultChannel(const DataSet& data, const CHData& defaultChannel, int row);
 
 /// Names this model in the head; the band stays.

@@ -42,6 +42,24 @@ QString GetScanName(const DataSet& data, int row)
     return nameOf(data.Scans, row, &ScanData::Name);
 }
 
+std::vector<int> Load_ChScanList(const DataSet& data, const ChScanListSlots& stored)
+{
+    std::vector<int> rows;
+    for (const int row : stored) {
+        if (!GetScanName(data, row).isEmpty() && std::ranges::find(rows, row) == rows.end())
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+ChScanListSlots Save_ChScanList(const std::vector<int>& rows)
+{
+    ChScanListSlots stored;
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        stored[i] = i < rows.size() ? static_cast<std::uint8_t>(rows[i]) : NoScanList;
+    return stored;
+}
+
 QString GetContactName(const DataSet& data, int row)
 {
     return nameOf(data.Contacts, row, &ContactData::Name);

@@ -16,6 +16,14 @@ QString GetChannelName(const DataSet& data, int row, const QString& fallback = {
 QString GetRadioIDName(const DataSet& data, int row);
 QString GetZoneName(const DataSet& data, int row);
 QString GetScanName(const DataSet& data, int row);
+
+// A channel names up to eight scan lists. That is apart from the members that those lists have themselves.
+using ChScanListSlots = decltype(CHData::ScanList);
+
+/// The rows of the scan lists that the slots name, without repeats and without lists that are not in use.
+std::vector<int> Load_ChScanList(const DataSet& data, const ChScanListSlots& stored);
+ChScanListSlots Save_ChScanList(const std::vector<int>& rows);
+
 QString GetContactName(const DataSet& data, int row);
 QString GetContactTypeName(const DataSet& data, int row);
 

@@ -68,14 +68,14 @@ CHData Workspace::LoadDefaultChannel() const
     PackedReader reader(content);
     CHData channel;
     reader(channel);
-    return reader.ok() ? channel : BuildDefaultChannel(band());
+    return reader.ok() ? inNoScanList(channel) : BuildDefaultChannel(band());
 }
 
 WriteResult Workspace::SaveDefaultChannel(const CHData& channel)
 {
-    m_defaultChannel = channel;
+    m_defaultChannel = inNoScanList(channel);
     // Whatever a longer file holds after the record is kept.
-    const QByteArray record = pack(channel);
+    const QByteArray record = pack(m_defaultChannel);
     const QByteArray old = readFile(defaultChannelPath()).value_or(QByteArray());
     return replaceFile(defaultChannelPath(), record + old.mid(record.size()));
 }

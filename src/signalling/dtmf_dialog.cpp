@@ -145,10 +145,9 @@ void FrmDTMF::makeSpecialCall()
 
 void FrmDTMF::load()
 {
-    repairDTMFData(liveData().Head.DTMFData);
-    notifyChanged();
-
+    // The repairs are the working copy's, so that Cancel leaves the data as it was.
     m_settings = liveData().Head.DTMFData;
+    repairDTMFData(m_settings);
     m_ids = liveData().DTMF_Decodes;
     keepWithin(m_settings.UncodeAck, 0, LastDTMFAnswer, 0);
     keepWithin(m_settings.Beep, 0, 1, 0);

@@ -26,7 +26,7 @@ SignallingDialog::SignallingDialog(const QString& name, const Caption& title, co
 void SignallingDialog::finishStoring()
 {
     UpdateToneRefs(liveData());
-    notifyChanged();
+    m_workspace.notifyChanged();
 }
 
 void SignallingDialog::useToneButtonTexts()

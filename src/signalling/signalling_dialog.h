@@ -13,7 +13,6 @@ protected:
                      QWidget* parent);
 
     DataSet& liveData() { return m_workspace.data(); }
-    void notifyChanged() { m_workspace.notifyChanged(); }
 
     /// The last step of OK: whatever names an entry that is now empty is moved to a used one or cleared.
     void finishStoring();

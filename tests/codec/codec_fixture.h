@@ -87,6 +87,13 @@ protected:
         EXPECT_EQ(bytesAt(address, hex(bytes).size()), hex(bytes)) << "at " << std::hex << address;
     }
 
+    /// A scan list without members, which channels can name.
+    void useScanList(int row)
+    {
+        data.Scans.edit(row).Valid = 1;
+        data.Scans.edit(row).Name = QString("Scan %1").arg(row + 1);
+    }
+
     void poke(Address address, const QString& bytes)
     {
         const QByteArray raw = hex(bytes);

@@ -42,7 +42,7 @@ TEST_F(Versions, EachOpensWithItsOwnFields)
         EXPECT_EQ(data.BandIndex(), 3);
         EXPECT_EQ(data.ChannelDadas.usedCount(), 1);
         EXPECT_EQ(channel.RX_Fre, 145.6125);
-        EXPECT_EQ(channel.ScanList[7], from(1233));
+        EXPECT_EQ(channel.ScanList[7], from(1233, NoScanList));
         EXPECT_EQ(channel.simplex, from(1237));
         EXPECT_EQ(channel.ARC4, from(1259));
         EXPECT_EQ(data.Zones[4].ZoneHide, from(1258));

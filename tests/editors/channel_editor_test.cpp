@@ -344,6 +344,7 @@ TEST_F(ChannelEditor, TheDefaultChannelGoesToItsFileOrTheDialogStaysOpen)
     EXPECT_TRUE(data == before);
     EXPECT_EQ(open(0, Frm_X_CH::Mode::DefaultChannel).text("Name"), "");
     EXPECT_TRUE(driver->isEnabled("Color Code"));
+    EXPECT_FALSE(driver->isEnabled("Command_ScanEdit")) << "a new channel is in no scan list";
 }
 
 TEST_F(ChannelEditor, UpToEightScanListsAreKeptInTheOrderShown)

@@ -58,12 +58,16 @@ TEST_F(MemberEditors, AZonesSidesStayOnMembersThatShareAName)
     EXPECT_EQ(data.Zones[1].CurWorkCH_Sub, 2);
 }
 
-TEST_F(MemberEditors, AZoneLosesRepeatsAtOnceAndIsDeletedOnlyByAnEmptyName)
+TEST_F(MemberEditors, AZoneLosesRepeatsOnOkAndIsDeletedOnlyByAnEmptyName)
 {
     test::putZone(data, 1, "Away", {2, 3, 2});
     test::putScanList(data, 0, "Scan", {0, 2});
-    open(ListKind::Zones, 1).cancel();
-    EXPECT_EQ(data.Zones[1].CHs, 2);
+    auto& looked = open(ListKind::Zones, 1);
+    EXPECT_THAT(looked.column("ZoneChannelMember", 0), ElementsAre("3", "4"));
+    looked.cancel();
+    EXPECT_EQ(data.Zones[1].CHs, 3);
+    open(ListKind::Zones, 1).ok();
+    EXPECT_THAT(members(data.Zones[1].CH_Index, data.Zones[1].CHs), ElementsAre(2, 3));
 
     for (const QString name : {"  ", ""}) {
         auto& window = open(ListKind::Zones, 1);

@@ -5,6 +5,9 @@
 #include "support/window_checks.h"
 #include "support/window_driver.h"
 
+#include <QPushButton>
+#include <QTest>
+
 #include <gmock/gmock.h>
 
 #include <random>
@@ -16,8 +19,11 @@ using test::WindowDriver;
 using testing::ElementsAre;
 
 struct MembersDialog : FormDialog {
-    MembersDialog() : FormDialog("MembersDialog", "Members", nullptr)
+    /// With a Next button, as a record editor has.
+    explicit MembersDialog(bool withNext = false) : FormDialog("MembersDialog", "Members", nullptr)
     {
+        if (withNext)
+            addButton("Command_Next", T(100011, "Next"), [this] { ++nextPresses; });
         MemberPicker::add(body(),
                           {.available = {available, "Available", "Left", MemberPicker::Order::ByNumber},
                            .members = {members, "Members", "Right"},
@@ -27,6 +33,7 @@ struct MembersDialog : FormDialog {
 
     std::vector<int> available{4, 0, 1, 3, 5};
     std::vector<int> members{2};
+    int nextPresses = 0;
 };
 
 TEST(MemberPicker, MovesTheSelectionUpToTheCapacity)
@@ -57,6 +64,30 @@ TEST(MemberPicker, MovesTheSelectionUpToTheCapacity)
         window.press(key);
     EXPECT_THAT(window.column("Left", 1), ElementsAre("B", "c", "D"));
     test::checkInEveryLanguage<MembersDialog>();
+}
+
+TEST(MemberPicker, BothNameButtonsShareAKeyThatNoOtherCaptionHas)
+{
+    const struct {
+        bool withNext;
+        const char* caption;
+        Qt::Key key;
+    } cases[] = {{false, "&Name", Qt::Key_N}, {true, "N&ame", Qt::Key_A}};
+    for (const auto& [withNext, caption, key] : cases) {
+        SCOPED_TRACE(caption);
+        MembersDialog dialog(withNext);
+        WindowDriver window(dialog);
+        for (const char* button : {"AvailableByName", "MembersByName"})
+            EXPECT_EQ(window.find<QPushButton>(button).text(), caption);
+        window.press(key, Qt::AltModifier);
+        EXPECT_EQ(window.focused(), "AvailableByName") << "the key goes to the first of the two";
+        window.press(Qt::Key_Space);
+        EXPECT_THAT(window.column("Left", 1), ElementsAre("a", "B", "D", "e", "f"));
+        if (withNext) {
+            window.press(Qt::Key_N, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.nextPresses == 1; }));
+        }
+    }
 }
 
 TEST(MemberPicker, OrdersTheMembers)

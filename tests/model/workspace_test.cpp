@@ -1,4 +1,5 @@
 #include "model/defaults.h"
+#include "model/lookups.h"
 #include "model/packed_form.h"
 #include "model/workspace.h"
 #include "support/data_builders.h"
@@ -9,6 +10,7 @@
 namespace radio {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 
 TEST(Defaults, FollowTheBand)
@@ -76,6 +78,34 @@ TEST(Workspace, NewChannelsStartFromTheSavedDefaultChannel)
     folder.write("Default.ini", pack(channel).chopped(1));
     workspace.InitAllData();
     EXPECT_EQ(workspace.data().ChannelDadas[1].CC, 1) << "a short file counts as unreadable";
+}
+
+TEST(Workspace, ANewChannelIsInNoScanList)
+{
+    const test::TempProgramFolder folder;
+    Workspace workspace(folder);
+    CHData inLists = BuildDefaultChannel(bandLimits(0));
+    const std::optional<ChScanListSlots> savedSlots[] = {
+        std::nullopt, ChScanListSlots{0, 0, 0, 0, 0, 0, 0, 0}, ChScanListSlots{2, 4, 255, 1, 0, 0, 0, 0}};
+    for (const std::optional<ChScanListSlots>& saved : savedSlots) {
+        SCOPED_TRACE(saved ? saved->front() : -1);
+        if (saved) {
+            inLists.ScanList = *saved;
+            folder.write("Default.ini", pack(inLists));
+        }
+        workspace.InitAllData();
+        DataSet& data = workspace.data();
+        for (const int row : {0, 1, VfoARow, VfoBRow})
+            EXPECT_THAT(data.ChannelDadas[row].ScanList, Each(NoScanList)) << row;
+        EXPECT_THAT(workspace.DefaultChannel().ScanList, Each(NoScanList));
+
+        test::putZone(data, 0, "Zone", {0, 1});
+        test::putScanList(data, 0, "Scan", {0});
+        test::putScanList(data, 2, "Other", {1});
+        EXPECT_THAT(GetDefaultChannel(data, inLists, 5).ScanList, Each(NoScanList));
+    }
+    ASSERT_TRUE(workspace.SaveDefaultChannel(inLists));
+    EXPECT_EQ(folder.read("Default.ini").sliced(118, 8), QByteArray(8, '\xFF'));
 }
 
 TEST(ProgramSettings, SurviveARestartAndGarbledFiles)

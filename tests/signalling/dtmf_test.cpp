@@ -69,32 +69,32 @@ TEST_F(DTMF, StoresWhatIsTypedAndChosen)
     EXPECT_EQ(live, expected);
 }
 
-TEST_F(DTMF, RepairsOddValuesOnOpeningOrOnOk)
+TEST_F(DTMF, OnlyOkRepairsOddValues)
 {
     const struct {
         std::int16_t DTMFData::*field;
-        int stored, afterCancel, afterOk;
+        int stored, afterOk;
     } cases[] = {
-        {&DTMFData::Speed, 5, 0, 0},         {&DTMFData::Speed, -1, -1, 0},
-        {&DTMFData::InterCode, 9, 14, 14},   {&DTMFData::GroupCode, 16, 255, 255},
-        {&DTMFData::UncodeAck, 3, 0, 0},     {&DTMFData::UncodeAck, -1, -1, 0},
-        {&DTMFData::EncodeDelay, 251, 0, 0}, {&DTMFData::TM, 0, 0, 1},
-        {&DTMFData::ENDTM, 251, 251, 1},     {&DTMFData::DECTM, 300, 300, 0},
-        {&DTMFData::LOCKOUTTM, 4, 0, 0},     {&DTMFData::LOCKOUTTM, 10, 10, 0},
-        {&DTMFData::D_Code, 17, 17, 0},      {&DTMFData::Beep, -1, -1, 0},
-        {&DTMFData::PTTID, 10, 0, 0},        {&DTMFData::PTTID, -1, -1, 0},
+        {&DTMFData::Speed, 5, 0},         {&DTMFData::Speed, -1, 0},    {&DTMFData::InterCode, 9, 14},
+        {&DTMFData::GroupCode, 16, 255},  {&DTMFData::UncodeAck, 3, 0}, {&DTMFData::UncodeAck, -1, 0},
+        {&DTMFData::EncodeDelay, 251, 0}, {&DTMFData::TM, 0, 1},        {&DTMFData::ENDTM, 251, 1},
+        {&DTMFData::DECTM, 300, 0},       {&DTMFData::LOCKOUTTM, 4, 0}, {&DTMFData::LOCKOUTTM, 10, 0},
+        {&DTMFData::D_Code, 17, 0},       {&DTMFData::Beep, -1, 0},     {&DTMFData::PTTID, 10, 0},
+        {&DTMFData::PTTID, -1, 0},
     };
-    for (const auto& [field, stored, afterCancel, afterOk] : cases) {
+    for (const auto& [field, stored, afterOk] : cases) {
         SCOPED_TRACE(stored);
         live.*field = static_cast<std::int16_t>(stored);
         open().cancel();
-        EXPECT_EQ(live.*field, afterCancel);
+        EXPECT_EQ(live.*field, stored);
         open().ok();
         EXPECT_EQ(live.*field, afterOk);
     }
     for (const auto& [stored, repaired] : {std::pair{"7", "700"}, {"ab", "000"}, {"1.5", "000"}}) {
         live.ID = QString(stored);
         open().cancel();
+        EXPECT_EQ(live.ID.text(), stored);
+        open().ok();
         EXPECT_EQ(live.ID.text(), repaired);
     }
 }
