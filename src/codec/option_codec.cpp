@@ -67,7 +67,7 @@ void preWave(auto& slot, int offset, auto& field)
 }
 
 /// The bytes of the main block that belong to OptionData.
-constexpr auto optionFields = [](auto& slot, auto& o) {
+constexpr auto optionDataInMainBlock = [](auto& slot, auto& o) {
     slot.bytes(0x00, o.Beep, o.DSP, o.KeyLock, o.AutoPowerOff, o.TOT, o.Language, o.StartDspSet, o.Password);
     slot.bytes(0x08, o.Step, o.SQL1, o.SQL2, o.PowerSave, o.VOX, o.VOX_Delay, o.ScanType, o.MicLevel);
     slot.run(0x10, std::span(o.PF).first(5));
@@ -111,7 +111,7 @@ constexpr auto optionFields = [](auto& slot, auto& o) {
 };
 
 constexpr auto mainBlock = [](auto& slot, auto& data) {
-    optionFields(slot, data.Head.OptionData);
+    optionDataInMainBlock(slot, data.Head.OptionData);
     slot.byte(0x23, data.Head.DTMFData.Speed);
     toneTips(slot, 0x72, data.OptToneTipData.S);
     toneTips(slot, 0x86, data.OptToneTipData.E);

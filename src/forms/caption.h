@@ -13,6 +13,8 @@ public:
     Caption(TextId id) : m_text(GetLangText(id)) {}
     Caption(QString text) : m_text(std::move(text)) {}
     Caption(const char* text) : m_text(QString::fromUtf8(text)) {}
+    /// A literal 0 would be taken for a null text and show nothing; a text id is written with T.
+    Caption(int) = delete;
 
     const QString& text() const { return m_text; }
 

@@ -79,10 +79,10 @@ Command commandNamed(const QString& name)
 {
     static const QHash<QString, Command> commands{
         // Files
-        {"mnuFileNew", newFile},
+        {"mnuFileNew", startNewDataSet},
         {"mnuFileOpen", OpenFile},
-        {"mnuFileSave", save},
-        {"mnuFileSaveAs", saveAs},
+        {"mnuFileSave", saveUnderItsName},
+        {"mnuFileSaveAs", saveUnderNewName},
         {"mnuFileExit", &frmMain::close},
         {"MnuSetInit", initialise},
 

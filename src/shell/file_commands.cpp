@@ -30,7 +30,7 @@ Prompt promptToSave(frmMain& window, TextId question)
         return Prompt::GoOn;
     const Answer answer = MessageBoxes(&window).ask(GetLangText(question), Question::YesNoCancel);
     if (answer == Answer::Yes)
-        return save(window) ? Prompt::GoOn : Prompt::NotSaved;
+        return saveUnderItsName(window) ? Prompt::GoOn : Prompt::NotSaved;
     return answer == Answer::No ? Prompt::GoOn : Prompt::Cancelled;
 }
 
@@ -39,7 +39,7 @@ bool confirm(frmMain& window, const QString& question)
     return MessageBoxes(&window).ask(question, Question::OkCancel) == Answer::Ok;
 }
 
-void startNewDataSet(frmMain& window)
+void replaceByNewDataSet(frmMain& window)
 {
     MessageBoxes messenger(&window);
     NewFile(window.workspace(), messenger);
@@ -69,16 +69,16 @@ bool SaveToFile(frmMain& window, const QString& path)
 
 } // namespace
 
-void newFile(frmMain& window)
+void startNewDataSet(frmMain& window)
 {
     if (offerToSave(window) && confirm(window, GetLangText(ConfirmNew)))
-        startNewDataSet(window);
+        replaceByNewDataSet(window);
 }
 
 void initialise(frmMain& window)
 {
     if (mayDiscardData(window))
-        startNewDataSet(window);
+        replaceByNewDataSet(window);
 }
 
 void OpenFile(frmMain& window)
@@ -99,16 +99,16 @@ void OpenFile(frmMain& window)
         workspace.setFileName(withRdtExtension(*path));
 }
 
-bool save(frmMain& window)
+bool saveUnderItsName(frmMain& window)
 {
     const QFileInfo file(window.workspace().CurFileName());
     if (window.workspace().IsNewFile() || !file.exists())
-        return saveAs(window);
+        return saveUnderNewName(window);
     return confirm(window, u'"' + file.fileName() + u'"' + GetLangText(ConfirmReplace)) &&
            SaveToFile(window, file.filePath());
 }
 
-bool saveAs(frmMain& window)
+bool saveUnderNewName(frmMain& window)
 {
     const std::optional<QString> path = askSavePath(
         &window, {.types = {{DataFiles, {"rdt"}}}, .start = proposedFile(window.workspace()).filePath()});

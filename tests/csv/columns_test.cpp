@@ -434,29 +434,23 @@ TEST_F(CsvColumns, SharedNamesAddFrequenciesAndIDs)
 
 TEST_F(CsvColumns, AListSetReadsBackInEveryLanguage)
 {
-    for (const auto& [language, codePage] : Languages) {
-        loadLanguage(folder, language);
-        setAnsiCodePage(codePage);
-        for (const bool sameName : {false, true}) {
-            SCOPED_TRACE(Message() << "language " << int(language) << ", SameName " << sameName);
-            setSameName(sameName);
-            data = sampleDataSet();
-            // In code pages 936 and 950 the second byte of this character is "|".
-            const QString twoBytes = codePage == CodePage::Western ? "Zürich" : codePage == 936 ? "東" : "四";
-            data.ChannelDadas.edit(1).Name = sameName ? QString("Home") : twoBytes;
-            ASSERT_TRUE(ExportToFileList(workspace, folder.file("set.LST"), messenger));
-            const DataSet original = data;
+    forEachLanguageAndSameName(workspace, [&](Language, int codePage, bool sameName) {
+        data = sampleDataSet();
+        // In code pages 936 and 950 the second byte of this character is "|".
+        const QString twoBytes = codePage == CodePage::Western ? "Zürich" : codePage == 936 ? "東" : "四";
+        data.ChannelDadas.edit(1).Name = sameName ? QString("Home") : twoBytes;
+        ASSERT_TRUE(ExportToFileList(workspace, folder.file("set.LST"), messenger));
+        const DataSet original = data;
 
-            workspace.InitAllData();
-            const std::vector<ListFile> entries = csv::BuildListSetEntries();
-            EXPECT_TRUE(import({{RadioIDs, folder.file(entries[int(RadioIDs)].path)}}).complete);
-            EXPECT_TRUE(ImportFromFileList(workspace, folder.file("set.LST"), messenger, progress).complete);
-            for (const ListFile& entry : entries)
-                EXPECT_EQ(exported(entry.kind), folder.read(entry.path));
-            EXPECT_TRUE(data.Zones == original.Zones && data.GCall_List == original.GCall_List);
-            EXPECT_TRUE(data.RX_Contacts == original.RX_Contacts);
-        }
-    }
+        workspace.InitAllData();
+        const std::vector<ListFile> entries = csv::BuildListSetEntries();
+        EXPECT_TRUE(import({{RadioIDs, folder.file(entries[int(RadioIDs)].path)}}).complete);
+        EXPECT_TRUE(ImportFromFileList(workspace, folder.file("set.LST"), messenger, progress).complete);
+        for (const ListFile& entry : entries)
+            EXPECT_EQ(exported(entry.kind), folder.read(entry.path));
+        EXPECT_TRUE(data.Zones == original.Zones && data.GCall_List == original.GCall_List);
+        EXPECT_TRUE(data.RX_Contacts == original.RX_Contacts);
+    });
 }
 
 TEST_F(CsvColumns, ListsInTheFormerTraditionalTermsReadBack)
@@ -511,10 +505,7 @@ void expectDistinctTexts(const csv::ListLayout& layout)
 TEST_F(CsvColumns, EveryLanguageTellsTitlesAndChoicesApart)
 {
     csv::ListData lists;
-    for (const auto& [language, codePage] : Languages) {
-        SCOPED_TRACE(int(language));
-        loadLanguage(folder, language);
-        setAnsiCodePage(codePage);
+    forEachLanguage(folder, [&](Language, int) {
         for (const CsvListKind kind : AllCsvListKinds)
             expectDistinctTexts(csv::ListLayout(kind, lists, {}));
         expectDistinctTexts(csv::ListLayout(GroupLists, lists, {.WideGroupListLayout = true}));
@@ -532,7 +523,7 @@ TEST_F(CsvColumns, EveryLanguageTellsTitlesAndChoicesApart)
         setSameName(true);
         EXPECT_FALSE(lines(GroupLists)[0].contains(worded("{11515}")));
         EXPECT_TRUE(worded("{11516}").contains(worded("{11515}")));
-    }
+    });
 }
 
 } // namespace

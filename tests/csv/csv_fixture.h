@@ -102,6 +102,29 @@ inline constexpr std::array Languages{std::pair{Language::English, CodePage::Wes
                                       std::pair{Language::SimplifiedChinese, CodePage::SimplifiedChinese},
                                       std::pair{Language::TraditionalChinese, CodePage::TraditionalChinese}};
 
+/// Calls `run(language, codePage)` in each of the program's languages, in the code page of its system.
+void forEachLanguage(const ProgramFolder& folder, auto&& run)
+{
+    for (const auto& [language, codePage] : Languages) {
+        SCOPED_TRACE(testing::Message() << "language " << int(language));
+        loadLanguage(folder, language);
+        setAnsiCodePage(codePage);
+        run(language, codePage);
+    }
+}
+
+/// The same with `SameName` off, then on: `run(language, codePage, sameName)`.
+void forEachLanguageAndSameName(Workspace& workspace, auto&& run)
+{
+    forEachLanguage(workspace.folder(), [&](Language language, int codePage) {
+        for (const bool sameName : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "SameName " << sameName);
+            ASSERT_TRUE(workspace.settings().setSameName(sameName));
+            run(language, codePage, sameName);
+        }
+    });
+}
+
 inline const QString WrongFile = "ImportFromFileError";
 inline const QString Unreadable = "ImportFromFileErrorr";
 

@@ -34,31 +34,25 @@ protected:
 
 TEST_F(CsvKeeping, TheProgramsOwnListSetComesBackWhole)
 {
-    for (const auto& [language, codePage] : Languages) {
-        loadLanguage(folder, language);
-        setAnsiCodePage(codePage);
-        for (const bool sameName : {false, true}) {
-            SCOPED_TRACE(Message() << "language " << int(language) << ", SameName " << sameName);
-            setSameName(sameName);
-            data = everyFieldSet();
-            const DataSet original = data;
-            ASSERT_TRUE(ExportToFileList(workspace, folder.file("set.LST"), messenger));
-            const QString contacts = csv::BuildListSetEntries()[int(Contacts)].path;
-            EXPECT_FALSE(folder.read(contacts).contains("City")) << "the columns are hidden";
-            // What the files carry comes from them.
-            data.ChannelDadas.edit(6).Power = 0;
-            data.Zones.edit(2).CurWorkCH = 6;
-            data.Contacts.edit(4).Name = u"Other";
+    forEachLanguageAndSameName(workspace, [&](Language, int, bool) {
+        data = everyFieldSet();
+        const DataSet original = data;
+        ASSERT_TRUE(ExportToFileList(workspace, folder.file("set.LST"), messenger));
+        const QString contacts = csv::BuildListSetEntries()[int(Contacts)].path;
+        EXPECT_FALSE(folder.read(contacts).contains("City")) << "the columns are hidden";
+        // What the files carry comes from them.
+        data.ChannelDadas.edit(6).Power = 0;
+        data.Zones.edit(2).CurWorkCH = 6;
+        data.Contacts.edit(4).Name = u"Other";
 
-            const ImportResult result = importBack();
-            EXPECT_TRUE(result.complete);
-            EXPECT_THAT(result.notes, IsEmpty());
-            EXPECT_TRUE(haveSameRecords(data.ChannelDadas, original.ChannelDadas));
-            EXPECT_TRUE(haveSameRecords(data.Zones, original.Zones));
-            EXPECT_TRUE(haveSameRecords(data.Contacts, original.Contacts));
-            EXPECT_TRUE(haveSameRecords(data.RX_Contacts, original.RX_Contacts));
-        }
-    }
+        const ImportResult result = importBack();
+        EXPECT_TRUE(result.complete);
+        EXPECT_THAT(result.notes, IsEmpty());
+        EXPECT_TRUE(haveSameRecords(data.ChannelDadas, original.ChannelDadas));
+        EXPECT_TRUE(haveSameRecords(data.Zones, original.Zones));
+        EXPECT_TRUE(haveSameRecords(data.Contacts, original.Contacts));
+        EXPECT_TRUE(haveSameRecords(data.RX_Contacts, original.RX_Contacts));
+    });
 }
 
 /// The record that a row is the same as, and only that one, gives what the file lacks.

@@ -1,5 +1,5 @@
 #include "platform/language.h"
-#include "platform/profile_file.h"
+#include "support/language_files.h"
 #include "support/program_folders.h"
 
 #include <QRegularExpression>
@@ -12,40 +12,34 @@
 namespace radio {
 namespace {
 
+/// A text's section and key, such as "[OTHER]1002".
+QString idOf(const test::LanguageLine& line)
+{
+    return u'[' + line.section + u']' + line.key;
+}
+
 /// The placeholders of every text, such as "%1%2", by section and id.
 std::map<QString, QString> placeholdersById(Language language)
 {
-    const QString path = test::builtProgramFolder().file("language/" + LangFile(language));
     std::map<QString, QString> texts;
-    QString section;
-    for (const QString& line : decodeTextFile(readFile(path).value()).split(u'\n', Qt::SkipEmptyParts)) {
-        if (line.startsWith(u'['))
-            section = line;
-        if (line.startsWith(u'[') || line.startsWith(u';'))
-            continue;
+    for (const test::LanguageLine& line : test::languageLines(language)) {
         QStringList placeholders;
-        for (const QRegularExpressionMatch& match : QRegularExpression("%\\d").globalMatch(line))
+        for (const QRegularExpressionMatch& match : QRegularExpression("%\\d").globalMatch(line.text))
             placeholders << match.captured();
         placeholders.sort();
-        EXPECT_TRUE(texts.emplace(section + line.section(u'=', 0, 0), placeholders.join("")).second)
-            << "twice: " << qPrintable(line);
-        EXPECT_FALSE(line.section(u'=', 1).isEmpty()) << "empty: " << qPrintable(line);
+        EXPECT_TRUE(texts.emplace(idOf(line), placeholders.join("")).second)
+            << "twice: " << qPrintable(idOf(line));
+        EXPECT_FALSE(line.text.isEmpty()) << "empty: " << qPrintable(idOf(line));
     }
     return texts;
 }
 
-/// The texts of a language file by their lines, such as "[OTHER]1002".
+/// The texts of a language file by their ids, such as "[OTHER]1002".
 std::map<QString, QString> textsOf(Language language)
 {
-    const QString path = test::builtProgramFolder().file("language/" + LangFile(language));
     std::map<QString, QString> texts;
-    QString section;
-    for (const QString& line : decodeTextFile(readFile(path).value()).split(u'\n', Qt::SkipEmptyParts)) {
-        if (line.startsWith(u'['))
-            section = line;
-        else if (!line.startsWith(u';'))
-            texts.emplace(section + line.section(u'=', 0, 0), line.section(u'=', 1));
-    }
+    for (const test::LanguageLine& line : test::languageLines(language))
+        texts.emplace(idOf(line), line.text);
     return texts;
 }
 

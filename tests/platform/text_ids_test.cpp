@@ -1,6 +1,6 @@
+#include "platform/files.h"
 #include "platform/language.h"
-#include "platform/profile_file.h"
-#include "support/program_folders.h"
+#include "support/language_files.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -15,18 +15,12 @@ namespace {
 /// The English texts by section and id, as the program reads them.
 std::map<std::pair<QString, int>, QString> englishTexts()
 {
-    const QString path = test::builtProgramFolder().file("language/" + LangFile(Language::English));
     std::map<std::pair<QString, int>, QString> texts;
-    QString section;
-    for (const QString& line : decodeTextFile(readFile(path).value()).split(u'\n', Qt::SkipEmptyParts)) {
-        if (line.startsWith(u'['))
-            section = line.sliced(1).section(u']', 0, 0).toUpper();
-        if (line.startsWith(u'[') || line.startsWith(u';') || !line.contains(u'='))
-            continue;
-        QString text = line.section(u'=', 1).trimmed();
+    for (const test::LanguageLine& line : test::languageLines(Language::English)) {
+        QString text = line.text.trimmed();
         if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"'))
             text = text.sliced(1, text.size() - 2);
-        texts[{section, line.section(u'=', 0, 0).toInt()}] = text;
+        texts[{line.section.toUpper(), line.key.toInt()}] = text;
     }
     return texts;
 }
@@ -44,16 +38,25 @@ QString unescaped(QString literal)
     return literal.remove(split).replace(R"(\")", "\"").replace(R"(\\)", R"(\)");
 }
 
+/// The line of a place in the code, counted from 1.
+int lineAt(const QString& code, qsizetype offset)
+{
+    return int(QStringView(code).first(offset).count(u'\n')) + 1;
+}
+
 TEST(TextIds, TheEnglishBesideEveryIdIsItsText)
 {
     const auto english = englishTexts();
     ASSERT_FALSE(english.empty());
-    static const QRegularExpression use(
-        R"re(\bT\(\s*(\d+),\s*((?:"(?:[^"\\]|\\.)*"\s*)+)(?:,\s*(TextId::\w+)\s*)?\))re");
     const std::map<QString, QString> sections{{"TextId::Other", "OTHER"},
                                               {"TextId::Msg", "MSG"},
                                               {"TextId::Option", "OPTION"},
                                               {"TextId::Dtmf", "DTMF"}};
+    // Every call of T, which this test must read whole: a decimal id, literal English, perhaps a section by
+    // the name above. Whatever else compiles is refused, since this test could not hold it to english.ini.
+    static const QRegularExpression call(R"((?<!TextId )\bT\s*\()");
+    static const QRegularExpression use(
+        R"re(\bT\(\s*(\d+),\s*((?:"(?:[^"\\]|\\.)*"\s*)+)(?:,\s*(TextId::(?:Other|Msg|Option|Dtmf))\s*)?\))re");
     int uses = 0;
     for (const char* folder : {"src", "tests"}) {
         QDirIterator files(QStringLiteral(RADIO_SOURCE_FOLDER "/") + folder, {"*.h", "*.cpp"}, QDir::Files,
@@ -61,7 +64,17 @@ TEST(TextIds, TheEnglishBesideEveryIdIsItsText)
         while (files.hasNext()) {
             const QString path = files.next();
             const QString code = QString::fromUtf8(readFile(path).value());
-            for (const QRegularExpressionMatch& match : use.globalMatch(code)) {
+            for (const QRegularExpressionMatch& found : call.globalMatch(code)) {
+                const QRegularExpressionMatch match =
+                    use.match(code, found.capturedStart(), QRegularExpression::NormalMatch,
+                              QRegularExpression::AnchorAtOffsetMatchOption);
+                if (!match.hasMatch()) {
+                    ADD_FAILURE()
+                        << qPrintable(path) << ":" << lineAt(code, found.capturedStart())
+                        << ": a call of T needs a decimal id, literal English and perhaps TextId::Msg, "
+                           "TextId::Option or TextId::Dtmf";
+                    continue;
+                }
                 ++uses;
                 const int id = match.captured(1).toInt();
                 const QString name = match.captured(3).isEmpty() ? "TextId::Other" : match.captured(3);

@@ -81,26 +81,20 @@ TEST(CsvSaving, TheProgramsOwnListSetSavesToTheSameBytes)
     Workspace workspace(folder);
     ScriptedMessenger messenger;
     NoProgress progress;
-    for (const auto& [language, codePage] : Languages) {
-        loadLanguage(folder, language);
-        setAnsiCodePage(codePage);
-        for (const bool sameName : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "language " << int(language) << ", SameName " << sameName);
-            ASSERT_TRUE(workspace.settings().setSameName(sameName));
-            workspace.data() = everyFieldSet();
-            // A name beyond ASCII goes out and comes back in the code page of the language's system.
-            workspace.data().ChannelDadas.edit(6).Name = language == Language::English ? u"Hügel" : u"山頂";
-            ASSERT_TRUE(SaveFile(workspace, folder.file("before.rdt"), messenger));
-            ASSERT_TRUE(ExportToFileList(workspace, folder.file("set.LST"), messenger));
+    forEachLanguageAndSameName(workspace, [&](Language language, int, bool) {
+        workspace.data() = everyFieldSet();
+        // A name beyond ASCII goes out and comes back in the code page of the language's system.
+        workspace.data().ChannelDadas.edit(6).Name = language == Language::English ? u"Hügel" : u"山頂";
+        ASSERT_TRUE(SaveFile(workspace, folder.file("before.rdt"), messenger));
+        ASSERT_TRUE(ExportToFileList(workspace, folder.file("set.LST"), messenger));
 
-            const ImportResult result =
-                ImportFromFileList(workspace, folder.file("set.LST"), messenger, progress);
-            EXPECT_TRUE(result.complete) << qPrintable(messenger.told.join("; "));
-            EXPECT_THAT(result.notes, testing::IsEmpty());
-            ASSERT_TRUE(SaveFile(workspace, folder.file("after.rdt"), messenger));
-            EXPECT_TRUE(folder.read("after.rdt") == folder.read("before.rdt"));
-        }
-    }
+        const ImportResult result =
+            ImportFromFileList(workspace, folder.file("set.LST"), messenger, progress);
+        EXPECT_TRUE(result.complete) << qPrintable(messenger.told.join("; "));
+        EXPECT_THAT(result.notes, testing::IsEmpty());
+        ASSERT_TRUE(SaveFile(workspace, folder.file("after.rdt"), messenger));
+        EXPECT_TRUE(folder.read("after.rdt") == folder.read("before.rdt"));
+    });
 }
 
 } // namespace
