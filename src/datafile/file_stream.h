@@ -25,6 +25,7 @@ struct WrittenStream {
 struct ReadStream {
     std::optional<DataSet> data; // nothing when the stream is damaged or holds a value that its field cannot
     std::optional<UnfitValue> unfit; // the first such value
+    std::vector<ChangedValue> changes; // what the data set keeps otherwise than the stream holds it
 };
 
 /// The stream of the current version, unless a value does not fit its field.

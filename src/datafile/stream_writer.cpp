@@ -70,6 +70,7 @@ void StreamWriter::putText(QStringView text, int maxBytes, int maxPadding)
     const QByteArray bytes = page.encode(page.fitting(text, maxBytes));
     m_alteredTexts += page.decode(bytes) != text.left(maxBytes);
     m_bytes.append(bytes).append(std::min<qsizetype>(maxBytes - bytes.size(), maxPadding), '\0');
+    unnamed();
 }
 
 void StreamWriter::endBlock(qsizetype start)
