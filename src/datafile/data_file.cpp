@@ -29,6 +29,8 @@ constexpr TextId ForeignTexts = T(111102, "These texts hold bytes that stand for
 constexpr TextId NearestNumbers = T(111103, "These numbers are kept as the nearest value that their field…");
 constexpr TextId NumberBecomes = T(111104, "%1: %2 becomes %3");
 constexpr TextId MoreChanges = T(111105, "… and %1 more.");
+constexpr TextId ByteRemainders =
+    T(111107, "These numbers take more than the one byte that a data file keeps…");
 
 /// The changes that one paragraph lists by name.
 constexpr int NamedChanges = 10;
@@ -39,7 +41,8 @@ QStringList changeNotices(const std::vector<ChangedValue>& changes)
     QStringList notices;
     for (const auto& [kind, heading] : {std::pair{ChangedValue::CutCharacter, CutTexts},
                                         {ChangedValue::UnknownCharacters, ForeignTexts},
-                                        {ChangedValue::NearestNumber, NearestNumbers}}) {
+                                        {ChangedValue::NearestNumber, NearestNumbers},
+                                        {ChangedValue::ByteRemainder, ByteRemainders}}) {
         QStringList lines{kind == ChangedValue::UnknownCharacters
                               ? GetLangText(heading).arg(ansiCodePage().number())
                               : GetLangText(heading)};
@@ -48,7 +51,7 @@ QStringList changeNotices(const std::vector<ChangedValue>& changes)
             if (change.kind != kind || ++count > NamedChanges)
                 continue;
             const QString place = describe(change.place);
-            lines << (kind == ChangedValue::NearestNumber
+            lines << (!change.stored.isEmpty()
                           ? GetLangText(NumberBecomes).arg(place, change.stored, change.value)
                           : place + ": " + change.value);
         }
@@ -184,10 +187,12 @@ private:
             return refuse();
         // The records of these files are wider than the fields of the stream that a save writes, so what a
         // save could not store is refused here, once, rather than at every later save.
-        if (const WrittenStream stream = Set_FileData_Ver(file->data); stream.unfit) {
+        const WrittenStream stream = Set_FileData_Ver(file->data);
+        if (stream.unfit) {
             m_messenger.tellFailure(GetLangText(Message::FileError), describe(*stream.unfit));
             return std::nullopt;
         }
+        m_notices = changeNotices(stream.changes);
         for (int block = 0; block < file->shortContactBlocks; ++block)
             m_messenger.tell("Open file RX_Contact Error!", Severity::Warning);
         return file->data;

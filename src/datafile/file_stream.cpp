@@ -206,7 +206,8 @@ WrittenStream Set_FileData_Ver(DataSet data)
     sections(writer, std::as_const(data));
     if (!writer.ok())
         return {.unfit = writer.unfit()};
-    return {writer.takeBytes(), writer.contactLosses(), writer.alteredTexts(), limitedRows, std::nullopt};
+    return {writer.takeBytes(), writer.contactLosses(), writer.alteredTexts(),
+            limitedRows,        std::nullopt,           writer.changes()};
 }
 
 ReadStream Get_FileData_Ver(QByteArrayView stream, int version, DataSet data)

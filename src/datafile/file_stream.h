@@ -20,6 +20,7 @@ struct WrittenStream {
     int alteredTexts = 0;
     std::vector<int> limitedRadiusRows;
     std::optional<UnfitValue> unfit; // then nothing was written
+    std::vector<ChangedValue> changes; // one-byte fields stored modulo 256
 };
 
 struct ReadStream {

@@ -195,6 +195,11 @@ TEST_F(FailedSave, AValueThatDoesNotFitNamesItsListRowAndField)
          unfit(RadioIds, 1, T(10010, "Radio ID"), "16777216")},
         {[](DataSet& d) { d.Contacts.edit(0).Code = -1; }, unfit(Contacts, 1, {}, "-1")},
         {[](DataSet& d) { d.AutoRepFreqs[3] = 167.77216; }, unfit(Offsets, 4, {}, "167.77216")},
+        // Stored modulo 256, these would make the file's own open refuse it: a code of length 0, or a hot key
+        // that holds its default.
+        {[](DataSet& d) { d.Head.DTMFData.EncInfo[1].Length = 257; }, unfit(T(12024, "DTMF"), 2, {}, "257")},
+        {[](DataSet& d) { d.Head.OneKeyData.OneKeys[0].Kind = 257; },
+         unfit(T(12028, "Hot Keys"), 1, {}, "257")},
         {[](DataSet& d) {
              for (int row = 0; row < 65536; ++row)
                  d.RX_Contacts.edit(row) = {.Valid = 1, .MyFriend = 1};
