@@ -6,6 +6,7 @@
 #include "model/list_checks.h"
 #include "model/packed_form.h"
 #include "model/text_ids.h"
+#include "platform/code_page.h"
 #include "platform/numbers.h"
 #include "sibling/file_models.h"
 
@@ -27,6 +28,45 @@ constexpr TextId OffsetsLimited = T(111001, "These auto-repeater offsets were sa
 constexpr std::array<TextId, 3> PromptToneSets{T(39300, "Talk-Permit Tones"), T(39301, "Idle-Channel Tones"),
                                                T(39302, "Call-Reset Tones")};
 constexpr TextId FirstToneLabel = T(39312, "Tone 1");
+
+constexpr TextId CutTexts = T(111101, "These texts ended inside a two-byte character, which was left out…");
+constexpr TextId ForeignTexts = T(111102, "These texts hold bytes that stand for no character in this…");
+constexpr TextId NearestNumbers = T(111103, "These numbers are kept as the nearest value that their field…");
+constexpr TextId NumberBecomes = T(111104, "%1: %2 becomes %3");
+constexpr TextId MoreChanges = T(111105, "… and %1 more.");
+constexpr TextId ByteRemainders =
+    T(111107, "These numbers take more than the one byte that a data file keeps…");
+
+/// The changes that one paragraph lists by name.
+constexpr int NamedChanges = 10;
+
+/// One paragraph for each kind of value that the data set keeps otherwise than the file holds it.
+QStringList changeNotices(const std::vector<ChangedValue>& changes)
+{
+    QStringList notices;
+    for (const auto& [kind, heading] : {std::pair{ChangedValue::CutCharacter, CutTexts},
+                                        {ChangedValue::UnknownCharacters, ForeignTexts},
+                                        {ChangedValue::NearestNumber, NearestNumbers},
+                                        {ChangedValue::ByteRemainder, ByteRemainders}}) {
+        QStringList lines{kind == ChangedValue::UnknownCharacters
+                              ? GetLangText(heading).arg(ansiCodePage().number())
+                              : GetLangText(heading)};
+        int count = 0;
+        for (const ChangedValue& change : changes) {
+            if (change.kind != kind || ++count > NamedChanges)
+                continue;
+            const QString place = describe(change.place);
+            lines << (!change.stored.isEmpty()
+                          ? GetLangText(NumberBecomes).arg(place, change.stored, change.value)
+                          : place + ": " + change.value);
+        }
+        if (count > NamedChanges)
+            lines << GetLangText(MoreChanges).arg(count - NamedChanges);
+        if (count > 0)
+            notices << lines.join('\n');
+    }
+    return notices;
+}
 
 constexpr qsizetype VersionTextSize = 5;
 constexpr qsizetype StreamOffset = VersionTextSize + sizeof(std::int32_t);
@@ -103,6 +143,10 @@ public:
         return model == FileModel::Own ? olderFile(path, progress) : refuse();
     }
 
+    /// What the data set of the last file keeps otherwise than the file holds it: paragraphs to show after
+    /// the open.
+    const QStringList& notices() const { return m_notices; }
+
     /// A template is parsed whatever model and version it names.
     std::optional<DataSet> templateFile(const QString& path)
     {
@@ -130,6 +174,7 @@ private:
         if (!version)
             return refuse("Get_FileData_Ver_Error");
         ReadStream read = Get_FileData_Ver(frame.stream(), *version, m_fileCopy);
+        m_notices = changeNotices(read.changes);
         if (read.unfit) {
             // The stream may be whole, but the data set could not keep what it says.
             m_messenger.tellFailure(GetLangText(Message::FileError), describe(*read.unfit));
@@ -147,10 +192,12 @@ private:
             return refuse();
         // The records of these files are wider than the fields of the stream that a save writes, so what a
         // save could not store is refused here, once, rather than at every later save.
-        if (const WrittenStream stream = Set_FileData_Ver(file->data); stream.unfit) {
+        const WrittenStream stream = Set_FileData_Ver(file->data);
+        if (stream.unfit) {
             m_messenger.tellFailure(GetLangText(Message::FileError), describe(*stream.unfit));
             return std::nullopt;
         }
+        m_notices = changeNotices(stream.changes);
         for (int block = 0; block < file->shortContactBlocks; ++block)
             m_messenger.tell("Open file RX_Contact Error!", Severity::Warning);
         return file->data;
@@ -164,6 +211,7 @@ private:
 
     const DataSet& m_fileCopy;
     Messenger& m_messenger;
+    QStringList m_notices;
 };
 
 /// "3, 7": the 1-based numbers of rows.
@@ -212,7 +260,8 @@ QStringList lossWarnings(const WrittenStream& stream)
 bool Load_File_Ver(Workspace& workspace, const QString& path, Messenger& messenger,
                    const OpenOptions& options)
 {
-    const std::optional<DataSet> loaded = Loader(workspace, messenger).anyFile(path, options.progress);
+    Loader loader(workspace, messenger);
+    const std::optional<DataSet> loaded = loader.anyFile(path, options.progress);
     if (!loaded)
         return false;
     workspace.SetCurAllData(*loaded);
@@ -225,8 +274,13 @@ bool Load_File_Ver(Workspace& workspace, const QString& path, Messenger& messeng
     data.Head.OptionData.CallRing &= 1;
     workspace.notifyChanged();
 
+    // What the data set keeps otherwise is told even after a quiet open: the next save stores it so.
+    const QStringList notices = loader.notices();
     if (!options.quiet)
-        messenger.tell("Load File OK", Severity::Information);
+        messenger.tell((QStringList("Load File OK") + notices).join("\n\n"),
+                       notices.isEmpty() ? Severity::Information : Severity::Warning);
+    else if (!notices.isEmpty())
+        messenger.tell(notices.join("\n\n"), Severity::Warning);
     return true;
 }
 
@@ -255,8 +309,12 @@ void NewFile(Workspace& workspace, Messenger& messenger, std::optional<int> band
     const QString path = workspace.templatePath();
     if (!QFileInfo(path).isFile())
         return;
-    if (const std::optional<DataSet> data = Loader(workspace, messenger).templateFile(path))
+    Loader loader(workspace, messenger);
+    if (const std::optional<DataSet> data = loader.templateFile(path)) {
         workspace.SetCurAllData(*data);
+        if (!loader.notices().isEmpty())
+            messenger.tell(loader.notices().join("\n\n"), Severity::Warning);
+    }
 }
 
 bool CheckDataChanged(const Workspace& workspace)

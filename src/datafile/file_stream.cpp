@@ -203,12 +203,12 @@ std::vector<int> limitOffsets(std::span<double> offsets)
 
 constexpr TextId RowPlace = T(109010, "%1, row %2");
 constexpr TextId UnfitField = T(109011, "%1: %2 does not fit this field");
+constexpr TextId DamagedEntry = T(111100, "%1: this entry is damaged");
 
 } // namespace
 
-QString describe(const UnfitValue& unfit)
+QString describe(const StreamPlace& place)
 {
-    const StreamPlace& place = unfit.place;
     QString list = place.list ? GetLangText(*place.list) : QString();
     if (place.row >= 0)
         list = GetLangText(RowPlace).arg(list).arg(place.row + 1);
@@ -216,7 +216,14 @@ QString describe(const UnfitValue& unfit)
     if (place.field)
         parts << (place.element >= 0 ? QString("%1 %2").arg(GetLangText(*place.field)).arg(place.element + 1)
                                      : GetLangText(*place.field));
-    return GetLangText(UnfitField).arg(parts.join(", "), unfit.value);
+    return parts.join(", ");
+}
+
+QString describe(const UnfitValue& unfit)
+{
+    if (unfit.value.isEmpty())
+        return GetLangText(DamagedEntry).arg(describe(unfit.place));
+    return GetLangText(UnfitField).arg(describe(unfit.place), unfit.value);
 }
 
 WrittenStream Set_FileData_Ver(DataSet data)
@@ -235,7 +242,8 @@ WrittenStream Set_FileData_Ver(DataSet data)
             .alteredTexts = writer.alteredTexts(),
             .limitedRadiusRows = std::move(limitedRadii),
             .limitedToneTimes = std::move(limitedTimes),
-            .limitedOffsetRows = std::move(limitedOffsets)};
+            .limitedOffsetRows = std::move(limitedOffsets),
+            .changes = writer.changes()};
 }
 
 ReadStream Get_FileData_Ver(QByteArrayView stream, int version, DataSet data)
@@ -251,7 +259,7 @@ ReadStream Get_FileData_Ver(QByteArrayView stream, int version, DataSet data)
         return {.unfit = reader.unfit()};
     if (!reader.ok() || (!reader.atEnd() && version != OverlongVersion) || !isBandIndex(data.BandIndex()))
         return {};
-    return {.data = std::move(data)};
+    return {.data = std::move(data), .changes = reader.changes()};
 }
 
 } // namespace radio::datafile

@@ -33,11 +33,13 @@ struct WrittenStream {
     std::vector<PromptTone> limitedToneTimes;
     std::vector<int> limitedOffsetRows;
     std::optional<UnfitValue> unfit; // then nothing was written
+    std::vector<ChangedValue> changes; // one-byte fields stored modulo 256
 };
 
 struct ReadStream {
     std::optional<DataSet> data; // nothing when the stream is damaged or holds a value that its field cannot
     std::optional<UnfitValue> unfit; // the first such value
+    std::vector<ChangedValue> changes; // what the data set keeps otherwise than the stream holds it
 };
 
 /// The stream of the current version, unless a value does not fit its field.

@@ -81,21 +81,31 @@ private:
     int m_pendingBits = 0;
 };
 
-/// Returns whether packing the field gives the same codes again: it holds them all, none is above the
-/// range, and no blank ends the text.
+/// Returns the text as stored when packing the field would not give the same codes again: it does not hold
+/// them all, one is above the range, or a blank ends the text.
 template <int N>
-bool unpackText(BitReader& bits, FixedText<N>& field)
+std::optional<QString> unpackText(BitReader& bits, FixedText<N>& field)
 {
     std::array<char16_t, N> characters{};
     int size = 0;
     bool fits = true;
+    QString stored; // only once it does not fit
     while (const auto character = static_cast<char16_t>(bits.get(CharacterBits))) {
-        fits = fits && size < N && character <= LastCharacter;
+        const bool fitsHere = size < N && character <= LastCharacter;
+        if (fits && !fitsHere)
+            stored = QString(reinterpret_cast<const QChar*>(characters.data()), size);
+        fits = fits && fitsHere;
+        if (!fits)
+            stored += QChar(character);
         if (size < N)
             characters[size++] = character;
     }
     field = QStringView(characters.data(), N);
-    return fits && (size == 0 || characters[size - 1] != u' ');
+    if (!fits)
+        return stored;
+    if (size > 0 && characters[size - 1] == u' ')
+        return QString(reinterpret_cast<const QChar*>(characters.data()), size);
+    return std::nullopt;
 }
 
 } // namespace
@@ -141,9 +151,16 @@ bool ContactUnpacker::next(ContactData& contact)
     contact.ID = bits.get(NumberBits);
     contact.Call_Type = static_cast<std::int16_t>(bits.get(CallTypeBits));
     contact.Ring = static_cast<std::int16_t>(bits.get(RingBits));
-    m_lastFits = true;
-    forEachText(contact, [&](auto& field) { m_lastFits = unpackText(bits, field) && m_lastFits; });
-    m_lastFits = m_lastFits && bits.paddingIsClear();
+    m_misfit.reset();
+    int text = 0;
+    forEachText(contact, [&](auto& field) {
+        std::optional<QString> stored = unpackText(bits, field);
+        if (stored && !m_misfit)
+            m_misfit = Misfit{text, *stored};
+        ++text;
+    });
+    if (!m_misfit && !bits.paddingIsClear())
+        m_misfit = Misfit{};
     if (bits.bytesUsed() > m_rest.size())
         return false;
     m_last = m_rest.first(bits.bytesUsed());

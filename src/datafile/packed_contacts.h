@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 // A packed contact is a head of six bytes, then its six texts as 7-bit codes. A block is any number of them
 // and one filler byte.
 
@@ -26,8 +28,13 @@ public:
     /// Unpacks the next contact, as a used one; false when no whole one lies before the filler.
     bool next(ContactData& contact);
 
-    /// Whether the contact that `next` unpacked last packs into the same bytes again.
-    bool lastFits() const { return m_lastFits; }
+    /// Where the contact that `next` unpacked last would not pack into the same bytes again; nothing when it
+    /// would.
+    struct Misfit {
+        int text = -1; // 0 to 5: name, city, call sign, state, country, remarks; -1: the bits that pad it
+        QString value; // that text as it is stored
+    };
+    const std::optional<Misfit>& misfit() const { return m_misfit; }
 
     /// Whether the block held nothing but its contacts and a filler byte, 00h after any contact.
     bool endsCleanly() const;
@@ -36,7 +43,7 @@ private:
     QByteArrayView m_rest;
     QByteArrayView m_last;
     bool m_hasFiller = false;
-    bool m_lastFits = true;
+    std::optional<Misfit> m_misfit;
     char m_filler = 0;
 };
 

@@ -58,7 +58,7 @@ void fiveToneSection(auto& s, auto& r)
 void dtmfSection(auto& s, auto& r)
 {
     s.list(r.EncInfo, ByteList, [&](auto& code) {
-        s.byte(code.Length);
+        s.leadingByte(code.Length);
         s.text(code.Code, 16);
         // A code of length 0 is not in use, and a save would drop it.
         s.expect(isUsed(code));

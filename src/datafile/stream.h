@@ -58,6 +58,23 @@ struct UnfitValue {
 /// "Zones, row 3, Member 2: 40000 does not fit this field".
 QString describe(const UnfitValue& unfit);
 
+/// "Zones, row 3, Member 2".
+QString describe(const StreamPlace& place);
+
+/// A value that a stream holds and that the data set keeps otherwise, as near as it can.
+struct ChangedValue {
+    enum Kind {
+        CutCharacter, // a text that ended in the first byte of a character, which was left out
+        UnknownCharacters, // bytes that the code page does not give back, now "?"
+        NearestNumber, // a number that its field holds only approximately
+        ByteRemainder, // a number above 255 in a one-byte field, which a save stores modulo 256
+    };
+    Kind kind;
+    StreamPlace place;
+    QString value; // as the data set holds it
+    QString stored; // of a number, as the stream held it
+};
+
 /// The whole number of units that StreamWriter stores for a decimal; nothing when none can hold it.
 inline std::optional<std::int64_t> storedUnits(double value, Scale scale)
 {
@@ -136,6 +153,13 @@ public:
     }
 
 protected:
+    /// The next fields have no name of their own.
+    void unnamed()
+    {
+        m_place.field.reset();
+        m_place.element = -1;
+    }
+
     /// The rows of a list are numbered as they are read or written.
     void atRow(int row)
     {
@@ -162,12 +186,6 @@ private:
                       [&](auto& value, int index) { at(index, [&] { self().whole(value, width); }); }),
          ...);
         unnamed();
-    }
-
-    void unnamed()
-    {
-        m_place.field.reset();
-        m_place.element = -1;
     }
 
     StreamPlace m_place;

@@ -37,27 +37,44 @@ void StreamReader::refuse(const QString& value)
     m_ok = false;
 }
 
+void StreamReader::changed(ChangedValue::Kind kind, const QString& value, const QString& stored)
+{
+    if (m_ok)
+        m_changes.push_back({kind, place(), value, stored});
+}
+
 QString StreamReader::terminatedText(int maxBytes)
 {
     const QByteArrayView window = m_rest.first(std::min<qsizetype>(maxBytes, m_rest.size()));
-    return decoded(beforeNul(take(std::min<qsizetype>(beforeNul(window).size() + 1, maxBytes))));
+    const qsizetype textSize = beforeNul(window).size();
+    return decoded(beforeNul(take(std::min<qsizetype>(textSize + 1, maxBytes))), textSize == maxBytes);
 }
 
 QString StreamReader::fixedField(int width)
 {
     const QByteArrayView bytes = take(width);
     const QByteArrayView text = beforeNul(bytes);
-    m_textKept =
-        m_textKept && std::ranges::all_of(bytes.sliced(text.size()), [](char byte) { return byte == 0; });
-    return decoded(text);
+    m_paddingClear = std::ranges::all_of(bytes.sliced(text.size()), [](char byte) { return byte == 0; });
+    return decoded(text, text.size() == width);
 }
 
-QString StreamReader::decoded(QByteArrayView bytes)
+QString StreamReader::decoded(QByteArrayView bytes, bool fillsField)
 {
     const CodePage& page = ansiCodePage();
-    const QString text = page.decode(bytes);
+    QString text = page.decode(bytes);
     const bool ascii = std::ranges::all_of(bytes, [](char byte) { return byte >= 0; });
-    m_textKept = m_textKept && (ascii || page.encode(text) == bytes);
+    if (!ascii && page.encode(text) != bytes) {
+        // Another code page wrote it, or a writer that cut texts by bytes left the first byte of a character
+        // at the end of a full field. A save stores what is kept here.
+        CodePage::ForeignText foreign = page.decodeForeign(bytes);
+        if (foreign.endsInLeadByte && !fillsField) {
+            foreign.text += u'?';
+            ++foreign.unknownBytes;
+        }
+        m_textChange =
+            foreign.unknownBytes > 0 ? ChangedValue::UnknownCharacters : ChangedValue::CutCharacter;
+        text = foreign.text;
+    }
     // With the NUL behind them, blanks at the end of the text do not count as padding.
     return text + QChar::Null;
 }
@@ -73,9 +90,14 @@ void StreamReader::contactBlock(auto& table, qsizetype length)
         previous = contact.ID;
         // A contact is taken only as StreamWriter would pack it again: no character above its range, no
         // blanks at the end of a text, no text longer than its field, no bits set in its padding.
-        if (!block.lastFits()) {
+        if (const auto& misfit = block.misfit()) {
+            static constexpr std::array TextNames{T(10503, "Name"),      T(10504, "City"),
+                                                  T(10502, "Call Sign"), T(10505, "State"),
+                                                  T(10506, "Country"),   T(10507, "Remarks")};
             atRow(contact.ID - 1);
-            refuse(contact.Name.text());
+            if (misfit->text >= 0)
+                named(TextNames[misfit->text]);
+            refuse(misfit->value);
             return;
         }
         table.edit(contact.ID - 1) = contact;

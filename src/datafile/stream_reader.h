@@ -8,6 +8,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace radio::datafile {
 
@@ -17,8 +18,9 @@ using WholeOf = typename std::conditional_t<std::is_enum_v<Number>, std::underly
                                             std::type_identity<Number>>::type;
 
 /// Parses a stream of any version, with the operations of StreamWriter. Past the end, and after an index or a
-/// count that is out of range, it is no longer ok() and reads zeros. A number that its field cannot hold, or
-/// that StreamWriter would not store as the same bytes, also ends it: then `unfit()` says where it stood.
+/// count that is out of range, it is no longer ok() and reads zeros. A number that its field cannot hold also
+/// ends it: then `unfit()` says where it stood. A text or a number that the data set can keep only
+/// approximately is kept so, and listed in `changes()`.
 class StreamReader : public StreamFields<StreamReader> {
 public:
     /// `bytes` must outlive the reader.
@@ -31,6 +33,9 @@ public:
     /// The first number that its field could not hold; the stream itself may be whole.
     const std::optional<UnfitValue>& unfit() const { return m_unfit; }
 
+    /// The values kept otherwise than the stream holds them, in stream order.
+    const std::vector<ChangedValue>& changes() const { return m_changes; }
+
     /// Every stored number is unsigned, the four-byte ones too.
     template <typename Number>
     void whole(Number& field, int width)
@@ -42,15 +47,19 @@ public:
             refuse(stored);
     }
 
-    /// Takes a decimal only when StreamWriter gives the same units back: a single-precision field holds fewer
-    /// digits than four bytes can carry.
+    /// A single-precision field holds fewer digits than four bytes can carry: it takes the nearest value, and
+    /// a save stores that.
     template <typename Number>
     void scaled(Number& field, Scale scale)
     {
         const std::uint32_t stored = number(scale.width);
-        field = static_cast<Number>(stored / scale.unitsPerOne);
-        if (storedUnits(field, scale) != stored)
+        const double value = stored / scale.unitsPerOne;
+        field = static_cast<Number>(value);
+        const std::optional<std::int64_t> kept = storedUnits(field, scale);
+        if (!kept)
             refuse(stored);
+        else if (*kept != stored)
+            changed(ChangedValue::NearestNumber, decimalText(field), decimalText(value));
     }
 
     void text(auto& field, int maxBytes) { keep(field, terminatedText(maxBytes)); }
@@ -130,35 +139,45 @@ private:
 
     void refuse(std::uint32_t stored) { refuse(QString::number(stored)); }
     void refuse(const QString& value);
+    void changed(ChangedValue::Kind kind, const QString& value, const QString& stored = {});
+    static QString decimalText(double value) { return QString::number(value, 'f', 5); }
 
     QByteArrayView take(qsizetype count);
 
     /// Little-endian.
     std::uint32_t number(int width);
 
-    /// Takes a text only when StreamWriter gives the same bytes back: it fits its field, the code page maps
-    /// every byte of it both ways, and a fixed field holds nothing after its first 00h.
+    /// Takes a text that fits its field and, in a fixed field, has nothing after its first 00h. Bytes that
+    /// the code page does not give back as the same bytes are kept as near as it can.
     template <int N>
     void keep(FixedText<N>& field, const QString& text)
     {
-        if (text.size() > N + 1 || !m_textKept)
+        if (text.size() > N + 1 || !m_paddingClear) {
             refuse(text.chopped(1));
-        else
+        } else {
             field = text;
-        m_textKept = true;
+            if (m_textChange)
+                changed(*m_textChange, field.text());
+        }
+        m_paddingClear = true;
+        m_textChange.reset();
+        unnamed();
     }
 
     QString terminatedText(int maxBytes);
     QString fixedField(int width);
-    QString decoded(QByteArrayView bytes);
+    /// `fillsField`: no 00h ends the bytes, so they may have been cut inside a character.
+    QString decoded(QByteArrayView bytes, bool fillsField);
 
     void contactBlock(auto& table, qsizetype length);
 
     QByteArrayView m_rest;
     int m_version;
     bool m_ok = true;
-    bool m_textKept = true;
+    bool m_paddingClear = true;
+    std::optional<ChangedValue::Kind> m_textChange;
     std::optional<UnfitValue> m_unfit;
+    std::vector<ChangedValue> m_changes;
 };
 
 } // namespace radio::datafile

@@ -21,8 +21,16 @@ void putLowBytes(char* out, std::int64_t value, int width)
 
 void StreamWriter::whole(std::int64_t value, int width)
 {
-    if (width == 1)
+    if (width == 1 && (value < 0 || value > 0xFF)) {
+        if (m_exactBytes) {
+            refuse(QString::number(value));
+        } else if (value > 0xFF) {
+            // A negative value, which stands for "on" in some older records, is stored as 0 without a word.
+            m_changes.push_back({ChangedValue::ByteRemainder, place(), QString::number(Get_Byte_Value(value)),
+                                 QString::number(value)});
+        }
         value = Get_Byte_Value(value);
+    }
     if (value < 0 || value >> 8 * width != 0)
         refuse(QString::number(value));
     char bytes[sizeof value];
@@ -48,7 +56,9 @@ void StreamWriter::refuse(const QString& value)
 
 int StreamWriter::leadingByte(int value)
 {
+    const bool exact = std::exchange(m_exactBytes, true);
     whole(value, 1);
+    m_exactBytes = exact;
     return Get_Byte_Value(value);
 }
 
@@ -70,6 +80,7 @@ void StreamWriter::putText(QStringView text, int maxBytes, int maxPadding)
     const QByteArray bytes = page.encode(page.fitting(text, maxBytes));
     m_alteredTexts += page.decode(bytes) != text.left(maxBytes);
     m_bytes.append(bytes).append(std::min<qsizetype>(maxBytes - bytes.size(), maxPadding), '\0');
+    unnamed();
 }
 
 void StreamWriter::endBlock(qsizetype start)

@@ -22,7 +22,12 @@ public:
     /// How many texts outside the contacts lost characters to the code page or to their field's bytes.
     int alteredTexts() const { return m_alteredTexts; }
 
-    /// A one-byte field never fails: a negative value is stored as 0, a large one modulo 256.
+    /// The one-byte fields that were stored modulo 256.
+    const std::vector<ChangedValue>& changes() const { return m_changes; }
+
+    /// A one-byte field never fails: a negative value is stored as 0, a large one modulo 256. In an entry of
+    /// a sparse list, though, a field that is not stored as it is fails, since a reader compares the entry as
+    /// stored with its default.
     void whole(std::int64_t value, int width);
     void scaled(double value, Scale scale);
 
@@ -32,7 +37,8 @@ public:
     /// Exactly `width` bytes, padded with 00h.
     void fixedText(const auto& field, int width) { putText(field.view(), width, width); }
 
-    /// A one-byte field on which later fields depend. Returns what a reader will find.
+    /// A one-byte length, count or kind on which later fields depend; it fails outside 0 to 255, where a
+    /// reader would find other fields. Returns what a reader will find.
     int leadingByte(int value);
 
     /// The one-byte number of members of an array. Returns what a reader will find.
@@ -47,23 +53,15 @@ public:
     /// The entries that pass `isStored(row, entry)`.
     void sparseList(const auto& entries, ListForm form, auto isStored, auto fields)
     {
-        std::vector<int> rows;
-        for (int row = 0; row < std::ssize(entries); ++row) {
-            if (isStored(row, entries[row]))
-                rows.push_back(row);
-        }
-        whole(std::ssize(rows), form.width);
-        for (const int row : rows) {
-            atRow(row);
-            whole(row + form.firstIndex, form.width);
-            fields(entries[row]);
-        }
+        m_exactBytes = true;
+        storedEntries(entries, form, isStored, fields);
+        m_exactBytes = false;
     }
 
     /// The used entries.
     void list(const auto& entries, ListForm form, auto fields)
     {
-        sparseList(
+        storedEntries(
             entries, form, [](int, const auto& entry) { return isUsed(entry); }, fields);
     }
 
@@ -88,6 +86,21 @@ public:
     void friends(const DataSet& data);
 
 private:
+    void storedEntries(const auto& entries, ListForm form, auto isStored, auto fields)
+    {
+        std::vector<int> rows;
+        for (int row = 0; row < std::ssize(entries); ++row) {
+            if (isStored(row, entries[row]))
+                rows.push_back(row);
+        }
+        whole(std::ssize(rows), form.width);
+        for (const int row : rows) {
+            atRow(row);
+            whole(row + form.firstIndex, form.width);
+            fields(entries[row]);
+        }
+    }
+
     void putText(QStringView text, int maxBytes, int maxPadding);
 
     void contactBlock(const auto& table)
@@ -112,6 +125,8 @@ private:
     QByteArray m_bytes;
     ContactLosses m_contactLosses;
     int m_alteredTexts = 0;
+    bool m_exactBytes = false;
+    std::vector<ChangedValue> m_changes;
     std::optional<UnfitValue> m_unfit;
 };
 

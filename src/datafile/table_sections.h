@@ -19,7 +19,11 @@ inline constexpr TextId RxFrequency = T(10001, "RX Frequency"), TxFrequency = T(
                         PriorityChannel2 = T(10305, "Priority Channel 2"),
                         RxTone = T(20023, "CTCSS/DCS Decode"), TxTone = T(20024, "CTCSS/DCS Encode"),
                         CustomCtcss = T(20002, "Custom CTCSS"), Radius = T(22010, "Radius"),
-                        FmFrequency = T(11301, "Frequency (MHz)");
+                        FmFrequency = T(11301, "Frequency (MHz)"), ChannelName = T(10008, "Channel Name"),
+                        RadioIdName = T(10103, "Name"), ZoneName = T(10203, "Zone Name"),
+                        ScanListName = T(10301, "Scan List Name"), BookName = T(10402, "Name"),
+                        GroupListName = T(11501, "Group List Name"), RoamingZoneName = T(10601, "Name"),
+                        RoamingChannelName = T(11905, "Name");
 } // namespace field
 
 void channelSection(auto& s, auto& table)
@@ -37,7 +41,7 @@ void channelSection(auto& s, auto& table)
         s.byte(r.Own_ID, r.Ptt_ID, r.RepLock, r.SQLCON, r.ScanList_Old, r.GroupID, r.RPGA, r.RPGRCODE_2T,
                r.RPGRCODE_5T, r.DTMFCode, r.CC, r.Slot, r.TDMA, r.TRUNK, r.BS_Mode, r.EMG_Key, r.Alone,
                r.EMG_Kind);
-        s.text(r.Name, 16);
+        s.named(field::ChannelName).text(r.Name, 16);
         s.byte(r.R2ToneDecGroup);
         s.bytesSince(1233, r.DtmfOwnId, r.R5toneOwnId);
         if (s.has(1233))
@@ -60,7 +64,7 @@ void radioIdSection(auto& s, auto& table)
 {
     s.list(table, ByteList, [&](auto& r) {
         s.named(field::RadioId).u24(r.Code);
-        s.text(r.Name, 16);
+        s.named(field::RadioIdName).text(r.Name, 16);
     });
 }
 
@@ -69,7 +73,7 @@ void zoneSections(auto& s, auto& table)
     s.list(table, ByteList, [&](auto& r) {
         s.named(field::Member).u16(firstSlots(r.CH_Index, s.memberCount(r.CHs, r.CH_Index)));
         s.named(field::CurrentChannel).u16(r.CurWorkCH, r.CurWorkCH_Sub);
-        s.text(r.ZoneName, 16);
+        s.named(field::ZoneName).text(r.ZoneName, 16);
     });
     s.usedRows(table, [&](auto& r) { s.bytesSince(1258, r.ZoneHide); });
 }
@@ -78,7 +82,7 @@ void scanListSection(auto& s, auto& table)
 {
     s.list(table, ByteList, [&](auto& r) {
         auto& set = r.ScanSet;
-        s.text(r.Name, 16);
+        s.named(field::ScanListName).text(r.Name, 16);
         s.byte(set.Scn_Mode, set.Scn_PriorityCh);
         s.named(field::PriorityChannel1).u16(set.Scn_PriorityCH1);
         s.named(field::PriorityChannel2).u16(set.Scn_PriorityCH2);
@@ -97,7 +101,7 @@ void addressBookSection(auto& s, auto& table)
     s.list(table, ByteList, [&](auto& r) {
         // An entry without digits still takes one byte for them.
         s.fixedText(r.CallID, std::max(s.leadingByte(r.Num), 1));
-        s.text(r.CBName, 15);
+        s.named(field::BookName).text(r.CBName, 15);
     });
 }
 
@@ -112,7 +116,7 @@ void fmSection(auto& s, auto& table)
 void groupListSection(auto& s, auto& table)
 {
     s.list(table, ByteList, [&](auto& r) {
-        s.text(r.G_Name, 35);
+        s.named(field::GroupListName).text(r.G_Name, 35);
         s.named(field::Member).u16(firstSlots(r.ContactID, s.memberCount(r.G_Count, r.ContactID)));
         // A list without members is not stored.
         s.expect(r.G_Count > 0);
@@ -164,14 +168,14 @@ void roamingChannelSection(auto& s, auto& table)
         s.named(field::RxFrequency).decimal(Megahertz, r.RX_Freq);
         s.named(field::TxFrequency).decimal(Megahertz, r.TX_Freq);
         s.byte(r.CC, r.Slot);
-        s.text(r.WCName, 16);
+        s.named(field::RoamingChannelName).text(r.WCName, 16);
     });
 }
 
 void roamingZoneSection(auto& s, auto& table)
 {
     s.list(table, WordList, [&](auto& r) {
-        s.text(r.Name, 16);
+        s.named(field::RoamingZoneName).text(r.Name, 16);
         s.byte(firstSlots(r.RomaCH_Index, s.memberCount(r.RomaCH_Count, r.RomaCH_Index)));
     });
 }

@@ -87,6 +87,38 @@ QString CodePage::decode(QByteArrayView bytes) const
     return m_decoder(bytes);
 }
 
+CodePage::ForeignText CodePage::decodeForeign(QByteArrayView bytes) const
+{
+    ForeignText foreign;
+    for (qsizetype at = 0; at < bytes.size();) {
+        // A character of two bytes first, then of one; each only where it gives back the same bytes.
+        bool found = false;
+        for (const qsizetype size : {2, 1}) {
+            if (at + size > bytes.size())
+                continue;
+            const QByteArrayView character = bytes.sliced(at, size);
+            const QString text = decode(character);
+            if (text.size() == 1 && text != QChar::ReplacementCharacter && encode(text) == character) {
+                foreign.text += text;
+                at += size;
+                found = true;
+                break;
+            }
+        }
+        if (found)
+            continue;
+        // A lead byte alone decodes to nothing: the converter waits for the second byte.
+        if (at + 1 == bytes.size() && decode(bytes.sliced(at)).isEmpty()) {
+            foreign.endsInLeadByte = true;
+            break;
+        }
+        foreign.text += u'?';
+        ++foreign.unknownBytes;
+        ++at;
+    }
+    return foreign;
+}
+
 qsizetype CodePage::byteCount(QStringView text) const
 {
     qsizetype count = 0;

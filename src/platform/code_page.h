@@ -26,6 +26,16 @@ public:
     void encodeAppending(QStringView text, QByteArray& bytes) const;
     QString decode(QByteArrayView bytes) const;
 
+    /// Bytes that another code page wrote, or that were cut inside a character.
+    struct ForeignText {
+        QString text; // every byte that does not stand for a character both ways is "?"
+        int unknownBytes = 0; // so replaced
+        bool endsInLeadByte = false; // the last byte began a character that is not there; left out of `text`
+    };
+
+    /// The text of `bytes` as near as this code page gives it back as the same bytes.
+    ForeignText decodeForeign(QByteArrayView bytes) const;
+
     qsizetype byteCount(QStringView text) const;
 
     /// The longest start of `text` that takes at most `maxBytes`; no character is cut in half.

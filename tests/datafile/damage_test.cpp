@@ -10,8 +10,10 @@ namespace {
 
 class Damage : public DataFileTest {
 protected:
-    /// A damaged file either opens and saves again, a current-version one to the bytes it was read from, or
-    /// is refused with one message and changes nothing. Returns whether it opened.
+    /// A damaged file either opens and saves again, or is refused with one message and changes nothing. A
+    /// current-version one saves to the bytes it was read from, unless a message after the open named what
+    /// the data set keeps otherwise; then what the save wrote opens again as the same data, without one.
+    /// Returns whether it opened.
     bool expectKeptOrRefused(const QByteArray& damaged)
     {
         const DataSet before = data;
@@ -21,6 +23,7 @@ protected:
             EXPECT_TRUE(data == before);
             return false;
         }
+        const bool named = !takeTold().isEmpty();
         const DataSet read = workspace.FileCopy();
         EXPECT_TRUE(save()) << messenger.told.join("\n").toStdString();
         if (damaged.startsWith("V1261")) {
@@ -28,11 +31,18 @@ protected:
             data = read;
             EXPECT_TRUE(save());
             const QByteArray again = folder.read("out.rdt");
-            const auto [differs, _] = std::ranges::mismatch(again, damaged);
-            EXPECT_TRUE(again == damaged)
-                << "first difference at " << differs - again.begin() << " "
-                << damaged.mid(differs - again.begin() - 8, 24).toHex(' ').toStdString() << " | "
-                << again.mid(differs - again.begin() - 8, 24).toHex(' ').toStdString();
+            if (named) {
+                messenger.told.clear();
+                EXPECT_TRUE(open(again));
+                EXPECT_EQ(takeTold(), QStringList());
+                EXPECT_TRUE(workspace.FileCopy() == read);
+            } else {
+                const auto [differs, _] = std::ranges::mismatch(again, damaged);
+                EXPECT_TRUE(again == damaged)
+                    << "first difference at " << differs - again.begin() << " "
+                    << damaged.mid(differs - again.begin() - 8, 24).toHex(' ').toStdString() << " | "
+                    << again.mid(differs - again.begin() - 8, 24).toHex(' ').toStdString();
+            }
         }
         messenger.told.clear();
         return true;
@@ -178,11 +188,12 @@ TEST_F(Damage, ANumberThatItsFieldCannotHoldIsRefusedAtTheDoorAndNamed)
         {{.head = fileHead("DE5VUR2", "V100", -1)},
          unfit.arg(GetLangText(T(12020, "Model Information")) + ", " + GetLangText(T(103014, "Band")),
                    "65535")},
-        // A zone name that code page 936 cannot give back as the same bytes: a lead byte without its second,
-        // which decoding drops.
-        {{.zones = hex("01 04 02 0500 0600 0500 0600 5a8100")}, unfit.arg(row.arg(zones).arg(5), "Z")},
+        // A database contact whose city ends in a blank, which a save would not store: its name is whole.
+        {{.database = hex("110000 87d612 050000 61f118 4006010000000000 00")},
+         unfit.arg(row.arg(GetLangText(T(12017, "Contact Database"))).arg(5) + ", " +
+                       GetLangText(T(10504, "City")),
+                   "d ")},
     };
-    setAnsiCodePage(CodePage::SimplifiedChinese);
     for (const auto& [parts, cause] : cases)
         expectRefused(framed(handBuiltStream(1261, parts)), fileError + '\n' + cause);
 
@@ -197,6 +208,7 @@ TEST_F(Damage, ANumberThatItsFieldCannotHoldIsRefusedAtTheDoorAndNamed)
                                                "32769"));
 
     // Bytes after the end of a text are the next field's, and the zone opens.
+    setAnsiCodePage(CodePage::SimplifiedChinese);
     EXPECT_TRUE(open(framed(handBuiltStream(1261, {.zones = hex("01 04 02 0500 0600 0500 0600 d6d000")}))));
     EXPECT_EQ(data.Zones[4].ZoneName.text(), u"中");
 }

@@ -128,12 +128,17 @@ QByteArray CountedFile::bytes() const
             zeros(250 * 31 + 250 * 23) + littleEndian(std::ssize(friends), 4);
     for (const int row : friends)
         file += littleEndian(row, 4);
-    // Every byte 1, but for a talk group that the three bytes of a data file can hold.
+    // Every byte 1, but for a talk group that the three bytes of a data file can hold, and the words that a
+    // data file keeps in one byte.
     const QByteArray aprsBytes = ones(145);
     M71APRSData aprs;
     PackedReader reader(aprsBytes);
     reader(aprs);
     aprs.DigiUpId = 0x010101;
+    for (std::int16_t* word : {&aprs.AprsTxSpace, &aprs.AprsFixTime, &aprs.FixPoinsion, &aprs.LatiDegree,
+                               &aprs.LatiMinInt, &aprs.LatiMinMark, &aprs.LatiKind, &aprs.LongtiDegree,
+                               &aprs.LongtiMinInt, &aprs.LongtiMinMark, &aprs.LongtiKind})
+        *word = 1;
     return file + zeros(4 * 8) + ones(170) + pack(aprs);
 }
 

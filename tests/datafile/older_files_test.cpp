@@ -154,6 +154,37 @@ TEST_F(OlderFiles, ACompleteFileHoldsEveryRow)
     expectRefused(bytes.chopped(1), fileError);
 }
 
+TEST_F(OlderFiles, AWordThatASaveKeepsInOneByteIsRefusedWhereLaterFieldsDependOnItAndNamedElsewhere)
+{
+    const QString unfit = GetLangText(T(109011, "%1: %2 does not fit this field"));
+    const QString row = GetLangText(T(109010, "%1, row %2"));
+    const QString dtmf = GetLangText(T(12024, "DTMF"));
+    void (*const damages[])(HeadData&) = {
+        [](HeadData& h) { h.DTMFData.EncInfo[0].Length = 256; },
+        [](HeadData& h) { h.DTMFData.Kill.Length = -1; },
+        [](HeadData& h) { h.OneKeyData.OneKeys[2].Kind = 257; },
+    };
+    const QString causes[] = {unfit.arg(row.arg(dtmf).arg(1), "256"), unfit.arg(dtmf, "-1"),
+                              unfit.arg(row.arg(GetLangText(T(12028, "Hot Keys"))).arg(3), "257")};
+    for (int damage = 0; damage < std::ssize(damages); ++damage) {
+        CountedFile damaged;
+        damages[damage](damaged.head);
+        expectRefused(damaged.bytes(), fileError + '\n' + causes[damage]);
+    }
+
+    // Any other such field opens as it is, and is named: a save stores it modulo 256.
+    file.put(CountedFile::Channels, 1, pack(CHData{.ID = 1, .Valid = 1, .Power = 300}));
+    ASSERT_TRUE(open(file.bytes()));
+    EXPECT_EQ(data.ChannelDadas[0].Power, 300);
+    EXPECT_EQ(takeTold(),
+              QStringList{GetLangText(T(111107, "These numbers take more than the one byte…")) + '\n' +
+                          GetLangText(T(111104, "%1: %2 becomes %3"))
+                              .arg(row.arg(GetLangText(T(12000, "Channels"))).arg(1), "300", "44")});
+    ASSERT_TRUE(save());
+    ASSERT_TRUE(open(folder.read("out.rdt")));
+    EXPECT_EQ(data.ChannelDadas[0].Power, 44);
+}
+
 TEST_F(OlderFiles, NumbersOutOfRangeFailTheLoadAndEndItsProgress)
 {
     using File = CountedFile;

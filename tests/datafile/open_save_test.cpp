@@ -119,6 +119,60 @@ TEST_F(OpenSave, WhatTheFileCannotHoldIsNamedInAWarning)
     EXPECT_EQ(data.AutoRepFreqs[249], 167.77215);
 }
 
+TEST_F(OpenSave, TextsThatAnotherCodePageOrACutWroteOpenAsNearAsTheyCanAndAreNamedOnce)
+{
+    setAnsiCodePage(CodePage::SimplifiedChinese);
+    const CodePage& chinese = ansiCodePage();
+    const QString cut = GetLangText(T(111101, "These texts ended inside a two-byte character…"));
+    const QString foreign = GetLangText(T(111102, "These texts hold bytes that stand for no…")).arg(936);
+    const QString zone = GetLangText(T(10203, "Zone Name"));
+    const QString place =
+        GetLangText(T(109010, "%1, row %2")).arg(GetLangText(T(12002, "Zones"))).arg(5) + ", " + zone + ": ";
+    const struct {
+        QByteArray stored; // the zone's name in the file
+        QString kept;
+        QString notice;
+        QByteArray saved;
+    } cases[] = {
+        // Cut by bytes after its fifteenth letter, in the first byte of a character.
+        {"ABCDEFGHIJKLMNO\x81", QString("ABCDEFGHIJKLMNO"), cut, QByteArray("ABCDEFGHIJKLMNO\0", 16)},
+        // Written under code page 1252: "é" and the blank behind it are no character here, "ür" is one.
+        {QByteArray("Caf\xE9 Z\xFCrich\0", 12), "Caf? Z" + chinese.decode("\xFC\x72") + "ich", foreign,
+         QByteArray("Caf? Z\xFC\x72ich\0", 12)},
+        {QByteArray("Zone \xE9\0", 7), QString("Zone ?"), foreign, QByteArray("Zone ?\0", 7)},
+    };
+    for (const auto& [stored, kept, notice, saved] : cases) {
+        const QByteArray zones = hex("01 04 02 0500 0600 0500 0600");
+        ASSERT_TRUE(open(framed(handBuiltStream(1261, {.zones = zones + stored}))));
+        EXPECT_EQ(data.Zones[4].ZoneName.text(), kept);
+        EXPECT_EQ(takeTold(), QStringList{notice + '\n' + place + kept});
+        EXPECT_EQ(messenger.lastSeverity, Messenger::Severity::Warning);
+        EXPECT_TRUE(save());
+        EXPECT_EQ(takeTold(), QStringList{"Save File OK"});
+        EXPECT_TRUE(folder.read("out.rdt").contains(zones + saved));
+    }
+}
+
+TEST_F(OpenSave, AScanLimitThatASinglePrecisionFieldCannotHoldOpensAsTheNearestAndIsNamed)
+{
+    // 136.1 MHz exactly; the nearest single-precision number is 136.10000610..., stored as 13,610,001.
+    QByteArray stream = handBuiltStream(1261);
+    const QByteArray limits = littleEndian(13600000, 4).repeated(4);
+    ASSERT_EQ(stream.count(limits), 1);
+    const qsizetype at = stream.indexOf(limits);
+    stream.replace(at, 4, littleEndian(13610000, 4));
+    ASSERT_TRUE(open(framed(stream)));
+    EXPECT_FLOAT_EQ(data.Head.OptionData.VfoScanFreq[0], 136.1F);
+    const QString place =
+        GetLangText(T(12021, "Optional Settings")) + ", " + GetLangText(T(39200, "VFO Scan"));
+    EXPECT_EQ(
+        takeTold(),
+        QStringList{GetLangText(T(111103, "These numbers are kept as the nearest value…")) + '\n' +
+                    GetLangText(T(111104, "%1: %2 becomes %3")).arg(place + " 1", "136.10000", "136.10001")});
+    ASSERT_TRUE(save());
+    EXPECT_EQ(folder.read("out.rdt").mid(9 + at, 4), littleEndian(13610001, 4));
+}
+
 class FailedSave : public DataFileTest {
 protected:
     /// Expects the save to fail with the loader's message and `cause` below it, and nothing to change.
@@ -163,6 +217,11 @@ TEST_F(FailedSave, AValueThatDoesNotFitNamesItsListRowAndField)
         {[](DataSet& d) { d.Contacts.edit(0).Code = -1; }, unfit(Contacts, 1, {}, "-1")},
         {[](DataSet& d) { d.FMDadas.edit(2) = {.Valid = 1, .RxFre = 655.355}; },
          unfit(FmChannels, 3, T(11301, "Frequency (MHz)"), "655.355")},
+        // Stored modulo 256, these would make the file's own open refuse it: a code of length 0, or a hot key
+        // that holds its default.
+        {[](DataSet& d) { d.Head.DTMFData.EncInfo[1].Length = 257; }, unfit(T(12024, "DTMF"), 2, {}, "257")},
+        {[](DataSet& d) { d.Head.OneKeyData.OneKeys[0].Kind = 257; },
+         unfit(T(12028, "Hot Keys"), 1, {}, "257")},
         {[](DataSet& d) {
              for (int row = 0; row < 65536; ++row)
                  d.RX_Contacts.edit(row) = {.Valid = 1, .MyFriend = 1};
@@ -194,10 +253,9 @@ TEST_F(FailedSave, AFullDiskOrAMissingFolderSaysWhatTheSystemSays)
     ASSERT_FALSE(missing.isEmpty());
     expectFailure(missing, "missing/out.rdt");
 
+    // The system stores fewer bytes than it was given, and reports nothing.
     const FullDisk fullDisk;
-    const QString full = reasonForWriting(folder.file("probe"));
-    ASSERT_FALSE(full.isEmpty());
-    expectFailure(full);
+    expectFailure(GetLangText(T(111106, "The disk is full: the system stored fewer bytes…")));
 }
 
 TEST_F(OpenSave, TheChangeTestSeesWhatIsStoredAndIgnoresLeftovers)

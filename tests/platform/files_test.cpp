@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/language.h"
 #include "platform/profile_file.h"
 #include "platform/quoted_items.h"
 #include "support/full_disk.h"
@@ -20,8 +21,19 @@ TEST(Files, AFailedWriteIsReportedAndLeavesTheOldFile)
         return replaceFile(path, "more than eight bytes");
     }();
 
+    const QString diskFull = GetLangText(T(111106, "The disk is full: the system stored fewer bytes…"));
     EXPECT_FALSE(result);
-    EXPECT_FALSE(result.reason.isEmpty());
+    EXPECT_EQ(result.reason, diskFull);
+
+    // A write larger than the buffer goes to the system at once, which stores what fits and reports nothing:
+    // a writer that checks only for errors must not leave the shorter file behind.
+    const WriteResult large = [&] {
+        const test::FullDisk fullDisk;
+        return replaceFileWith(path,
+                               [](QIODevice& file) { return file.write(QByteArray(100000, 'x')) >= 0; });
+    }();
+    EXPECT_FALSE(large);
+    EXPECT_EQ(large.reason, diskFull);
     EXPECT_FALSE(replaceFileWith(path, [](QIODevice& file) { return file.write("half") < 0; }));
     EXPECT_EQ(folder.read("list"), "old");
     EXPECT_FALSE(replaceFile(folder.file("missing/list"), "new"));
