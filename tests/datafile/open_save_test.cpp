@@ -147,8 +147,8 @@ protected:
 TEST_F(FailedSave, AValueThatDoesNotFitNamesItsListRowAndField)
 {
     constexpr TextId Channels = T(12000, "Channels"), RadioIds = T(12001, "Radio IDs"),
-                     Contacts = T(12005, "Contacts / Talk Groups"), FmChannels = T(12013, "FM Broadcast"),
-                     Friends = T(12029, "Friends");
+                     Contacts = T(12005, "Contacts / Talk Groups"), Database = T(12017, "Contact Database"),
+                     FmChannels = T(12013, "FM Broadcast"), Friends = T(12029, "Friends");
     const std::pair<Edit, QString> cases[] = {
         {[](DataSet& d) { d.ChannelDadas.edit(0).Dec_DCS = -1; },
          unfit(Channels, 1, T(20023, "CTCSS/DCS Decode"), "-1")},
@@ -160,7 +160,9 @@ TEST_F(FailedSave, AValueThatDoesNotFitNamesItsListRowAndField)
          unfit(Channels, 1, T(10001, "RX Frequency"), "nan")},
         {[](DataSet& d) { d.Person.edit(0).Code = 1 << 24; },
          unfit(RadioIds, 1, T(10010, "Radio ID"), "16777216")},
-        {[](DataSet& d) { d.Contacts.edit(0).Code = -1; }, unfit(Contacts, 1, {}, "-1")},
+        {[](DataSet& d) { d.Contacts.edit(0).Code = -1; }, unfit(Contacts, 1, T(10010, "Radio ID"), "-1")},
+        {[](DataSet& d) { d.RX_Contacts.edit(4) = {.Valid = 1, .Code = -AllCallId - 1}; },
+         unfit(Database, 5, T(10010, "Radio ID"), "-16777216")},
         {[](DataSet& d) { d.FMDadas.edit(2) = {.Valid = 1, .RxFre = 655.355}; },
          unfit(FmChannels, 3, T(11301, "Frequency (MHz)"), "655.355")},
         {[](DataSet& d) {
