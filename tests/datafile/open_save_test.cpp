@@ -57,6 +57,30 @@ TEST_F(OpenSave, RepairsAfterALoadCountAsChanges)
     EXPECT_EQ(takeTold(), QStringList());
 }
 
+// What the file holds only with a count or kind before it is not left over from the data of before.
+TEST_F(OpenSave, AFileOpensTheSameWhateverCameBefore)
+{
+    const QByteArray file = saved();
+    const HeadData fresh = data.Head;
+    HeadData& head = data.Head;
+    for (Tone5InfoData* code : {&head.Tone5Data.InfoStart, &head.Tone5Data.InfoEnd}) {
+        code->Tones = u"123";
+        code->ToneSet = 5;
+        code->ToneLong = 40;
+    }
+    for (DTMFEncInfoData* code : {&head.DTMFData.EncStart, &head.DTMFData.Kill})
+        code->Code = u"1234";
+    head.OneKeyData.Q_Call[2].Call_ID = 7;
+    workspace.GetCurAllData();
+
+    ASSERT_TRUE(open(file));
+    EXPECT_EQ(head.Tone5Data.InfoStart, fresh.Tone5Data.InfoStart);
+    EXPECT_EQ(head.Tone5Data.InfoEnd, fresh.Tone5Data.InfoEnd);
+    EXPECT_EQ(head.DTMFData.EncStart, fresh.DTMFData.EncStart);
+    EXPECT_EQ(head.DTMFData.Kill, fresh.DTMFData.Kill);
+    EXPECT_EQ(head.OneKeyData.Q_Call, fresh.OneKeyData.Q_Call);
+}
+
 TEST_F(OpenSave, ContactsGoToTheRowsThatTheyNameInTheOrderOfASave)
 {
     // Numbers 7 and 3 in rows 3 and 7; a save stores them in that order, and nothing else before the filler.

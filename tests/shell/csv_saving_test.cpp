@@ -46,7 +46,10 @@ void expectSavedOrNamed(Workspace& workspace, const TempProgramFolder& folder, S
     if (messenger.lastSeverity == Messenger::Severity::Warning)
         return;
     ASSERT_TRUE(Load_File_Ver(workspace, folder.file("saved.rdt"), messenger, {.quiet = true}));
-    // A group list that the import left without members is not stored, and nor is its name.
+    // A file keeps no code number for a quick call of no kind, and no group list that the import left without
+    // members, nor its name.
+    for (QCallData& call : imported.Head.OneKeyData.Q_Call)
+        call.Call_ID = call.Kind == 0 ? 0 : call.Call_ID;
     imported.GCall_List.editAll([](int, GCallData& list) {
         if (list.G_Count == 0) {
             list.Valid = 0;
