@@ -1,15 +1,11 @@
 #include "csv/cells.h"
 
-#include "model/list_records.h"
 #include "platform/numbers.h"
 
 #include <array>
 
 namespace radio::csv {
 namespace {
-
-/// A data file keeps a DMR ID in 24 bits, the width of the ID itself.
-constexpr std::int32_t MaxStorableId = AllCallId;
 
 constexpr int FrequencyDecimals = 5;
 
@@ -137,9 +133,11 @@ Cell wholeOrOff(WholeField field, TextId off, const WholeRule& rule)
     return cell;
 }
 
+// An ID is taken as the list gives it, within its 32 bits. What a data file cannot keep of it, the save
+// names.
 Cell dmrId(std::int32_t& code, std::int16_t& valid)
 {
-    return whole(code, {.noNumber = 0, .min = 0, .max = MaxStorableId}).usedIfNumber(valid);
+    return whole(code, {.noNumber = 0}).usedIfNumber(valid);
 }
 
 Cell tenths(WholeField field, std::optional<int> noNumber, double max)

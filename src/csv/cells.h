@@ -109,7 +109,7 @@ Cell whole(WholeField field, const WholeRule& rule = {});
 /// A whole number whose 0 is written as a text.
 Cell wholeOrOff(WholeField field, TextId off, const WholeRule& rule = InByte);
 
-/// A DMR ID, which makes its record used when it is a number.
+/// A DMR ID, any whole number of its 32 bits, which makes its record used when it is a number.
 Cell dmrId(std::int32_t& code, std::int16_t& valid);
 
 /// Tenths in the field, one decimal in the cell; the field holds at most `max`.

@@ -111,6 +111,23 @@ void sections(auto& s, auto& data)
         arc4KeySection(s, data.ARC4Keys);
 }
 
+/// The fields that the stream holds only with the count or kind before them start as in a fresh data set, so
+/// that a file opens the same whatever data came before it.
+void resetConditionalFields(HeadData& head)
+{
+    const Tone5InfoData noTones;
+    for (Tone5InfoData* code : {&head.Tone5Data.InfoStart, &head.Tone5Data.InfoEnd}) {
+        code->Tones = noTones.Tones;
+        code->ToneSet = noTones.ToneSet;
+        code->ToneLong = noTones.ToneLong;
+    }
+    DTMFData& dtmf = head.DTMFData;
+    for (DTMFEncInfoData* code : {&dtmf.EncStart, &dtmf.EncEnd, &dtmf.Kill, &dtmf.Stun})
+        code->Code = u"";
+    for (QCallData& call : head.OneKeyData.Q_Call)
+        call.Call_ID = 0;
+}
+
 void resetSettingsLists(HeadData& head)
 {
     emptyCodeLists(head.Tone5Data);
@@ -119,6 +136,7 @@ void resetSettingsLists(HeadData& head)
     emptyCodeList(head.Tone2Data);
     emptyStateTexts(head.OneKeyData);
     InitOneKeys(head.OneKeyData);
+    resetConditionalFields(head);
 }
 
 void resetTables(DataSet& data)

@@ -108,9 +108,11 @@ private:
         const qsizetype start = m_bytes.size();
         whole(0, BlockLengthWidth);
         table.forEachUsed([&](int row, const ContactData& contact) {
+            // A block keeps the low 24 bits of an ID, so that one above them is stored with a warning. A
+            // negative one would become another number with no warning, so it fails the save.
             if (contact.Code < 0) {
                 atRow(row);
-                refuse(QString::number(contact.Code));
+                named(T(10010, "Radio ID")).refuse(QString::number(contact.Code));
             }
             packContact(contact, row + 1, m_bytes, m_contactLosses);
         });

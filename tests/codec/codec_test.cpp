@@ -87,6 +87,7 @@ TEST_F(Codec, AValueThatDoesNotFitFailsTheWrite)
         {"Channel", [](D d) { putChannel(d, 1, "", -1); }},
         {"Channel", [](D d) { putChannel(d, 1, "", NAN); }},
         {"Person", [](D d) { putRadioID(d, 1, "", 100000000); }},
+        {"Person", [](D d) { putRadioID(d, 1, "", -1); }},
         {"Zone", [](D d) { putZone(d, 1, "", {0}).CHs = 251; }},
         {"CB", [](D d) { d.CBs.edit(0) = {.Valid = 1, .Num = 15}; }},
         {"PreSMS", [](D d) { putMessage(d, 1, "").SendType = 256; }},
@@ -113,6 +114,7 @@ TEST_F(Codec, AValueThatDoesNotFitFailsTheWrite)
         {"ZoneBars", [](D d) { d.ZoneBars.edit(0).LatiDegree = 256; }},
         {"ARC4", [](D d) { d.ARC4Keys.edit(0).arc4key = u"12 4"; }},
         {"Contact", [](D d) { putContact(d, 1, "", 123456789); }},
+        {"Contact", [](D d) { putContact(d, 1, "", -1); }},
     };
     for (const auto& [kind, spoil] : cases) {
         DataSet spoiled = data;

@@ -63,9 +63,9 @@ TEST_F(CsvCells, ACellThatDoesNotFitFailsItsFile)
         {Channels, "{20001},AprsUpDateKind", "A,3"},
         {Channels, "{20001},AnaAprsUpDate", "A,3"},
         {Channels, "{10000},{20001}", "0.4,A"},
-        {RadioIDs, "{10101}", "-1"},
-        {Contacts, "Radio ID", "100000000"},
-        {ContactDatabase, "Radio ID", "1e10"},
+        {RadioIDs, "{10101}", "4294967296"},
+        {Contacts, "Radio ID", "1e10"},
+        {ContactDatabase, "Radio ID", "-1e10"},
         {Zones, "{20211},{20202}", "A," + many(251)},
         {Zones, "{20211},{20202},{20202} {99014}", "A,B," + many(251)},
         {ScanLists, "{20301},{20303}", "A," + many(51)},
@@ -103,8 +103,8 @@ TEST_F(CsvCells, ANumberThatNoDataFileCanHoldIsRefusedWithItsLineAndColumn)
         {Channels, {"{20001},{20023}", "A,-88.5"}, "line 2, {20023}: -88.5 is below 0"},
         {Channels, {"{20001},{20045}", "A,256"}, "line 2, {20045}: 256 is above 255"},
         {Channels, {"{20001},{20120}", "A,x"}, "line 2, {20120}: x is not a number"},
-        {RadioIDs, {"{10101}", "16777216"}, "line 2, {10101}: 16777216 is above 16777215"},
-        {Contacts, {"Radio ID", "99999999"}, "line 2, Radio ID: 99999999 is above 16777215"},
+        {RadioIDs, {"{10101}", "2147483647.5"}, "line 2, {10101}: 2147483647.5 is above 2147483647"},
+        {Contacts, {"Radio ID", "-2147483649"}, "line 2, Radio ID: -2147483649 is below -2147483648"},
         {QuickCalls, {"{30312}", "-1"}, "line 2, {30312}: -1 is below 0"},
         {HotKeys, {"{30336}", "256"}, "line 2, {30336}: 256 is above 255"},
         {TwoToneDecodes, {"{o60054}", "6553.6"}, "line 2, {o60054}: 6553.6 is above 6553.5"},
@@ -131,7 +131,24 @@ TEST_F(CsvCells, ANumberThatNoDataFileCanHoldIsRefusedWithItsLineAndColumn)
     EXPECT_THAT((std::array{data.FMDadas[0].RxFre, data.FMDadas[1].RxFre, data.FMDadas[2].RxFre}),
                 ElementsAre(0, 50.5, 655.35));
     load(RoamingChannels, {"{11901}", "21474.83647"});
-    load(RadioIDs, {"{10101}", "16777215"});
+}
+
+// An ID is stored as the list gives it, within 32 bits, also where a data file cannot keep it.
+TEST_F(CsvCells, AnIDIsTakenAsItStands)
+{
+    const auto codes = [](const auto& table) {
+        std::vector<std::int32_t> used;
+        table.forEachUsed([&](int, const auto& record) { used.push_back(record.Code); });
+        return used;
+    };
+    const QStringList ids{"0", "99999999", "-1", "2147483647", "-2147483648", "1234.5", "1235.5"};
+    const std::vector<std::int32_t> stored{0, 99999999, -1, 2147483647, -2147483647 - 1, 1234, 1236};
+    load(RadioIDs, QStringList{"{10101}"} + ids);
+    EXPECT_EQ(codes(data.Person), stored);
+    load(Contacts, QStringList{"Radio ID"} + ids);
+    EXPECT_EQ(codes(data.Contacts), stored);
+    load(ContactDatabase, QStringList{"{10501}"} + ids);
+    EXPECT_EQ(codes(data.RX_Contacts), stored);
 }
 
 TEST_F(CsvCells, AnIDMakesARowUsed)

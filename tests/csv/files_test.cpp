@@ -218,7 +218,7 @@ TEST_F(CsvFiles, ARefusedHeaderSaysWhatIsWrongWithIt)
 TEST_F(CsvFiles, ARunGoesOnAfterAFileThatFails)
 {
     const ImportResult result =
-        import({file(Contacts, {"Radio ID", "5", "-1"}), file(Messages, {"{11204}", "Hi"})});
+        import({file(Contacts, {"Radio ID", "5", "1e10"}), file(Messages, {"{11204}", "Hi"})});
     EXPECT_FALSE(result.complete);
     EXPECT_THAT(names(data.Contacts), ElementsAre("1:Contact 1"));
     EXPECT_EQ(data.PreSMSs[0].Context.text(), "Hi");

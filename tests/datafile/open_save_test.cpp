@@ -57,6 +57,30 @@ TEST_F(OpenSave, RepairsAfterALoadCountAsChanges)
     EXPECT_EQ(takeTold(), QStringList());
 }
 
+// What the file holds only with a count or kind before it is not left over from the data of before.
+TEST_F(OpenSave, AFileOpensTheSameWhateverCameBefore)
+{
+    const QByteArray file = saved();
+    const HeadData fresh = data.Head;
+    HeadData& head = data.Head;
+    for (Tone5InfoData* code : {&head.Tone5Data.InfoStart, &head.Tone5Data.InfoEnd}) {
+        code->Tones = u"123";
+        code->ToneSet = 5;
+        code->ToneLong = 40;
+    }
+    for (DTMFEncInfoData* code : {&head.DTMFData.EncStart, &head.DTMFData.Kill})
+        code->Code = u"1234";
+    head.OneKeyData.Q_Call[2].Call_ID = 7;
+    workspace.GetCurAllData();
+
+    ASSERT_TRUE(open(file));
+    EXPECT_EQ(head.Tone5Data.InfoStart, fresh.Tone5Data.InfoStart);
+    EXPECT_EQ(head.Tone5Data.InfoEnd, fresh.Tone5Data.InfoEnd);
+    EXPECT_EQ(head.DTMFData.EncStart, fresh.DTMFData.EncStart);
+    EXPECT_EQ(head.DTMFData.Kill, fresh.DTMFData.Kill);
+    EXPECT_EQ(head.OneKeyData.Q_Call, fresh.OneKeyData.Q_Call);
+}
+
 TEST_F(OpenSave, ContactsGoToTheRowsThatTheyNameInTheOrderOfASave)
 {
     // Numbers 7 and 3 in rows 3 and 7; a save stores them in that order, and nothing else before the filler.
@@ -201,8 +225,8 @@ protected:
 TEST_F(FailedSave, AValueThatDoesNotFitNamesItsListRowAndField)
 {
     constexpr TextId Channels = T(12000, "Channels"), RadioIds = T(12001, "Radio IDs"),
-                     Contacts = T(12005, "Contacts / Talk Groups"), FmChannels = T(12013, "FM Broadcast"),
-                     Friends = T(12029, "Friends");
+                     Contacts = T(12005, "Contacts / Talk Groups"), Database = T(12017, "Contact Database"),
+                     FmChannels = T(12013, "FM Broadcast"), Friends = T(12029, "Friends");
     const std::pair<Edit, QString> cases[] = {
         {[](DataSet& d) { d.ChannelDadas.edit(0).Dec_DCS = -1; },
          unfit(Channels, 1, T(20023, "CTCSS/DCS Decode"), "-1")},
@@ -214,7 +238,9 @@ TEST_F(FailedSave, AValueThatDoesNotFitNamesItsListRowAndField)
          unfit(Channels, 1, T(10001, "RX Frequency"), "nan")},
         {[](DataSet& d) { d.Person.edit(0).Code = 1 << 24; },
          unfit(RadioIds, 1, T(10010, "Radio ID"), "16777216")},
-        {[](DataSet& d) { d.Contacts.edit(0).Code = -1; }, unfit(Contacts, 1, {}, "-1")},
+        {[](DataSet& d) { d.Contacts.edit(0).Code = -1; }, unfit(Contacts, 1, T(10010, "Radio ID"), "-1")},
+        {[](DataSet& d) { d.RX_Contacts.edit(4) = {.Valid = 1, .Code = -AllCallId - 1}; },
+         unfit(Database, 5, T(10010, "Radio ID"), "-16777216")},
         {[](DataSet& d) { d.FMDadas.edit(2) = {.Valid = 1, .RxFre = 655.355}; },
          unfit(FmChannels, 3, T(11301, "Frequency (MHz)"), "655.355")},
         // Stored modulo 256, these would make the file's own open refuse it: a code of length 0, or a hot key

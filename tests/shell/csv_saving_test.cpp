@@ -2,6 +2,7 @@
 #include "csv/line_syntax.h"
 #include "csv/list_export.h"
 #include "csv/list_import.h"
+#include "datafile/changes.h"
 #include "datafile/data_file.h"
 #include "support/data_builders.h"
 #include "support/program_folders.h"
@@ -30,8 +31,37 @@ QByteArray replaced(const QByteArray& line, int position, const QString& cell)
     return ansiCodePage().encode(quoted.join(u','));
 }
 
-// Whatever number a cell holds, the import either refuses its file or leaves data that a data file can save.
-TEST(CsvSaving, AnImportedCellIsOneThatADataFileCanHold)
+/// Expects the save of an imported data set to store all of it, or to say what it changed, or to fail naming
+/// `value`.
+void expectSavedOrNamed(Workspace& workspace, const TempProgramFolder& folder, ScriptedMessenger& messenger,
+                        const QString& value)
+{
+    DataSet imported = workspace.data();
+    messenger.told.clear();
+    if (!SaveFile(workspace, folder.file("saved.rdt"), messenger)) {
+        const QString named = GetLangText(T(109011, "%1: %2 does not fit this field")).arg(QString(), value);
+        EXPECT_THAT(messenger.told.join(u'\n').toStdString(), testing::HasSubstr(named.toStdString()));
+        return;
+    }
+    if (messenger.lastSeverity == Messenger::Severity::Warning)
+        return;
+    ASSERT_TRUE(Load_File_Ver(workspace, folder.file("saved.rdt"), messenger, {.quiet = true}));
+    // A file keeps no code number for a quick call of no kind, and no group list that the import left without
+    // members, nor its name.
+    for (QCallData& call : imported.Head.OneKeyData.Q_Call)
+        call.Call_ID = call.Kind == 0 ? 0 : call.Call_ID;
+    imported.GCall_List.editAll([](int, GCallData& list) {
+        if (list.G_Count == 0) {
+            list.Valid = 0;
+            list.G_Name = u"";
+        }
+    });
+    EXPECT_TRUE(datafile::isSameData(workspace.data(), imported)) << "the save changed data and said nothing";
+}
+
+// Whatever number a cell holds, the import refuses its file, or leaves data that a data file saves whole, or
+// whose save says what it changed or names what it cannot hold.
+TEST(CsvSaving, AnImportedCellSavesOrTheSaveNamesIt)
 {
     const TempProgramFolder folder;
     Workspace workspace(folder);
@@ -42,6 +72,10 @@ TEST(CsvSaving, AnImportedCellIsOneThatADataFileCanHold)
     putRoamingChannel(data, 0, "Roam");
     putMessage(data, 0, "Hi");
     data.FMDadas.edit(0) = {.ID = 1, .Valid = 1, .RxFre = 88.5};
+    putRadioID(data, 0, "Me", 1);
+    putContact(data, 0, "Group", 9);
+    putGroupList(data, 0, "Listen", {0});
+    fillContactDatabase(data, 1);
     const DataSet sample = data;
     const QStringList numbers{"-1", "256", "70000", "16777216", "50000"};
 
@@ -59,15 +93,15 @@ TEST(CsvSaving, AnImportedCellIsOneThatADataFileCanHold)
         EXPECT_TRUE(csv::Split_LineStr(text, titles));
         for (int position = 0; position < std::ssize(titles); ++position) {
             for (const QString& number : numbers) {
-                data = sample;
+                SCOPED_TRACE(testing::Message()
+                             << "list " << int(kind) << ", " << qPrintable(titles[position].toString())
+                             << ": " << qPrintable(number));
+                workspace.data() = sample;
                 messenger.told.clear();
                 folder.write("cell.CSV", header + "\r\n" + replaced(line, position, number) + "\r\n");
-                if (!ImportFromFiles(workspace, {{kind, folder.file("cell.CSV")}}, messenger, progress)
-                         .complete)
-                    continue;
-                EXPECT_TRUE(SaveFile(workspace, folder.file("saved.rdt"), messenger))
-                    << "list " << int(kind) << ", " << qPrintable(titles[position].toString()) << ": "
-                    << qPrintable(number) << " " << qPrintable(messenger.told.join("; "));
+                if (ImportFromFiles(workspace, {{kind, folder.file("cell.CSV")}}, messenger, progress)
+                        .complete)
+                    expectSavedOrNamed(workspace, folder, messenger, number);
             }
         }
     }
