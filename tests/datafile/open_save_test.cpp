@@ -163,6 +163,14 @@ TEST_F(FailedSave, AValueThatDoesNotFitNamesItsListRowAndField)
         {[](DataSet& d) { d.Contacts.edit(0).Code = -1; }, unfit(Contacts, 1, {}, "-1")},
         {[](DataSet& d) { d.FMDadas.edit(2) = {.Valid = 1, .RxFre = 655.355}; },
          unfit(FmChannels, 3, T(11301, "Frequency (MHz)"), "655.355")},
+        // A row that its grid names is named so: a radio's FM VFO may lie above what a file keeps.
+        {[](DataSet& d) { d.FMDadas.edit(FMVfoRow).RxFre = 999.99; },
+         GetLangText(T(109011, "%1: %2 does not fit this field"))
+             .arg(GetLangText(FmChannels) + ", VFO1, " + GetLangText(T(11301, "Frequency (MHz)")), "999.99")},
+        {[](DataSet& d) { d.ChannelDadas.edit(VfoBRow).RX_Fre = 21474.83648; },
+         GetLangText(T(109011, "%1: %2 does not fit this field"))
+             .arg(GetLangText(Channels) + ", VFO B, " + GetLangText(T(10001, "RX Frequency")),
+                  "21474.83648")},
         {[](DataSet& d) {
              for (int row = 0; row < 65536; ++row)
                  d.RX_Contacts.edit(row) = {.Valid = 1, .MyFriend = 1};
