@@ -4,6 +4,7 @@
 #include "datafile/stream_writer.h"
 #include "datafile/table_sections.h"
 #include "model/list_checks.h"
+#include "model/list_rows.h"
 
 namespace radio::datafile {
 namespace {
@@ -223,13 +224,27 @@ constexpr TextId RowPlace = T(109010, "%1, row %2");
 constexpr TextId UnfitField = T(109011, "%1: %2 does not fit this field");
 constexpr TextId DamagedEntry = T(111100, "%1: this entry is damaged");
 
+/// "Channels, row 3", or "Channels, VFO A" for a row that its grid names.
+QString rowPlace(const StreamPlace& place, const QString& list)
+{
+    std::optional<ListKind> kind;
+    if (place.list == ChannelList)
+        kind = ListKind::Channels;
+    else if (place.list == FmList)
+        kind = ListKind::FMChannels;
+    const QString number = QString::number(place.row + 1);
+    if (const QString name = kind ? GetRowName(*kind, place.row) : number; name != number)
+        return list + ", " + name;
+    return GetLangText(RowPlace).arg(list, number);
+}
+
 } // namespace
 
 QString describe(const StreamPlace& place)
 {
     QString list = place.list ? GetLangText(*place.list) : QString();
     if (place.row >= 0)
-        list = GetLangText(RowPlace).arg(list).arg(place.row + 1);
+        list = rowPlace(place, list);
     QStringList parts{list};
     if (place.field)
         parts << (place.element >= 0 ? QString("%1 %2").arg(GetLangText(*place.field)).arg(place.element + 1)

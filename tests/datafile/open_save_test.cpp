@@ -248,6 +248,14 @@ TEST_F(FailedSave, AValueThatDoesNotFitNamesItsListRowAndField)
         {[](DataSet& d) { d.Head.DTMFData.EncInfo[1].Length = 257; }, unfit(T(12024, "DTMF"), 2, {}, "257")},
         {[](DataSet& d) { d.Head.OneKeyData.OneKeys[0].Kind = 257; },
          unfit(T(12028, "Hot Keys"), 1, {}, "257")},
+        // A row that its grid names is named so: a radio's FM VFO may lie above what a file keeps.
+        {[](DataSet& d) { d.FMDadas.edit(FMVfoRow).RxFre = 999.99; },
+         GetLangText(T(109011, "%1: %2 does not fit this field"))
+             .arg(GetLangText(FmChannels) + ", VFO1, " + GetLangText(T(11301, "Frequency (MHz)")), "999.99")},
+        {[](DataSet& d) { d.ChannelDadas.edit(VfoBRow).RX_Fre = 21474.83648; },
+         GetLangText(T(109011, "%1: %2 does not fit this field"))
+             .arg(GetLangText(Channels) + ", VFO B, " + GetLangText(T(10001, "RX Frequency")),
+                  "21474.83648")},
         {[](DataSet& d) {
              for (int row = 0; row < 65536; ++row)
                  d.RX_Contacts.edit(row) = {.Valid = 1, .MyFriend = 1};
