@@ -25,6 +25,7 @@ constexpr TextId RadiiLimited = T(102003, "The radius of these GPS roaming entri
 constexpr TextId TextsLostCharacters = T(109000, "Names and other texts with characters that a…");
 constexpr TextId ToneTimesLimited = T(111000, "The length of these prompt tones was saved as…");
 constexpr TextId OffsetsLimited = T(111001, "These auto-repeater offsets were saved as %2 MHz…");
+constexpr TextId GroupListsLeftOut = T(111600, "These receive group lists hold no member, so the file…");
 constexpr std::array<TextId, 3> PromptToneSets{T(39300, "Talk-Permit Tones"), T(39301, "Idle-Channel Tones"),
                                                T(39302, "Call-Reset Tones")};
 constexpr TextId FirstToneLabel = T(39312, "Tone 1");
@@ -252,6 +253,8 @@ QStringList lossWarnings(const WrittenStream& stream)
         warnings << GetLangText(OffsetsLimited)
                         .arg(rowNumbers(stream.limitedOffsetRows))
                         .arg(formatFixed(MaxStoredOffset, 5));
+    if (!stream.emptyGroupListRows.empty())
+        warnings << GetLangText(GroupListsLeftOut).arg(rowNumbers(stream.emptyGroupListRows));
     return warnings;
 }
 

@@ -220,6 +220,21 @@ std::vector<int> limitOffsets(std::span<double> offsets)
     return rows;
 }
 
+/// Keeps of each group list its members up to the first hole. Returns the rows of the lists that then hold
+/// none, which neither a file nor the radio keeps.
+std::vector<int> dropEmptyGroupLists(DataSet& data)
+{
+    std::vector<int> rows;
+    data.GCall_List.editAll([&](int row, GCallData& list) {
+        if (!data.GCall_List.used(row))
+            return;
+        CheckGCallMembers(list);
+        if (list.Valid == 0)
+            rows.push_back(row);
+    });
+    return rows;
+}
+
 constexpr TextId RowPlace = T(109010, "%1, row %2");
 constexpr TextId UnfitField = T(109011, "%1: %2 does not fit this field");
 constexpr TextId DamagedEntry = T(111100, "%1: this entry is damaged");
@@ -262,7 +277,7 @@ QString describe(const UnfitValue& unfit)
 WrittenStream Set_FileData_Ver(DataSet data)
 {
     SetFileHead(data.Head.FileHead);
-    data.GCall_List.editUsed(CheckGCallMembers);
+    std::vector<int> emptyGroupLists = dropEmptyGroupLists(data);
     std::vector<int> limitedRadii = limitRadii(data);
     std::vector<PromptTone> limitedTimes = limitToneTimes(data.OptToneTipData);
     std::vector<int> limitedOffsets = limitOffsets(data.AutoRepFreqs);
@@ -276,6 +291,7 @@ WrittenStream Set_FileData_Ver(DataSet data)
             .limitedRadiusRows = std::move(limitedRadii),
             .limitedToneTimes = std::move(limitedTimes),
             .limitedOffsetRows = std::move(limitedOffsets),
+            .emptyGroupListRows = std::move(emptyGroupLists),
             .changes = writer.changes()};
 }
 

@@ -32,6 +32,7 @@ struct WrittenStream {
     std::vector<int> limitedRadiusRows;
     std::vector<PromptTone> limitedToneTimes;
     std::vector<int> limitedOffsetRows;
+    std::vector<int> emptyGroupListRows; // left out, having no member
     std::optional<UnfitValue> unfit; // then nothing was written
     std::vector<ChangedValue> changes; // one-byte fields stored modulo 256
 };

@@ -114,6 +114,10 @@ TEST_F(OpenSave, WhatTheFileCannotHoldIsNamedInAWarning)
     data.AutoRepFreqs[249] = 260;
     data.ChannelDadas.edit(0).Name = u"Jürgen";
     data.ChannelDadas.edit(1).Name = u"中继";
+    // A group list that an import emptied, one whose first member went and one that keeps a member.
+    putGroupList(data, 3, "Emptied", {}).G_Count = 0;
+    putGroupList(data, 5, "Hole first", {-1, 1});
+    putGroupList(data, 6, "Kept", {1, -1, 2});
     ASSERT_TRUE(save());
     const QStringList paragraphs{
         "Save File OK",
@@ -124,8 +128,10 @@ TEST_F(OpenSave, WhatTheFileCannotHoldIsNamedInAWarning)
         GetLangText(T(111000, "The length of these prompt tones was saved as…"))
             .arg("Idle-Channel Tones, Tone 2; Call-Reset Tones, Tone 5", "65535"),
         GetLangText(T(111001, "These auto-repeater offsets were saved as %2 MHz…"))
-            .arg("5, 250", "167.77215")};
+            .arg("5, 250", "167.77215"),
+        GetLangText(T(111600, "These receive group lists hold no member, so the file…")).arg("4, 6")};
     EXPECT_EQ(takeTold(), QStringList{paragraphs.join("\n\n")});
+    EXPECT_TRUE(data.GCall_List.used(3)); // the data set keeps them until the user mends them
     EXPECT_EQ(messenger.lastSeverity, Messenger::Severity::Warning);
     EXPECT_EQ(data.ZoneBars[31].Radius, 100000);
     EXPECT_EQ(data.OptToneTipData.O[4].Time, 655350);
@@ -141,6 +147,8 @@ TEST_F(OpenSave, WhatTheFileCannotHoldIsNamedInAWarning)
     EXPECT_THAT(std::vector(data.AutoRepFreqs.begin() + 2, data.AutoRepFreqs.begin() + 5),
                 testing::ElementsAre(167.77215, 0, 167.77215));
     EXPECT_EQ(data.AutoRepFreqs[249], 167.77215);
+    EXPECT_EQ(data.GCall_List.usedCount(), 1);
+    EXPECT_EQ(data.GCall_List[6].G_Count, 1);
 }
 
 TEST_F(OpenSave, TextsThatAnotherCodePageOrACutWroteOpenAsNearAsTheyCanAndAreNamedOnce)
