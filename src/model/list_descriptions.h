@@ -23,29 +23,13 @@ enum class ListGroup { Common, Digital, Analog };
 /// The name field of a list whose records have no name.
 struct Nameless {};
 
-template <typename TableType, typename NameField = Nameless>
-struct ListDescription {
-    using Record = std::remove_cvref_t<decltype(std::declval<TableType>()[0])>;
-
-    /// The rows of the table, VFOs included.
-    static constexpr int rows = [] {
-        if constexpr (requires { TableType::size(); })
-            return TableType::size();
-        else
-            return static_cast<int>(std::tuple_size_v<TableType>);
-    }();
-    static constexpr bool named = !std::is_same_v<NameField, Nameless>;
-    /// Whether records can be empty rows, which copy, paste and delete work on.
-    static constexpr bool hasEmptyRows = requires(Record record) { record.Valid; };
-
+/// What a list is, besides its table and its name field.
+struct ListFacts {
     ListKind kind;
-    TableType DataSet::*table;
     /// The text of the tree node; the id less that of the first node is the node's number and key ("N13").
     TextId title;
     ListGroup group;
     std::optional<CsvListKind> csv = std::nullopt;
-    /// The field that names a record; a pasted record gets a name of its own in it.
-    NameField name = {};
     /// The name of a record that has none, before it is made unique; empty when the list has no such name.
     std::u16string_view firstName = {};
     /// The list that references name, so that they follow records that move.
@@ -62,142 +46,160 @@ struct ListDescription {
     bool clipboardMenu = false;
 };
 
+template <typename TableType, typename NameField = Nameless>
+struct ListDescription : ListFacts {
+    using Record = std::remove_cvref_t<decltype(std::declval<TableType>()[0])>;
+
+    /// The rows of the table, VFOs included.
+    static constexpr int rows = [] {
+        if constexpr (requires { TableType::size(); })
+            return TableType::size();
+        else
+            return static_cast<int>(std::tuple_size_v<TableType>);
+    }();
+    static constexpr bool named = !std::is_same_v<NameField, Nameless>;
+    /// Whether records can be empty rows, which copy, paste and delete work on.
+    static constexpr bool hasEmptyRows = requires(Record record) { record.Valid; };
+
+    TableType DataSet::*table;
+    /// The field that names a record; a pasted record gets a name of its own in it.
+    NameField name;
+};
+
+/// A list whose records have no name.
+template <typename TableType>
+constexpr ListDescription<TableType> describe(TableType DataSet::*table, ListFacts facts)
+{
+    return {facts, table, {}};
+}
+
+/// A list whose records have a name.
+template <typename TableType, typename Record, typename Name>
+constexpr ListDescription<TableType, Name Record::*> describe(TableType DataSet::*table, Name Record::*name,
+                                                              ListFacts facts)
+{
+    return {facts, table, name};
+}
+
 inline constexpr std::tuple ListDescriptions{
-    ListDescription{.kind = ListKind::Channels,
-                    .table = &DataSet::ChannelDadas,
-                    .title = T(12000, "Channels"),
-                    .group = ListGroup::Common,
-                    .csv = CsvListKind::Channels,
-                    .name = &CHData::Name,
-                    .firstName = u"Channel 1",
-                    .target = Target::Channels,
-                    .vfos = 2,
-                    .movable = true,
-                    .insertable = true,
-                    .clipboardMenu = true},
-    ListDescription{.kind = ListKind::RadioIDs,
-                    .table = &DataSet::Person,
-                    .title = Text::RadioIDList,
-                    .group = ListGroup::Digital,
-                    .csv = CsvListKind::RadioIDs,
-                    .name = &PCData::Name,
-                    .firstName = u"Radio 1",
-                    .target = Target::RadioIDs,
-                    .numbered = true},
-    ListDescription{.kind = ListKind::Zones,
-                    .table = &DataSet::Zones,
-                    .title = Text::ZoneList,
-                    .group = ListGroup::Common,
-                    .csv = CsvListKind::Zones,
-                    .name = &ZoneData::ZoneName,
-                    .firstName = u"Zone 1",
-                    .target = Target::Zones,
-                    .movable = true,
-                    .clipboardMenu = true},
-    ListDescription{.kind = ListKind::ScanLists,
-                    .table = &DataSet::Scans,
-                    .title = T(12003, "Scan Lists"),
-                    .group = ListGroup::Common,
-                    .csv = CsvListKind::ScanLists,
-                    .name = &ScanData::Name,
-                    .firstName = u"Scan List 1",
-                    .target = Target::ScanLists,
-                    .movable = true,
-                    .clipboardMenu = true},
-    ListDescription{.kind = ListKind::AddressBook,
-                    .table = &DataSet::CBs,
-                    .title = T(12004, "Address Book"),
-                    .group = ListGroup::Analog,
-                    .csv = CsvListKind::AddressBook,
-                    .name = &CBData::CBName,
-                    .numbered = true},
-    ListDescription{.kind = ListKind::Contacts,
-                    .table = &DataSet::Contacts,
-                    .title = Text::ContactList,
-                    .group = ListGroup::Digital,
-                    .csv = CsvListKind::Contacts,
-                    .name = &ContactData::Name,
-                    .firstName = u"Contact 1",
-                    .target = Target::Contacts,
-                    .movable = true,
-                    .numbered = true},
-    ListDescription{.kind = ListKind::RoamingZones,
-                    .table = &DataSet::RomaZones,
-                    .title = T(12006, "Roaming Zones"),
-                    .group = ListGroup::Common,
-                    .csv = CsvListKind::RoamingZones,
-                    .name = &RomaZoneData::Name,
-                    .firstName = u"Roam Zone 1",
-                    .movable = true,
-                    .clipboardMenu = true},
-    ListDescription{.kind = ListKind::AESKeys,
-                    .table = &DataSet::AESKeys,
-                    .title = T(12007, "AES Keys"),
-                    .group = ListGroup::Digital,
-                    .csv = CsvListKind::AESKeys},
-    ListDescription{.kind = ListKind::PositionZones,
-                    .table = &DataSet::ZoneBars,
-                    .title = T(12033, "GPS Roaming"),
-                    .group = ListGroup::Common,
-                    .csv = CsvListKind::PositionZones},
-    ListDescription{.kind = ListKind::ARC4Keys,
-                    .table = &DataSet::ARC4Keys,
-                    .title = T(12010, "ARC4 Keys"),
-                    .group = ListGroup::Digital,
-                    .csv = CsvListKind::ARC4Keys},
-    ListDescription{.kind = ListKind::Messages,
-                    .table = &DataSet::PreSMSs,
-                    .title = T(12016, "Prefab Messages"),
-                    .group = ListGroup::Digital,
-                    .csv = CsvListKind::Messages,
-                    .target = Target::Messages,
-                    .movable = true,
-                    .clipboardMenu = true},
-    ListDescription{.kind = ListKind::FMChannels,
-                    .table = &DataSet::FMDadas,
-                    .title = T(12013, "FM Broadcast"),
-                    .group = ListGroup::Common,
-                    .csv = CsvListKind::FMChannels,
-                    .target = Target::FMChannels,
-                    .vfos = 1,
-                    .clipboardMenu = true},
-    ListDescription{.kind = ListKind::GroupLists,
-                    .table = &DataSet::GCall_List,
-                    .title = T(12015, "Receive Group Lists"),
-                    .group = ListGroup::Digital,
-                    .csv = CsvListKind::GroupLists,
-                    .name = &GCallData::G_Name,
-                    .firstName = u"Group List 1",
-                    .target = Target::GroupLists,
-                    .clipboardMenu = true},
-    ListDescription{.kind = ListKind::EncryptionCodes,
-                    .table = &DataSet::EMG_Codes,
-                    .title = T(12012, "Encryption Codes"),
-                    .group = ListGroup::Digital},
-    ListDescription{.kind = ListKind::ContactDatabase,
-                    .table = &DataSet::RX_Contacts,
-                    .title = T(12017, "Contact Database"),
-                    .group = ListGroup::Digital,
-                    .csv = CsvListKind::ContactDatabase,
-                    .name = &ContactData::Name,
-                    .firstName = u"Contact 1",
-                    .numbered = true},
-    ListDescription{.kind = ListKind::AutoRepeaterOffsets,
-                    .table = &DataSet::AutoRepFreqs,
-                    .title = T(12018, "Auto-Repeater Offsets"),
-                    .group = ListGroup::Common,
-                    .target = Target::AutoRepeaterOffsets},
-    ListDescription{.kind = ListKind::RoamingChannels,
-                    .table = &DataSet::Wander_CHs,
-                    .title = T(12019, "Roaming Channels"),
-                    .group = ListGroup::Common,
-                    .csv = CsvListKind::RoamingChannels,
-                    .name = &WanderCHData::WCName,
-                    .firstName = u"Roam Channel 1",
-                    .target = Target::RoamingChannels,
-                    .movable = true,
-                    .insertable = true,
-                    .clipboardMenu = true},
+    describe(&DataSet::ChannelDadas, &CHData::Name,
+             {.kind = ListKind::Channels,
+              .title = T(12000, "Channels"),
+              .group = ListGroup::Common,
+              .csv = CsvListKind::Channels,
+              .firstName = u"Channel 1",
+              .target = Target::Channels,
+              .vfos = 2,
+              .movable = true,
+              .insertable = true,
+              .clipboardMenu = true}),
+    describe(&DataSet::Person, &PCData::Name,
+             {.kind = ListKind::RadioIDs,
+              .title = Text::RadioIDList,
+              .group = ListGroup::Digital,
+              .csv = CsvListKind::RadioIDs,
+              .firstName = u"Radio 1",
+              .target = Target::RadioIDs,
+              .numbered = true}),
+    describe(&DataSet::Zones, &ZoneData::ZoneName,
+             {.kind = ListKind::Zones,
+              .title = Text::ZoneList,
+              .group = ListGroup::Common,
+              .csv = CsvListKind::Zones,
+              .firstName = u"Zone 1",
+              .target = Target::Zones,
+              .movable = true,
+              .clipboardMenu = true}),
+    describe(&DataSet::Scans, &ScanData::Name,
+             {.kind = ListKind::ScanLists,
+              .title = T(12003, "Scan Lists"),
+              .group = ListGroup::Common,
+              .csv = CsvListKind::ScanLists,
+              .firstName = u"Scan List 1",
+              .target = Target::ScanLists,
+              .movable = true,
+              .clipboardMenu = true}),
+    describe(&DataSet::CBs, &CBData::CBName,
+             {.kind = ListKind::AddressBook,
+              .title = T(12004, "Address Book"),
+              .group = ListGroup::Analog,
+              .csv = CsvListKind::AddressBook,
+              .numbered = true}),
+    describe(&DataSet::Contacts, &ContactData::Name,
+             {.kind = ListKind::Contacts,
+              .title = Text::ContactList,
+              .group = ListGroup::Digital,
+              .csv = CsvListKind::Contacts,
+              .firstName = u"Contact 1",
+              .target = Target::Contacts,
+              .movable = true,
+              .numbered = true}),
+    describe(&DataSet::RomaZones, &RomaZoneData::Name,
+             {.kind = ListKind::RoamingZones,
+              .title = T(12006, "Roaming Zones"),
+              .group = ListGroup::Common,
+              .csv = CsvListKind::RoamingZones,
+              .firstName = u"Roam Zone 1",
+              .movable = true,
+              .clipboardMenu = true}),
+    describe(&DataSet::AESKeys, {.kind = ListKind::AESKeys,
+                                 .title = T(12007, "AES Keys"),
+                                 .group = ListGroup::Digital,
+                                 .csv = CsvListKind::AESKeys}),
+    describe(&DataSet::ZoneBars, {.kind = ListKind::PositionZones,
+                                  .title = T(12033, "GPS Roaming"),
+                                  .group = ListGroup::Common,
+                                  .csv = CsvListKind::PositionZones}),
+    describe(&DataSet::ARC4Keys, {.kind = ListKind::ARC4Keys,
+                                  .title = T(12010, "ARC4 Keys"),
+                                  .group = ListGroup::Digital,
+                                  .csv = CsvListKind::ARC4Keys}),
+    describe(&DataSet::PreSMSs, {.kind = ListKind::Messages,
+                                 .title = T(12016, "Prefab Messages"),
+                                 .group = ListGroup::Digital,
+                                 .csv = CsvListKind::Messages,
+                                 .target = Target::Messages,
+                                 .movable = true,
+                                 .clipboardMenu = true}),
+    describe(&DataSet::FMDadas, {.kind = ListKind::FMChannels,
+                                 .title = T(12013, "FM Broadcast"),
+                                 .group = ListGroup::Common,
+                                 .csv = CsvListKind::FMChannels,
+                                 .target = Target::FMChannels,
+                                 .vfos = 1,
+                                 .clipboardMenu = true}),
+    describe(&DataSet::GCall_List, &GCallData::G_Name,
+             {.kind = ListKind::GroupLists,
+              .title = T(12015, "Receive Group Lists"),
+              .group = ListGroup::Digital,
+              .csv = CsvListKind::GroupLists,
+              .firstName = u"Group List 1",
+              .target = Target::GroupLists,
+              .clipboardMenu = true}),
+    describe(&DataSet::EMG_Codes, {.kind = ListKind::EncryptionCodes,
+                                   .title = T(12012, "Encryption Codes"),
+                                   .group = ListGroup::Digital}),
+    describe(&DataSet::RX_Contacts, &ContactData::Name,
+             {.kind = ListKind::ContactDatabase,
+              .title = T(12017, "Contact Database"),
+              .group = ListGroup::Digital,
+              .csv = CsvListKind::ContactDatabase,
+              .firstName = u"Contact 1",
+              .numbered = true}),
+    describe(&DataSet::AutoRepFreqs, {.kind = ListKind::AutoRepeaterOffsets,
+                                      .title = T(12018, "Auto-Repeater Offsets"),
+                                      .group = ListGroup::Common,
+                                      .target = Target::AutoRepeaterOffsets}),
+    describe(&DataSet::Wander_CHs, &WanderCHData::WCName,
+             {.kind = ListKind::RoamingChannels,
+              .title = T(12019, "Roaming Channels"),
+              .group = ListGroup::Common,
+              .csv = CsvListKind::RoamingChannels,
+              .firstName = u"Roam Channel 1",
+              .target = Target::RoamingChannels,
+              .movable = true,
+              .insertable = true,
+              .clipboardMenu = true}),
 };
 
 inline constexpr int ListDescriptionCount = std::tuple_size_v<decltype(ListDescriptions)>;
