@@ -2,6 +2,8 @@
 
 #include "platform/language.h"
 
+#include <algorithm>
+
 namespace radio {
 
 int Get_ListMaxCount(CsvListKind kind)
@@ -9,6 +11,7 @@ int Get_ListMaxCount(CsvListKind kind)
     constexpr std::array<int, CsvListKindCount> Rows{4002, 250, 250, 250, 128, 10000, 100,    100, 250,
                                                      100,  24,  16,  4,   32,  18,    500000, 250, 16,
                                                      250,  1,   64,  250, 32,  255,   255,    1};
+    static_assert(std::ranges::none_of(Rows, [](int rows) { return rows == 0; }), "each kind has its rows");
     const int number = static_cast<int>(kind);
     return number >= 0 && number < CsvListKindCount ? Rows[number] : -1;
 }

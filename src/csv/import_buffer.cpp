@@ -3,6 +3,7 @@
 #include "csv/relinking.h"
 #include "model/defaults.h"
 #include "model/list_checks.h"
+#include "model/list_descriptions.h"
 
 namespace radio::csv {
 namespace {
@@ -29,6 +30,7 @@ DataSet blankLists(const DataSet& live, const CHData& defaultChannel)
 }
 
 /// Calls `visit(select)` for what a list kind consists of, where `select(data)` gives it of any data set.
+/// The kind of a main-window list is that list's table.
 void forEachPart(CsvListKind kind, auto visit)
 {
     using enum CsvListKind;
@@ -38,23 +40,24 @@ void forEachPart(CsvListKind kind, auto visit)
     constexpr auto Head = &DataSet::Head;
     switch (kind) {
     case Channels:
-        return part(&DataSet::ChannelDadas);
     case RadioIDs:
-        return part(&DataSet::Person);
     case Zones:
-        return part(&DataSet::Zones);
     case ScanLists:
-        return part(&DataSet::Scans);
     case AddressBook:
-        return part(&DataSet::CBs);
     case Contacts:
-        return part(&DataSet::Contacts);
     case Messages:
-        return part(&DataSet::PreSMSs);
     case FMChannels:
-        return part(&DataSet::FMDadas);
     case GroupLists:
-        return part(&DataSet::GCall_List);
+    case ContactDatabase:
+    case RoamingZones:
+    case RoamingChannels:
+    case PositionZones:
+    case AESKeys:
+    case ARC4Keys:
+        return forEachList([&](const auto& list) {
+            if (list.csv == kind)
+                part(list.table);
+        });
     case FiveToneCodes:
         return part(Head, &HeadData::Tone5Data, &Tone5Data::Info);
     case TwoToneCodes:
@@ -67,8 +70,6 @@ void forEachPart(CsvListKind kind, auto visit)
         return part(Head, &HeadData::OneKeyData, &OneKeyData::S_Content);
     case HotKeys:
         return part(Head, &HeadData::OneKeyData, &OneKeyData::OneKeys);
-    case ContactDatabase:
-        return part(&DataSet::RX_Contacts);
     case FiveToneDecodes:
         return part(&DataSet::Tone5_Decodes);
     case TwoToneDecodes:
@@ -77,16 +78,6 @@ void forEachPart(CsvListKind kind, auto visit)
         return part(&DataSet::DTMF_Decodes);
     case Aprs:
         return part(&DataSet::APRSData);
-    case RoamingZones:
-        return part(&DataSet::RomaZones);
-    case RoamingChannels:
-        return part(&DataSet::Wander_CHs);
-    case PositionZones:
-        return part(&DataSet::ZoneBars);
-    case AESKeys:
-        return part(&DataSet::AESKeys);
-    case ARC4Keys:
-        return part(&DataSet::ARC4Keys);
     case OptionalSettings:
         part(Head, &HeadData::OptionData);
         return part(&DataSet::OptionExData);

@@ -3,6 +3,8 @@
 #include "csv/list_columns.h"
 #include "platform/numbers.h"
 
+#include <algorithm>
+
 namespace radio::csv {
 namespace {
 
@@ -16,6 +18,8 @@ constexpr std::array<DescribeList*, CsvListKindCount> Descriptions{
     describeRoamingZones,    describeRoamingChannels,  describePositionZones, describeAESKeys,
     describeARC4Keys,        describeOptionalSettings,
 };
+static_assert(std::ranges::none_of(Descriptions, [](DescribeList* describe) { return describe == nullptr; }),
+              "each CSV list kind has its columns");
 
 void writeLine(const std::vector<Column>& columns, LineWriter& line, bool closingComma, auto write)
 {

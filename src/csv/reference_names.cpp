@@ -73,26 +73,60 @@ ContactRef targetOf(const DataSet& data, const OneKeysData& key)
     return {GetLangText(Text::NothingChosen)};
 }
 
+/// Calls `use(names, list)` with the names that a list keeps of its references, where `list(data)` is the
+/// list that holds them; does nothing for a list without.
+void withRefNames(CsvListKind kind, ImportRefs& refs, auto use)
+{
+    using enum CsvListKind;
+    const auto of = [](auto member) {
+        return [member](const DataSet& data) -> const auto&
+        {
+            return data.*member;
+        };
+    };
+    switch (kind) {
+    case Channels:
+        return use(refs.channels, of(&DataSet::ChannelDadas));
+    case Zones:
+        return use(refs.zones, of(&DataSet::Zones));
+    case ScanLists:
+        return use(refs.scanLists, of(&DataSet::Scans));
+    case GroupLists:
+        return use(refs.groupLists, of(&DataSet::GCall_List));
+    case RoamingZones:
+        return use(refs.roamingZones, of(&DataSet::RomaZones));
+    case HotKeys:
+        return use(
+            refs.hotKeys, [](const DataSet& data) -> const auto& { return data.Head.OneKeyData.OneKeys; });
+    case RadioIDs:
+    case AddressBook:
+    case Contacts:
+    case Messages:
+    case FMChannels:
+    case FiveToneCodes:
+    case TwoToneCodes:
+    case DtmfCodes:
+    case QuickCalls:
+    case StatusTexts:
+    case ContactDatabase:
+    case FiveToneDecodes:
+    case TwoToneDecodes:
+    case DtmfDecodes:
+    case Aprs:
+    case RoamingChannels:
+    case PositionZones:
+    case AESKeys:
+    case ARC4Keys:
+    case OptionalSettings:
+        return;
+    }
+}
+
 } // namespace
 
 void ImportRefs::clear(CsvListKind kind)
 {
-    switch (kind) {
-    case CsvListKind::Channels:
-        return channels.clear();
-    case CsvListKind::Zones:
-        return zones.clear();
-    case CsvListKind::ScanLists:
-        return scanLists.clear();
-    case CsvListKind::GroupLists:
-        return groupLists.clear();
-    case CsvListKind::HotKeys:
-        return hotKeys.clear();
-    case CsvListKind::RoamingZones:
-        return roamingZones.clear();
-    default:
-        return;
-    }
+    withRefNames(kind, *this, [](auto& names, auto) { names.clear(); });
 }
 
 ChannelRef channelRef(const DataSet& data, int row)
@@ -113,26 +147,14 @@ ImportRefNames namesOf(const DataSet& data, const CHData& channel)
 
 void Save_ListRefNames(CsvListKind kind, const DataSet& data, ImportRefs& refs)
 {
-    const auto note = [&](const auto& list, auto& names) {
-        list.forEachUsed([&](int row, const auto& record) { names.edit(row) = namesOf(data, record); });
-    };
-    switch (kind) {
-    case CsvListKind::Channels:
-        return note(data.ChannelDadas, refs.channels);
-    case CsvListKind::Zones:
-        return note(data.Zones, refs.zones);
-    case CsvListKind::ScanLists:
-        return note(data.Scans, refs.scanLists);
-    case CsvListKind::GroupLists:
-        return note(data.GCall_List, refs.groupLists);
-    case CsvListKind::RoamingZones:
-        return note(data.RomaZones, refs.roamingZones);
-    case CsvListKind::HotKeys:
-        return refs.hotKeys.editAll(
-            [&](int row, ContactRef& target) { target = targetOf(data, data.Head.OneKeyData.OneKeys[row]); });
-    default:
-        return;
-    }
+    withRefNames(kind, refs, [&](auto& names, auto list) {
+        if constexpr (std::is_same_v<decltype(names), decltype(refs.hotKeys)&>) {
+            names.editAll([&](int row, ContactRef& target) { target = targetOf(data, list(data)[row]); });
+        } else {
+            list(data).forEachUsed(
+                [&](int row, const auto& record) { names.edit(row) = namesOf(data, record); });
+        }
+    });
 }
 
 } // namespace radio::csv

@@ -50,9 +50,10 @@ std::unique_ptr<QDialog> makeListEditor(Workspace& workspace, ListKind kind, QWi
     case ListKind::AESKeys:
     case ListKind::ARC4Keys:
         return std::make_unique<KeyEditor>(workspace, kind, parent);
-    default:
-        return nullptr;
+    case ListKind::PositionZones:
+        break; // its editor belongs to the APRS dialogs, which the shell opens
     }
+    return nullptr;
 }
 
 bool openListEditor(Workspace& workspace, ListKind kind, QWidget* parent)

@@ -1,5 +1,6 @@
 #include "model/list_editing.h"
 
+#include "model/list_descriptions.h"
 #include "model/reference_upkeep.h"
 #include "model/references.h"
 #include "model/unique_names.h"
@@ -10,41 +11,12 @@ namespace {
 /// The result of `use(table)` for a list whose rows can be empty; false for any other list.
 bool withTable(auto& data, ListKind kind, auto use)
 {
-    switch (kind) {
-    case ListKind::Channels:
-        return use(data.ChannelDadas);
-    case ListKind::RadioIDs:
-        return use(data.Person);
-    case ListKind::Zones:
-        return use(data.Zones);
-    case ListKind::ScanLists:
-        return use(data.Scans);
-    case ListKind::AddressBook:
-        return use(data.CBs);
-    case ListKind::Contacts:
-        return use(data.Contacts);
-    case ListKind::RoamingZones:
-        return use(data.RomaZones);
-    case ListKind::Messages:
-        return use(data.PreSMSs);
-    case ListKind::FMChannels:
-        return use(data.FMDadas);
-    case ListKind::GroupLists:
-        return use(data.GCall_List);
-    case ListKind::ContactDatabase:
-        return use(data.RX_Contacts);
-    case ListKind::RoamingChannels:
-        return use(data.Wander_CHs);
-    default:
-        return false;
-    }
-}
-
-/// The records of these lists are told apart by a number, which a pasted record would repeat.
-bool refusesPaste(ListKind kind)
-{
-    using enum ListKind;
-    return kind == RadioIDs || kind == AddressBook || kind == Contacts || kind == ContactDatabase;
+    return withList(kind, [&](const auto& list) {
+        if constexpr (HasEmptyRows<decltype(list)>)
+            return use(data.*list.table);
+        else
+            return false;
+    });
 }
 
 /// Stores a copy, since the record may be another row of the table.
@@ -77,30 +49,27 @@ void updateReferences(DataSet& data, ListKind kind, int row, int oldValid)
         return UpdateGCallRefs(data);
     case ListKind::RoamingChannels:
         return UpdateRoamingChannelRefs(data, row);
-    default:
+    case ListKind::AddressBook:
+    case ListKind::RoamingZones:
+    case ListKind::AESKeys:
+    case ListKind::PositionZones:
+    case ListKind::ARC4Keys:
+    case ListKind::Messages:
+    case ListKind::EncryptionCodes:
+    case ListKind::ContactDatabase:
+    case ListKind::AutoRepeaterOffsets:
         return;
     }
 }
 
 void renameUniquely(DataSet& data, ListKind kind, int row)
 {
-    const auto rename = [&](auto& name) { name = MakeNameUnique(data, kind, name.view(), row); };
-    switch (kind) {
-    case ListKind::Channels:
-        return rename(data.ChannelDadas.edit(row).Name);
-    case ListKind::Zones:
-        return rename(data.Zones.edit(row).ZoneName);
-    case ListKind::ScanLists:
-        return rename(data.Scans.edit(row).Name);
-    case ListKind::RoamingZones:
-        return rename(data.RomaZones.edit(row).Name);
-    case ListKind::GroupLists:
-        return rename(data.GCall_List.edit(row).G_Name);
-    case ListKind::RoamingChannels:
-        return rename(data.Wander_CHs.edit(row).WCName);
-    default:
-        return;
-    }
+    withList(kind, [&](const auto& list) {
+        if constexpr (HasEmptyRows<decltype(list)> && IsNamed<decltype(list)>) {
+            auto& name = ((data.*list.table).edit(row).*list.name);
+            name = MakeNameUnique(data, kind, name.view(), row);
+        }
+    });
 }
 
 /// Deleting a channel leaves the APRS report channels alone. Those that name an empty row from `firstRow` on
@@ -143,7 +112,7 @@ bool ListClipboard::List_Cut(DataSet& data, ListKind kind, int row)
 
 bool ListClipboard::List_Paste(DataSet& data, ListKind kind, int row) const
 {
-    if (!ListEditFull(kind) || refusesPaste(kind))
+    if (!ListEditFull(kind) || withList(kind, [](const auto& list) { return list.numbered; }))
         return false;
     return withTable(data, kind, [&]<typename Record, int Rows>(Table<Record, Rows>& table) {
         auto record = std::any_cast<Record>(m_records[static_cast<int>(kind)]);
@@ -167,14 +136,14 @@ bool ListClipboard::List_Insert(DataSet& data, ListKind kind, int row) const
 {
     if (!canInsert(kind, row))
         return false;
-    if (kind == ListKind::Channels) {
-        List_Delete(data, kind, ChannelCount - 1);
-        clearEmptyReportChannels(data, row + 1);
-        shiftDown(data, data.ChannelDadas, Target::Channels, row);
-    } else {
-        List_Delete(data, kind, data.Wander_CHs.size() - 1);
-        shiftDown(data, data.Wander_CHs, Target::RoamingChannels, row);
-    }
+    withList(kind, [&](const auto& list) {
+        if constexpr (HasEmptyRows<decltype(list)>) {
+            List_Delete(data, kind, list.rows - list.vfos - 1);
+            if (kind == ListKind::Channels)
+                clearEmptyReportChannels(data, row + 1);
+            shiftDown(data, data.*list.table, *list.target, row);
+        }
+    });
     List_Paste(data, kind, row);
     return true;
 }
@@ -196,8 +165,8 @@ bool canDelete(const DataSet& data, ListKind kind, int row)
 
 bool canInsert(ListKind kind, int row)
 {
-    return (kind == ListKind::Channels && row < ChannelCount - 1) ||
-           (kind == ListKind::RoamingChannels && row < decltype(DataSet::Wander_CHs)::size() - 1);
+    return withList(kind,
+                    [row](const auto& list) { return list.insertable && row < list.rows - list.vfos - 1; });
 }
 
 bool IsLastGroupCall(const DataSet& data, int row)
@@ -211,15 +180,12 @@ bool IsLastGroupCall(const DataSet& data, int row)
 
 bool isVfoRow(ListKind kind, int row)
 {
-    return (kind == ListKind::Channels && row >= VfoARow) ||
-           (kind == ListKind::FMChannels && row >= FMVfoRow);
+    return withList(kind, [row](const auto& list) { return list.vfos > 0 && row >= list.rows - list.vfos; });
 }
 
 bool isMovable(ListKind kind)
 {
-    using enum ListKind;
-    return kind == Channels || kind == Zones || kind == ScanLists || kind == Contacts ||
-           kind == RoamingZones || kind == Messages || kind == RoamingChannels;
+    return withList(kind, [](const auto& list) { return list.movable; });
 }
 
 bool SwapListRecords(DataSet& data, int a, int b, ListKind kind)

@@ -135,9 +135,23 @@ bool CheckIDRepeat(const DataSet& data, int exceptRow, ListKind kind, QStringVie
         return noOther(data.Contacts, exceptRow, sameContact);
     case ListKind::ContactDatabase:
         return noOther(data.RX_Contacts, exceptRow, sameContact);
-    default:
-        return true;
+    case ListKind::Channels:
+    case ListKind::Zones:
+    case ListKind::ScanLists:
+    case ListKind::AddressBook:
+    case ListKind::RoamingZones:
+    case ListKind::AESKeys:
+    case ListKind::PositionZones:
+    case ListKind::ARC4Keys:
+    case ListKind::Messages:
+    case ListKind::FMChannels:
+    case ListKind::GroupLists:
+    case ListKind::EncryptionCodes:
+    case ListKind::AutoRepeaterOffsets:
+    case ListKind::RoamingChannels:
+        break;
     }
+    return true;
 }
 
 } // namespace radio

@@ -1,5 +1,7 @@
 #include "model/references.h"
 
+#include "model/list_descriptions.h"
+
 #include <optional>
 
 namespace radio {
@@ -223,24 +225,11 @@ void repairReferences(DataSet& data, Target target)
 void SwapRecordRefs(DataSet& data, int a, int b, ListKind kind)
 {
     const auto SwapIndex = [a, b](int row) { return row == a ? b : row == b ? a : row; };
-    switch (kind) {
-    case ListKind::Channels:
-        return remapReferences(data, Target::Channels, SwapIndex);
-    case ListKind::Zones:
-        return remapReferences(data, Target::Zones, SwapIndex);
-    case ListKind::ScanLists:
-        return remapReferences(data, Target::ScanLists, SwapIndex);
-    case ListKind::Contacts:
-        return remapReferences(data, Target::Contacts, SwapIndex);
-    case ListKind::Messages:
-        return remapReferences(data, Target::Messages, SwapIndex);
-    case ListKind::RoamingChannels:
-        return remapReferences(data, Target::RoamingChannels, SwapIndex);
-    case ListKind::RoamingZones:
+    if (kind == ListKind::RoamingZones)
         return followRoamingZone(data, SwapIndex);
-    default:
-        return;
-    }
+    const std::optional<Target> target = withList(kind, [](const auto& list) { return list.target; });
+    if (target)
+        remapReferences(data, *target, SwapIndex);
 }
 
 } // namespace radio

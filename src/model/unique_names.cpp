@@ -1,5 +1,6 @@
 #include "model/unique_names.h"
 
+#include "model/list_descriptions.h"
 #include "platform/numbers.h"
 
 namespace radio {
@@ -8,35 +9,15 @@ namespace {
 /// Whether `test(name)` holds for a used record of the list other than that of `exceptRow`.
 bool anyName(const DataSet& data, ListKind kind, int exceptRow, auto test)
 {
-    const auto search = [&](const auto& table, auto name) {
-        return table.findUsed([&](int row, const auto& record) {
-            return row != exceptRow && test((record.*name).view());
-        }) >= 0;
-    };
-    switch (kind) {
-    case ListKind::Channels:
-        return search(data.ChannelDadas, &CHData::Name);
-    case ListKind::RadioIDs:
-        return search(data.Person, &PCData::Name);
-    case ListKind::Zones:
-        return search(data.Zones, &ZoneData::ZoneName);
-    case ListKind::ScanLists:
-        return search(data.Scans, &ScanData::Name);
-    case ListKind::AddressBook:
-        return search(data.CBs, &CBData::CBName);
-    case ListKind::Contacts:
-        return search(data.Contacts, &ContactData::Name);
-    case ListKind::RoamingZones:
-        return search(data.RomaZones, &RomaZoneData::Name);
-    case ListKind::GroupLists:
-        return search(data.GCall_List, &GCallData::G_Name);
-    case ListKind::ContactDatabase:
-        return search(data.RX_Contacts, &ContactData::Name);
-    case ListKind::RoamingChannels:
-        return search(data.Wander_CHs, &WanderCHData::WCName);
-    default:
-        return false;
-    }
+    return withList(kind, [&](const auto& list) {
+        if constexpr (HasEmptyRows<decltype(list)> && IsNamed<decltype(list)>) {
+            return (data.*list.table).findUsed([&](int row, const auto& record) {
+                return row != exceptRow && test((record.*list.name).view());
+            }) >= 0;
+        } else {
+            return false;
+        }
+    });
 }
 
 QStringView withoutCounter(QStringView name)
@@ -110,27 +91,7 @@ QString MakeNameUnique(const DataSet& data, ListKind kind, QStringView name, int
 
 QStringView firstDefaultName(ListKind kind)
 {
-    switch (kind) {
-    case ListKind::Channels:
-        return u"Channel 1";
-    case ListKind::RadioIDs:
-        return u"Radio 1";
-    case ListKind::Zones:
-        return u"Zone 1";
-    case ListKind::ScanLists:
-        return u"Scan List 1";
-    case ListKind::GroupLists:
-        return u"Group List 1";
-    case ListKind::Contacts:
-    case ListKind::ContactDatabase:
-        return u"Contact 1";
-    case ListKind::RoamingChannels:
-        return u"Roam Channel 1";
-    case ListKind::RoamingZones:
-        return u"Roam Zone 1";
-    default:
-        return {};
-    }
+    return withList(kind, [](const auto& list) { return QStringView(list.firstName); });
 }
 
 QString defaultName(const DataSet& data, ListKind kind, int row)

@@ -1,6 +1,7 @@
 #include "shell/data_tree.h"
 
 #include "forms/keys.h"
+#include "model/list_descriptions.h"
 #include "model/list_rows.h"
 #include "platform/language.h"
 #include "shell/icons.h"
@@ -17,8 +18,8 @@ enum Group { Root, Common, Digital, Analog };
 
 /// A node's key is "N" and its number, and its text is FirstNodeText + its number.
 struct Node {
-    int number;
-    Group group;
+    int number = 0;
+    Group group = Root;
     std::optional<ListKind> list; // a node without one runs the command that has its key
 };
 
@@ -28,23 +29,7 @@ constexpr TextId FirstGroupText = T(13000, "Common");
 /// A node with a higher number exists only when the language file has its text.
 constexpr int ModelNode = 20;
 
-constexpr std::array Nodes = std::to_array<Node>({
-    {0, Common, ListKind::Channels},
-    {1, Digital, ListKind::RadioIDs},
-    {2, Common, ListKind::Zones},
-    {3, Common, ListKind::ScanLists},
-    {4, Analog, ListKind::AddressBook},
-    {5, Digital, ListKind::Contacts},
-    {6, Common, ListKind::RoamingZones},
-    {7, Digital, ListKind::AESKeys},
-    {10, Digital, ListKind::ARC4Keys},
-    {12, Digital, ListKind::EncryptionCodes},
-    {13, Common, ListKind::FMChannels},
-    {15, Digital, ListKind::GroupLists},
-    {16, Digital, ListKind::Messages},
-    {17, Digital, ListKind::ContactDatabase},
-    {18, Common, ListKind::AutoRepeaterOffsets},
-    {19, Common, ListKind::RoamingChannels},
+constexpr std::array CommandNodes = std::to_array<Node>({
     {ModelNode, Root},
     {21, Common}, // optional settings
     {22, Analog}, // 5-tone
@@ -56,8 +41,31 @@ constexpr std::array Nodes = std::to_array<Node>({
     {29, Digital}, // friends
     {30, Common}, // APRS
     {31, Digital}, // talker alias
-    {33, Common, ListKind::PositionZones},
 });
+
+constexpr Group groupOf(ListGroup group)
+{
+    switch (group) {
+    case ListGroup::Common:
+        return Common;
+    case ListGroup::Digital:
+        return Digital;
+    case ListGroup::Analog:
+        break;
+    }
+    return Analog;
+}
+
+/// The nodes of the lists and of the commands, in the order of their numbers.
+constexpr auto Nodes = [] {
+    std::array<Node, CommandNodes.size() + ListDescriptionCount> nodes{};
+    auto next = std::ranges::copy(CommandNodes, nodes.begin()).out;
+    forEachList([&](const auto& list) {
+        *next++ = {list.title.id - FirstNodeText.id, groupOf(list.group), list.kind};
+    });
+    std::ranges::sort(nodes, {}, &Node::number);
+    return nodes;
+}();
 
 int nodeNumber(ListKind kind)
 {

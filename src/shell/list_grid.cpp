@@ -3,6 +3,7 @@
 #include "forms/caption.h"
 #include "forms/keys.h"
 #include "forms/quick_help.h"
+#include "model/list_descriptions.h"
 #include "shell/data_tree.h"
 
 #include <QAbstractButton>
@@ -19,12 +20,9 @@ namespace {
 constexpr int RowLabelDigits = 7;
 constexpr int TitleMarginDigits = 2;
 
-/// The lists whose context menu offers Copy, Cut and Paste.
 bool offersClipboard(ListKind kind)
 {
-    using enum ListKind;
-    return kind == Channels || kind == Zones || kind == ScanLists || kind == RoamingZones ||
-           kind == Messages || kind == FMChannels || kind == GroupLists || kind == RoamingChannels;
+    return withList(kind, [](const auto& list) { return list.clipboardMenu; });
 }
 
 } // namespace
