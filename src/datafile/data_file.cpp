@@ -190,11 +190,12 @@ private:
         const std::optional<OlderFile> file = LoadOldFile(bytes, channels, m_fileCopy, progress);
         if (!file)
             return refuse();
-        // The records of these files are wider than the fields of the stream that a save writes, so what a
-        // save could not store is refused here, once, rather than at every later save.
+        // The records of these files are wider than the fields of the stream that a save writes. A radio ID
+        // or an FM frequency beyond its field may be what a radio holds: it is taken in, and a save names it.
+        // Any other value that a save could not store is refused here, once, rather than at every later save.
         const WrittenStream stream = Set_FileData_Ver(file->data);
-        if (stream.unfit) {
-            m_messenger.tellFailure(GetLangText(Message::FileError), describe(*stream.unfit));
+        if (stream.damage) {
+            m_messenger.tellFailure(GetLangText(Message::FileError), describe(*stream.damage));
             return std::nullopt;
         }
         m_notices = changeNotices(stream.changes);

@@ -219,6 +219,11 @@ QString describe(const StreamPlace& place)
     return parts.join(", ");
 }
 
+bool radioMayExceed(const StreamPlace& place)
+{
+    return place.field == field::RadioId || place.field == field::FmFrequency;
+}
+
 QString describe(const UnfitValue& unfit)
 {
     if (unfit.value.isEmpty())
@@ -236,7 +241,7 @@ WrittenStream Set_FileData_Ver(DataSet data)
     StreamWriter writer;
     sections(writer, std::as_const(data));
     if (!writer.ok())
-        return {.unfit = writer.unfit()};
+        return {.unfit = writer.unfit(), .damage = writer.damage(), .changes = writer.changes()};
     return {.bytes = writer.takeBytes(),
             .contactLosses = writer.contactLosses(),
             .alteredTexts = writer.alteredTexts(),

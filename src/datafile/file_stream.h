@@ -33,6 +33,7 @@ struct WrittenStream {
     std::vector<PromptTone> limitedToneTimes;
     std::vector<int> limitedOffsetRows;
     std::optional<UnfitValue> unfit; // then nothing was written
+    std::optional<UnfitValue> damage; // StreamWriter::damage()
     std::vector<ChangedValue> changes; // one-byte fields stored modulo 256
 };
 

@@ -55,6 +55,10 @@ struct UnfitValue {
     QString value;
 };
 
+/// Whether the field holds a number that a radio may hold larger than the field's bytes: a radio ID or an FM
+/// frequency. A save then names it rather than store it.
+bool radioMayExceed(const StreamPlace& place);
+
 /// "Zones, row 3, Member 2: 40000 does not fit this field".
 QString describe(const UnfitValue& unfit);
 

@@ -185,6 +185,41 @@ TEST_F(OlderFiles, AWordThatASaveKeepsInOneByteIsRefusedWhereLaterFieldsDependOn
     EXPECT_EQ(data.ChannelDadas[0].Power, 44);
 }
 
+TEST_F(OlderFiles, ANumberLargerThanTheFieldOfADataFileOpensAndTheSaveNamesIt)
+{
+    const QString unfit = GetLangText(T(109011, "%1: %2 does not fit this field"));
+    const QString row = GetLangText(T(109010, "%1, row %2"));
+    const QString radioIds = GetLangText(T(12001, "Radio IDs")), radioId = GetLangText(T(10010, "Radio ID"));
+    const QString fm = GetLangText(T(12013, "FM Broadcast")),
+                  frequency = GetLangText(T(11301, "Frequency (MHz)"));
+    // A radio may hold both; a data file keeps three bytes of a radio ID and FM frequencies to 655.35 MHz.
+    const struct {
+        CountedFile::Table table;
+        QByteArray record;
+        QString place;
+        QString value;
+    } cases[] = {
+        {CountedFile::Table(1), pack(PCData{.ID = 1, .Valid = 1, .Code = 16777216}),
+         row.arg(radioIds).arg(1) + ", " + radioId, "16777216"},
+        {CountedFile::Table(14), pack(FMData{.ID = 3, .Valid = 1, .RxFre = 700}),
+         row.arg(fm).arg(3) + ", " + frequency, "700"},
+    };
+    for (const auto& [table, record, place, value] : cases) {
+        CountedFile wide;
+        wide.put(table, 1, record);
+        ASSERT_TRUE(open(wide.bytes())) << messenger.told.join('\n').toStdString();
+        EXPECT_EQ(takeTold(), QStringList());
+        EXPECT_FALSE(save());
+        EXPECT_EQ(takeTold(), QStringList{fileError + '\n' + unfit.arg(place, value)});
+    }
+    EXPECT_EQ(data.FMDadas[2].RxFre, 700);
+
+    // A negative number means nothing in a field that a data file keeps unsigned.
+    file.put(CountedFile::Table(1), 1, pack(PCData{.ID = 1, .Valid = 1, .Code = -1}));
+    expectRefused(file.bytes(),
+                  fileError + '\n' + unfit.arg(row.arg(radioIds).arg(1) + ", " + radioId, "-1"));
+}
+
 TEST_F(OlderFiles, NumbersOutOfRangeFailTheLoadAndEndItsProgress)
 {
     using File = CountedFile;
