@@ -198,7 +198,9 @@ private:
             m_messenger.tellFailure(GetLangText(Message::FileError), describe(*stream.damage));
             return std::nullopt;
         }
-        m_notices = changeNotices(stream.changes);
+        std::vector<ChangedValue> changes = file->changes;
+        changes.insert(changes.end(), stream.changes.begin(), stream.changes.end());
+        m_notices = changeNotices(changes);
         for (int block = 0; block < file->shortContactBlocks; ++block)
             m_messenger.tell("Open file RX_Contact Error!", Severity::Warning);
         return file->data;

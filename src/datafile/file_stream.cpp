@@ -13,22 +13,7 @@ constexpr int RoamingVersion = 1247;
 /// The one version whose streams may go on after their last section.
 constexpr int OverlongVersion = 1245;
 
-// The names that messages give the sections: those of their tree nodes.
-constexpr TextId ModelInformation = T(12020, "Model Information"), ChannelList = T(12000, "Channels"),
-                 RadioIdList = T(12001, "Radio IDs"), ZoneList = T(12002, "Zones"),
-                 ScanListList = T(12003, "Scan Lists"), AddressBookList = T(12004, "Address Book"),
-                 ContactList = T(12005, "Contacts / Talk Groups"),
-                 RoamingZoneList = T(12006, "Roaming Zones"), AesKeyList = T(12007, "AES Keys"),
-                 Arc4KeyList = T(12010, "ARC4 Keys"), PrivacyCodeList = T(12012, "Encryption Codes"),
-                 FmList = T(12013, "FM Broadcast"), GroupListList = T(12015, "Receive Group Lists"),
-                 MessageList = T(12016, "Prefab Messages"), DatabaseList = T(12017, "Contact Database"),
-                 RepeaterOffsetList = T(12018, "Auto-Repeater Offsets"),
-                 RoamingChannelList = T(12019, "Roaming Channels"),
-                 OptionalSettings = T(12021, "Optional Settings"), FiveTone = T(12022, "5-Tone"),
-                 TwoTone = T(12023, "2-Tone"), Dtmf = T(12024, "DTMF"),
-                 AlarmSettings = T(12026, "Alarm Settings"), HotKeys = T(12028, "Hot Keys"),
-                 FriendList = T(12029, "Friends"), Aprs = T(12030, "APRS"),
-                 PositionZoneList = T(12033, "GPS Roaming");
+using namespace node;
 
 /// A section that an older file lacks (`hasElseKeeps`) stays as Get_FileData_Ver() reset it.
 void sections(auto& s, auto& data)

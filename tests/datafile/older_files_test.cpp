@@ -1,6 +1,7 @@
 #include "datafile/file_fixture.h"
 #include "datafile/hand_built.h"
 #include "model/packed_form.h"
+#include "platform/code_page.h"
 #include "support/data_builders.h"
 
 namespace radio::test {
@@ -218,6 +219,38 @@ TEST_F(OlderFiles, ANumberLargerThanTheFieldOfADataFileOpensAndTheSaveNamesIt)
     file.put(CountedFile::Table(1), 1, pack(PCData{.ID = 1, .Valid = 1, .Code = -1}));
     expectRefused(file.bytes(),
                   fileError + '\n' + unfit.arg(row.arg(radioIds).arg(1) + ", " + radioId, "-1"));
+}
+
+TEST_F(OlderFiles, TextsThatAnotherCodePageOrACutWroteOpenAsNearAsTheyCanAndAreNamedOnce)
+{
+    setAnsiCodePage(CodePage::SimplifiedChinese);
+    const auto withName = [](auto& record, auto& name, const QByteArray& stored) {
+        name = u"Placeholder";
+        QByteArray bytes = pack(record);
+        return bytes.replace(bytes.indexOf("Placeholder"), stored.size(), stored);
+    };
+    // Its sixteen bytes end in the first byte of a character.
+    ZoneData zone{.ID = 1, .Valid = 1};
+    file.put(CountedFile::Zones, 1, withName(zone, zone.ZoneName, "ABCDEFGHIJKLMNO\x81"));
+    // Written under code page 1252: "\xE9" and the blank behind it are no character here, "\xFCr" is one.
+    CHData channel{.ID = 1, .Valid = 1, .RX_Fre = 430};
+    file.put(CountedFile::Channels, 1, withName(channel, channel.Name, "Caf\xE9 Z\xFCrich    "));
+
+    ASSERT_TRUE(open(file.bytes()));
+    const QString place = GetLangText(T(109010, "%1, row %2"));
+    const QString zurich = "Caf? Z" + ansiCodePage().decode("\xFC\x72") + "ich";
+    EXPECT_EQ(data.Zones[0].ZoneName.text(), "ABCDEFGHIJKLMNO");
+    EXPECT_EQ(data.ChannelDadas[0].Name.text(), zurich);
+    EXPECT_EQ(takeTold(),
+              QStringList{GetLangText(T(111101, "These texts ended inside a two-byte character…")) + '\n' +
+                          place.arg(GetLangText(T(12002, "Zones"))).arg(1) + ": ABCDEFGHIJKLMNO\n\n" +
+                          GetLangText(T(111102, "These texts hold bytes that stand for no…")).arg(936) +
+                          '\n' + place.arg(GetLangText(T(12000, "Channels"))).arg(1) + ": " + zurich});
+    ASSERT_TRUE(save());
+    EXPECT_EQ(takeTold(), QStringList{"Save File OK"});
+    ASSERT_TRUE(open(folder.read("out.rdt")));
+    EXPECT_EQ(takeTold(), QStringList());
+    EXPECT_EQ(data.ChannelDadas[0].Name.text(), zurich);
 }
 
 TEST_F(OlderFiles, NumbersOutOfRangeFailTheLoadAndEndItsProgress)
