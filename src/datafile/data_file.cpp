@@ -36,7 +36,7 @@ constexpr TextId NearestNumbers = T(111103, "These numbers are kept as the neare
 constexpr TextId NumberBecomes = T(111104, "%1: %2 becomes %3");
 constexpr TextId MoreChanges = T(111105, "… and %1 more.");
 constexpr TextId ByteRemainders =
-    T(111107, "These numbers take more than the one byte that a data file keeps…");
+    T(111107, "These numbers do not fit the one byte that a data file keeps for them…");
 
 /// The changes that one paragraph lists by name.
 constexpr int NamedChanges = 10;
@@ -191,14 +191,17 @@ private:
         const std::optional<OlderFile> file = LoadOldFile(bytes, channels, m_fileCopy, progress);
         if (!file)
             return refuse();
-        // The records of these files are wider than the fields of the stream that a save writes, so what a
-        // save could not store is refused here, once, rather than at every later save.
+        // The records of these files are wider than the fields of the stream that a save writes. A radio ID
+        // or an FM frequency beyond its field may be what a radio holds: it is taken in, and a save names it.
+        // Any other value that a save could not store is refused here, once, rather than at every later save.
         const WrittenStream stream = Set_FileData_Ver(file->data);
-        if (stream.unfit) {
-            m_messenger.tellFailure(GetLangText(Message::FileError), describe(*stream.unfit));
+        if (stream.damage) {
+            m_messenger.tellFailure(GetLangText(Message::FileError), describe(*stream.damage));
             return std::nullopt;
         }
-        m_notices = changeNotices(stream.changes);
+        std::vector<ChangedValue> changes = file->changes;
+        changes.insert(changes.end(), stream.changes.begin(), stream.changes.end());
+        m_notices = changeNotices(changes);
         for (int block = 0; block < file->shortContactBlocks; ++block)
             m_messenger.tell("Open file RX_Contact Error!", Severity::Warning);
         return file->data;

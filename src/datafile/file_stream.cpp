@@ -14,22 +14,7 @@ constexpr int RoamingVersion = 1247;
 /// The one version whose streams may go on after their last section.
 constexpr int OverlongVersion = 1245;
 
-// The names that messages give the sections: those of their tree nodes.
-constexpr TextId ModelInformation = T(12020, "Model Information"), ChannelList = T(12000, "Channels"),
-                 RadioIdList = T(12001, "Radio IDs"), ZoneList = T(12002, "Zones"),
-                 ScanListList = T(12003, "Scan Lists"), AddressBookList = T(12004, "Address Book"),
-                 ContactList = T(12005, "Contacts / Talk Groups"),
-                 RoamingZoneList = T(12006, "Roaming Zones"), AesKeyList = T(12007, "AES Keys"),
-                 Arc4KeyList = T(12010, "ARC4 Keys"), PrivacyCodeList = T(12012, "Encryption Codes"),
-                 FmList = T(12013, "FM Broadcast"), GroupListList = T(12015, "Receive Group Lists"),
-                 MessageList = T(12016, "Prefab Messages"), DatabaseList = T(12017, "Contact Database"),
-                 RepeaterOffsetList = T(12018, "Auto-Repeater Offsets"),
-                 RoamingChannelList = T(12019, "Roaming Channels"),
-                 OptionalSettings = T(12021, "Optional Settings"), FiveTone = T(12022, "5-Tone"),
-                 TwoTone = T(12023, "2-Tone"), Dtmf = T(12024, "DTMF"),
-                 AlarmSettings = T(12026, "Alarm Settings"), HotKeys = T(12028, "Hot Keys"),
-                 FriendList = T(12029, "Friends"), Aprs = T(12030, "APRS"),
-                 PositionZoneList = T(12033, "GPS Roaming");
+using namespace node;
 
 /// A section that an older file lacks (`hasElseKeeps`) stays as Get_FileData_Ver() reset it.
 void sections(auto& s, auto& data)
@@ -267,6 +252,11 @@ QString describe(const StreamPlace& place)
     return parts.join(", ");
 }
 
+bool radioMayExceed(const StreamPlace& place)
+{
+    return place.field == field::RadioId || place.field == field::FmFrequency;
+}
+
 QString describe(const UnfitValue& unfit)
 {
     if (unfit.value.isEmpty())
@@ -284,7 +274,7 @@ WrittenStream Set_FileData_Ver(DataSet data)
     StreamWriter writer;
     sections(writer, std::as_const(data));
     if (!writer.ok())
-        return {.unfit = writer.unfit()};
+        return {.unfit = writer.unfit(), .damage = writer.damage(), .changes = writer.changes()};
     return {.bytes = writer.takeBytes(),
             .contactLosses = writer.contactLosses(),
             .alteredTexts = writer.alteredTexts(),

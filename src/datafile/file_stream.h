@@ -34,6 +34,7 @@ struct WrittenStream {
     std::vector<int> limitedOffsetRows;
     std::vector<int> emptyGroupListRows; // left out, having no member
     std::optional<UnfitValue> unfit; // then nothing was written
+    std::optional<UnfitValue> damage; // StreamWriter::damage()
     std::vector<ChangedValue> changes; // one-byte fields stored modulo 256
 };
 

@@ -107,6 +107,34 @@ private:
             m_data.RecordAudioTable.edit(row) = audio;
     }
 
+    /// The list of a table, for messages; nothing for one that a data file does not keep.
+    std::optional<TextId> listOf(const void* table) const
+    {
+        using namespace node;
+        const DataSet& d = m_data;
+        const std::pair<const void*, TextId> lists[] = {
+            {&d.ChannelDadas, ChannelList}, {&d.Person, RadioIdList},     {&d.Zones, ZoneList},
+            {&d.Scans, ScanListList},       {&d.CBs, AddressBookList},    {&d.Contacts, ContactList},
+            {&d.RX_Contacts, DatabaseList}, {&d.PreSMSs, MessageList},    {&d.GCall_List, GroupListList},
+            {&d.Tone2_Decodes, TwoTone},    {&d.Tone5_Decodes, FiveTone}, {&d.DTMF_Decodes, Dtmf},
+        };
+        for (const auto& [candidate, list] : lists) {
+            if (candidate == table)
+                return list;
+        }
+        return std::nullopt;
+    }
+
+    /// Names the texts that `reader` kept otherwise than the file holds them, in that list and row.
+    void noteTexts(PackedReader& reader, std::optional<TextId> list, int row = -1)
+    {
+        for (const CodePage::NearText& text : reader.takeNearTexts()) {
+            if (list)
+                m_result.changes.push_back(
+                    {textChange(text.change), {.list = list, .row = row}, RTrimToNull(text.text).toString()});
+        }
+    }
+
     void readHead()
     {
         const bool isLarge = m_in.bytesLeft() == LargeHeadFileSize;
@@ -114,12 +142,28 @@ private:
         m_in(head.FileHead);
         if (isLarge)
             m_in.take(sizeof(TableCounts));
-        m_in(head.Tone5Data, head.DTMFData, head.Tone2Data, head.OptionData, head.AlertData, head.OneKeyData);
+        using namespace node;
+        m_in(head.Tone5Data);
+        noteTexts(m_in, FiveTone);
+        m_in(head.DTMFData);
+        noteTexts(m_in, Dtmf);
+        m_in(head.Tone2Data);
+        noteTexts(m_in, TwoTone);
+        m_in(head.OptionData);
+        noteTexts(m_in, OptionalSettings);
+        m_in(head.AlertData);
+        noteTexts(m_in, AlarmSettings);
+        m_in(head.OneKeyData);
+        noteTexts(m_in, HotKeys);
     }
 
     void readWhole(auto&... tables)
     {
-        (tables.editAll([&](int, auto& record) { m_in(record); }), ...);
+        (tables.editAll([&](int row, auto& record) {
+            m_in(record);
+            noteTexts(m_in, listOf(&tables), row);
+        }),
+         ...);
     }
 
     /// Passes over the empty rows, which are nearly all, without unpacking them.
@@ -133,8 +177,11 @@ private:
             decltype(Record::ID) number = 0;
             decltype(Record::Valid) valid = 0;
             PackedReader{bytes}(number, valid);
-            if (valid > 0)
-                PackedReader{bytes}(table.edit(row));
+            if (valid > 0) {
+                PackedReader reader(bytes);
+                reader(table.edit(row));
+                noteTexts(reader, listOf(&table), row);
+            }
         }
     }
 
@@ -186,6 +233,7 @@ private:
                 break;
             isTaken[row] = true;
             (table.edit(row) = *record).ID = row + 1;
+            noteTexts(m_in, listOf(&table), row);
             rows.push_back(row);
         }
         return rows;
@@ -272,9 +320,13 @@ private:
         ExpandFileTables(channels);
         readCodeTables();
         m_in(m_data.OptToneTipData, m_data.GpsExampleText);
+        noteTexts(m_in, node::OptionalSettings);
         readWhole(m_data.Tone5_Decodes, m_data.DTMF_Decodes);
         readFriendMarks();
-        m_in(m_data.AutoRepFreq, m_data.OptionExData, m_data.M71APRSData);
+        m_in(m_data.AutoRepFreq, m_data.OptionExData);
+        noteTexts(m_in, node::OptionalSettings);
+        m_in(m_data.M71APRSData);
+        noteTexts(m_in, node::Aprs);
     }
 
     PackedReader m_in;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafile/stream.h"
 #include "model/data_set.h"
 #include "model/progress.h"
 
@@ -16,6 +17,7 @@ enum class ChannelLayout { Current, Older };
 struct OlderFile {
     DataSet data;
     int shortContactBlocks = 0; // packed lists that ended before their count; the rest of the file is sound
+    std::vector<ChangedValue> changes; // texts that the data set keeps otherwise than the file holds them
 };
 
 /// The data set in a file of this model; nothing when the file is damaged. What the file lacks comes from

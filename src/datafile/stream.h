@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/data_set.h"
+#include "platform/code_page.h"
 #include "platform/language.h"
 #include "platform/numbers.h"
 
@@ -41,6 +42,26 @@ inline constexpr int BlockLengthWidth = 3;
 inline constexpr int FriendCountWidth = 2;
 inline constexpr int FriendRowWidth = 3;
 
+// The names that messages give the lists and settings: those of their tree nodes.
+namespace node {
+inline constexpr TextId ModelInformation = T(12020, "Model Information"), ChannelList = T(12000, "Channels"),
+                        RadioIdList = T(12001, "Radio IDs"), ZoneList = T(12002, "Zones"),
+                        ScanListList = T(12003, "Scan Lists"), AddressBookList = T(12004, "Address Book"),
+                        ContactList = T(12005, "Contacts / Talk Groups"),
+                        RoamingZoneList = T(12006, "Roaming Zones"), AesKeyList = T(12007, "AES Keys"),
+                        Arc4KeyList = T(12010, "ARC4 Keys"), PrivacyCodeList = T(12012, "Encryption Codes"),
+                        FmList = T(12013, "FM Broadcast"), GroupListList = T(12015, "Receive Group Lists"),
+                        MessageList = T(12016, "Prefab Messages"),
+                        DatabaseList = T(12017, "Contact Database"),
+                        RepeaterOffsetList = T(12018, "Auto-Repeater Offsets"),
+                        RoamingChannelList = T(12019, "Roaming Channels"),
+                        OptionalSettings = T(12021, "Optional Settings"), FiveTone = T(12022, "5-Tone"),
+                        TwoTone = T(12023, "2-Tone"), Dtmf = T(12024, "DTMF"),
+                        AlarmSettings = T(12026, "Alarm Settings"), HotKeys = T(12028, "Hot Keys"),
+                        FriendList = T(12029, "Friends"), Aprs = T(12030, "APRS"),
+                        PositionZoneList = T(12033, "GPS Roaming");
+} // namespace node
+
 /// Where in the data a field of the stream lies, for a message that names it.
 struct StreamPlace {
     std::optional<TextId> list; // a tree node's name
@@ -54,6 +75,10 @@ struct UnfitValue {
     StreamPlace place;
     QString value;
 };
+
+/// Whether the field holds a number that a radio may hold larger than the field's bytes: a radio ID or an FM
+/// frequency. A save then names it rather than store it.
+bool radioMayExceed(const StreamPlace& place);
 
 /// "Zones, row 3, Member 2: 40000 does not fit this field".
 QString describe(const UnfitValue& unfit);
@@ -74,6 +99,13 @@ struct ChangedValue {
     QString value; // as the data set holds it
     QString stored; // of a number, as the stream held it
 };
+
+/// How the data set keeps a text that the code page gives back otherwise.
+inline ChangedValue::Kind textChange(CodePage::NearText::Change change)
+{
+    return change == CodePage::NearText::CutCharacter ? ChangedValue::CutCharacter
+                                                      : ChangedValue::UnknownCharacters;
+}
 
 /// The whole number of units that StreamWriter stores for a decimal; nothing when none can hold it.
 inline std::optional<std::int64_t> storedUnits(double value, Scale scale)

@@ -60,23 +60,13 @@ QString StreamReader::fixedField(int width)
 
 QString StreamReader::decoded(QByteArrayView bytes, bool fillsField)
 {
-    const CodePage& page = ansiCodePage();
-    QString text = page.decode(bytes);
-    const bool ascii = std::ranges::all_of(bytes, [](char byte) { return byte >= 0; });
-    if (!ascii && page.encode(text) != bytes) {
-        // Another code page wrote it, or a writer that cut texts by bytes left the first byte of a character
-        // at the end of a full field. A save stores what is kept here.
-        CodePage::ForeignText foreign = page.decodeForeign(bytes);
-        if (foreign.endsInLeadByte && !fillsField) {
-            foreign.text += u'?';
-            ++foreign.unknownBytes;
-        }
-        m_textChange =
-            foreign.unknownBytes > 0 ? ChangedValue::UnknownCharacters : ChangedValue::CutCharacter;
-        text = foreign.text;
-    }
+    // Another code page may have written it, or a writer that cut texts by bytes may have left the first byte
+    // of a character at the end of a full field. A save stores what is kept here.
+    const CodePage::NearText near = ansiCodePage().decodeNear(bytes, fillsField);
+    if (near.change != CodePage::NearText::Same)
+        m_textChange = textChange(near.change);
     // With the NUL behind them, blanks at the end of the text do not count as padding.
-    return text + QChar::Null;
+    return near.text + QChar::Null;
 }
 
 void StreamReader::contactBlock(auto& table, qsizetype length)

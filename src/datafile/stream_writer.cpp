@@ -23,16 +23,17 @@ void StreamWriter::whole(std::int64_t value, int width)
 {
     if (width == 1 && (value < 0 || value > 0xFF)) {
         if (m_exactBytes) {
-            refuse(QString::number(value));
-        } else if (value > 0xFF) {
-            // A negative value, which stands for "on" in some older records, is stored as 0 without a word.
+            refuse(QString::number(value), false);
+        } else {
+            // A negative value, which stands for "on" in some older records, is stored as 0, a larger one
+            // modulo 256; both are named where an older file opens.
             m_changes.push_back({ChangedValue::ByteRemainder, place(), QString::number(Get_Byte_Value(value)),
                                  QString::number(value)});
         }
         value = Get_Byte_Value(value);
     }
     if (value < 0 || value >> 8 * width != 0)
-        refuse(QString::number(value));
+        refuse(QString::number(value), value > 0);
     char bytes[sizeof value];
     putLowBytes(bytes, value, width);
     m_bytes.append(bytes, width);
@@ -42,16 +43,18 @@ void StreamWriter::scaled(double value, Scale scale)
 {
     const std::optional<std::int64_t> units = storedUnits(value, scale);
     if (!units)
-        refuse(QString::number(value, 'g', 10));
+        refuse(QString::number(value, 'g', 10), value > 0 && std::isfinite(value));
     char bytes[sizeof(std::int64_t)];
     putLowBytes(bytes, units.value_or(0), scale.width);
     m_bytes.append(bytes, scale.width);
 }
 
-void StreamWriter::refuse(const QString& value)
+void StreamWriter::refuse(const QString& value, bool tooLarge)
 {
     if (!m_unfit)
         m_unfit = UnfitValue{place(), value};
+    if (!(tooLarge && radioMayExceed(place())) && !m_damage)
+        m_damage = UnfitValue{place(), value};
 }
 
 int StreamWriter::leadingByte(int value)

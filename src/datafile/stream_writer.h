@@ -16,6 +16,10 @@ public:
 
     bool ok() const { return !m_unfit; }
     const std::optional<UnfitValue>& unfit() const { return m_unfit; }
+
+    /// The first value that does not fit and that no radio holds so: all but a radio ID or an FM frequency
+    /// larger than its field's bytes.
+    const std::optional<UnfitValue>& damage() const { return m_damage; }
     QByteArray takeBytes() { return std::move(m_bytes); }
     const ContactLosses& contactLosses() const { return m_contactLosses; }
 
@@ -112,7 +116,7 @@ private:
             // negative one would become another number with no warning, so it fails the save.
             if (contact.Code < 0) {
                 atRow(row);
-                named(T(10010, "Radio ID")).refuse(QString::number(contact.Code));
+                named(T(10010, "Radio ID")).refuse(QString::number(contact.Code), false);
             }
             packContact(contact, row + 1, m_bytes, m_contactLosses);
         });
@@ -122,7 +126,8 @@ private:
     /// Adds the filler byte and fills in the length at `start`.
     void endBlock(qsizetype start);
 
-    void refuse(const QString& value);
+    /// `tooLarge`: a positive number beyond its field's bytes.
+    void refuse(const QString& value, bool tooLarge);
 
     QByteArray m_bytes;
     ContactLosses m_contactLosses;
@@ -130,6 +135,7 @@ private:
     bool m_exactBytes = false;
     std::vector<ChangedValue> m_changes;
     std::optional<UnfitValue> m_unfit;
+    std::optional<UnfitValue> m_damage;
 };
 
 } // namespace radio::datafile

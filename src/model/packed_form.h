@@ -5,7 +5,10 @@
 #include <QByteArray>
 #include <QtEndian>
 
+#include <algorithm>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 // The packed form of a record, in which files hold it whole: the fields in order and without gaps, numbers
 // little-endian, a text of n characters as n ANSI bytes.
@@ -84,15 +87,30 @@ public:
             value = qFromLittleEndian<Number>(bytes.data());
     }
 
+    /// Bytes that the code page does not give back as the same bytes are kept as near as it can.
     template <int N>
     void text(FixedText<N>& field)
     {
-        field = ansiCodePage().decode(take(N));
+        const QByteArrayView bytes = take(N);
+        const CodePage& page = ansiCodePage();
+        QString text = page.decode(bytes);
+        if (std::ranges::any_of(bytes, [](char byte) { return byte < 0; }) && page.encode(text) != bytes) {
+            const QByteArrayView before = bytes.first(std::ranges::find(bytes, '\0') - bytes.begin());
+            CodePage::NearText near = page.decodeNear(before, before.size() == N);
+            text = near.text;
+            if (near.change != CodePage::NearText::Same)
+                m_nearTexts.push_back(std::move(near));
+        }
+        field = text;
     }
+
+    /// The texts read since the last call that the data set keeps otherwise than the bytes held them.
+    std::vector<CodePage::NearText> takeNearTexts() { return std::exchange(m_nearTexts, {}); }
 
 private:
     QByteArrayView m_rest;
     bool m_ok = true;
+    std::vector<CodePage::NearText> m_nearTexts;
 };
 
 QByteArray pack(const auto& record)

@@ -87,9 +87,15 @@ QString CodePage::decode(QByteArrayView bytes) const
     return m_decoder(bytes);
 }
 
-CodePage::ForeignText CodePage::decodeForeign(QByteArrayView bytes) const
+CodePage::NearText CodePage::decodeNear(QByteArrayView bytes, bool fillsField) const
 {
-    ForeignText foreign;
+    NearText near{decode(bytes)};
+    if (std::ranges::all_of(bytes, [](char byte) { return (byte & 0x80) == 0; }) ||
+        encode(near.text) == bytes)
+        return near;
+    near.text.clear();
+    bool unknown = false;
+    bool cut = false;
     for (qsizetype at = 0; at < bytes.size();) {
         // A character of two bytes first, then of one; each only where it gives back the same bytes.
         bool found = false;
@@ -99,7 +105,7 @@ CodePage::ForeignText CodePage::decodeForeign(QByteArrayView bytes) const
             const QByteArrayView character = bytes.sliced(at, size);
             const QString text = decode(character);
             if (text.size() == 1 && text != QChar::ReplacementCharacter && encode(text) == character) {
-                foreign.text += text;
+                near.text += text;
                 at += size;
                 found = true;
                 break;
@@ -108,15 +114,16 @@ CodePage::ForeignText CodePage::decodeForeign(QByteArrayView bytes) const
         if (found)
             continue;
         // A lead byte alone decodes to nothing: the converter waits for the second byte.
-        if (at + 1 == bytes.size() && decode(bytes.sliced(at)).isEmpty()) {
-            foreign.endsInLeadByte = true;
+        if (fillsField && at + 1 == bytes.size() && decode(bytes.sliced(at)).isEmpty()) {
+            cut = true;
             break;
         }
-        foreign.text += u'?';
-        ++foreign.unknownBytes;
+        near.text += u'?';
+        unknown = true;
         ++at;
     }
-    return foreign;
+    near.change = unknown ? NearText::UnknownBytes : cut ? NearText::CutCharacter : NearText::Same;
+    return near;
 }
 
 qsizetype CodePage::byteCount(QStringView text) const

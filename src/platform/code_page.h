@@ -26,15 +26,20 @@ public:
     void encodeAppending(QStringView text, QByteArray& bytes) const;
     QString decode(QByteArrayView bytes) const;
 
-    /// Bytes that another code page wrote, or that were cut inside a character.
-    struct ForeignText {
-        QString text; // every byte that does not stand for a character both ways is "?"
-        int unknownBytes = 0; // so replaced
-        bool endsInLeadByte = false; // the last byte began a character that is not there; left out of `text`
+    /// The text of bytes, as near as this code page gives it back as the same bytes.
+    struct NearText {
+        enum Change {
+            Same, // the text gives back the bytes
+            CutCharacter, // they fill their field and end in the first byte of a character, which is left out
+            UnknownBytes, // another code page wrote them: each byte that stands for no character here is "?"
+        };
+        QString text;
+        Change change = Same;
     };
 
-    /// The text of `bytes` as near as this code page gives it back as the same bytes.
-    ForeignText decodeForeign(QByteArrayView bytes) const;
+    /// `fillsField`: nothing ends the bytes but their field, so a writer that cut texts by bytes may have cut
+    /// inside a character.
+    NearText decodeNear(QByteArrayView bytes, bool fillsField) const;
 
     qsizetype byteCount(QStringView text) const;
 

@@ -26,7 +26,11 @@ protected:
         const bool named = !takeTold().isEmpty();
         const DataSet read = workspace.FileCopy();
         EXPECT_TRUE(save()) << messenger.told.join("\n").toStdString();
-        if (damaged.startsWith("V1261")) {
+        if (!damaged.startsWith("V1261")) {
+            // What an earlier version or layout gave is saved in the current one, and that opens again.
+            messenger.told.clear();
+            EXPECT_TRUE(open(folder.read("out.rdt"))) << messenger.told.join("\n").toStdString();
+        } else {
             // The repairs after a load are changes of their own; the stream as read must come back whole.
             data = read;
             EXPECT_TRUE(save());

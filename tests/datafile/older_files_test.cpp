@@ -1,6 +1,7 @@
 #include "datafile/file_fixture.h"
 #include "datafile/hand_built.h"
 #include "model/packed_form.h"
+#include "platform/code_page.h"
 #include "support/data_builders.h"
 
 namespace radio::test {
@@ -172,17 +173,91 @@ TEST_F(OlderFiles, AWordThatASaveKeepsInOneByteIsRefusedWhereLaterFieldsDependOn
         expectRefused(damaged.bytes(), fileError + '\n' + causes[damage]);
     }
 
-    // Any other such field opens as it is, and is named: a save stores it modulo 256.
-    file.put(CountedFile::Channels, 1, pack(CHData{.ID = 1, .Valid = 1, .Power = 300}));
+    // Any other such field opens as it is, and is named: a save stores it modulo 256, or as 0 when it is
+    // negative, as an older record's -1 for "on" is.
+    file.put(CountedFile::Channels, 2,
+             pack(CHData{.ID = 1, .Valid = 1, .Power = 300}) +
+                 pack(CHData{.ID = 2, .Valid = 1, .Power = -1}));
     ASSERT_TRUE(open(file.bytes()));
     EXPECT_EQ(data.ChannelDadas[0].Power, 300);
-    EXPECT_EQ(takeTold(),
-              QStringList{GetLangText(T(111107, "These numbers take more than the one byte…")) + '\n' +
-                          GetLangText(T(111104, "%1: %2 becomes %3"))
-                              .arg(row.arg(GetLangText(T(12000, "Channels"))).arg(1), "300", "44")});
+    EXPECT_EQ(data.ChannelDadas[1].Power, -1);
+    const QString becomes = GetLangText(T(111104, "%1: %2 becomes %3"));
+    const QString channels = GetLangText(T(12000, "Channels"));
+    const QStringList notice{GetLangText(T(111107, "These numbers do not fit the one…")),
+                             becomes.arg(row.arg(channels).arg(1), "300", "44"),
+                             becomes.arg(row.arg(channels).arg(2), "-1", "0")};
+    EXPECT_EQ(takeTold(), QStringList{notice.join('\n')});
     ASSERT_TRUE(save());
     ASSERT_TRUE(open(folder.read("out.rdt")));
     EXPECT_EQ(data.ChannelDadas[0].Power, 44);
+    EXPECT_EQ(data.ChannelDadas[1].Power, 0);
+}
+
+TEST_F(OlderFiles, ANumberLargerThanTheFieldOfADataFileOpensAndTheSaveNamesIt)
+{
+    const QString unfit = GetLangText(T(109011, "%1: %2 does not fit this field"));
+    const QString row = GetLangText(T(109010, "%1, row %2"));
+    const QString radioIds = GetLangText(T(12001, "Radio IDs")), radioId = GetLangText(T(10010, "Radio ID"));
+    const QString fm = GetLangText(T(12013, "FM Broadcast")),
+                  frequency = GetLangText(T(11301, "Frequency (MHz)"));
+    // A radio may hold both; a data file keeps three bytes of a radio ID and FM frequencies to 655.35 MHz.
+    const struct {
+        CountedFile::Table table;
+        QByteArray record;
+        QString place;
+        QString value;
+    } cases[] = {
+        {CountedFile::Table(1), pack(PCData{.ID = 1, .Valid = 1, .Code = 16777216}),
+         row.arg(radioIds).arg(1) + ", " + radioId, "16777216"},
+        {CountedFile::Table(14), pack(FMData{.ID = 3, .Valid = 1, .RxFre = 700}),
+         row.arg(fm).arg(3) + ", " + frequency, "700"},
+    };
+    for (const auto& [table, record, place, value] : cases) {
+        CountedFile wide;
+        wide.put(table, 1, record);
+        ASSERT_TRUE(open(wide.bytes())) << messenger.told.join('\n').toStdString();
+        EXPECT_EQ(takeTold(), QStringList());
+        EXPECT_FALSE(save());
+        EXPECT_EQ(takeTold(), QStringList{fileError + '\n' + unfit.arg(place, value)});
+    }
+    EXPECT_EQ(data.FMDadas[2].RxFre, 700);
+
+    // A negative number means nothing in a field that a data file keeps unsigned.
+    file.put(CountedFile::Table(1), 1, pack(PCData{.ID = 1, .Valid = 1, .Code = -1}));
+    expectRefused(file.bytes(),
+                  fileError + '\n' + unfit.arg(row.arg(radioIds).arg(1) + ", " + radioId, "-1"));
+}
+
+TEST_F(OlderFiles, TextsThatAnotherCodePageOrACutWroteOpenAsNearAsTheyCanAndAreNamedOnce)
+{
+    setAnsiCodePage(CodePage::SimplifiedChinese);
+    const auto withName = [](auto& record, auto& name, const QByteArray& stored) {
+        name = u"Placeholder";
+        QByteArray bytes = pack(record);
+        return bytes.replace(bytes.indexOf("Placeholder"), stored.size(), stored);
+    };
+    // Its sixteen bytes end in the first byte of a character.
+    ZoneData zone{.ID = 1, .Valid = 1};
+    file.put(CountedFile::Zones, 1, withName(zone, zone.ZoneName, "ABCDEFGHIJKLMNO\x81"));
+    // Written under code page 1252: "\xE9" and the blank behind it are no character here, "\xFCr" is one.
+    CHData channel{.ID = 1, .Valid = 1, .RX_Fre = 430};
+    file.put(CountedFile::Channels, 1, withName(channel, channel.Name, "Caf\xE9 Z\xFCrich    "));
+
+    ASSERT_TRUE(open(file.bytes()));
+    const QString place = GetLangText(T(109010, "%1, row %2"));
+    const QString zurich = "Caf? Z" + ansiCodePage().decode("\xFC\x72") + "ich";
+    EXPECT_EQ(data.Zones[0].ZoneName.text(), "ABCDEFGHIJKLMNO");
+    EXPECT_EQ(data.ChannelDadas[0].Name.text(), zurich);
+    EXPECT_EQ(takeTold(),
+              QStringList{GetLangText(T(111101, "These texts ended inside a two-byte character…")) + '\n' +
+                          place.arg(GetLangText(T(12002, "Zones"))).arg(1) + ": ABCDEFGHIJKLMNO\n\n" +
+                          GetLangText(T(111102, "These texts hold bytes that stand for no…")).arg(936) +
+                          '\n' + place.arg(GetLangText(T(12000, "Channels"))).arg(1) + ": " + zurich});
+    ASSERT_TRUE(save());
+    EXPECT_EQ(takeTold(), QStringList{"Save File OK"});
+    ASSERT_TRUE(open(folder.read("out.rdt")));
+    EXPECT_EQ(takeTold(), QStringList());
+    EXPECT_EQ(data.ChannelDadas[0].Name.text(), zurich);
 }
 
 TEST_F(OlderFiles, NumbersOutOfRangeFailTheLoadAndEndItsProgress)
