@@ -8,18 +8,21 @@
 namespace radio::csv {
 namespace {
 
-/// By CsvListKind.
-constexpr std::array<DescribeList*, CsvListKindCount> Descriptions{
-    describeChannels,        describeRadioIDs,         describeZones,         describeScanLists,
-    describeAddressBook,     describeContacts,         describeMessages,      describeFMChannels,
-    describeGroupLists,      describeFiveToneCodes,    describeTwoToneCodes,  describeDtmfCodes,
-    describeQuickCalls,      describeStatusTexts,      describeHotKeys,       describeContactDatabase,
-    describeFiveToneDecodes, describeTwoToneDecodes,   describeDtmfDecodes,   describeAprs,
-    describeRoamingZones,    describeRoamingChannels,  describePositionZones, describeAESKeys,
-    describeARC4Keys,        describeOptionalSettings,
-};
-static_assert(std::ranges::none_of(Descriptions, [](DescribeList* describe) { return describe == nullptr; }),
-              "each CSV list kind has its columns");
+/// One for each CSV list kind, in its order; a kind left out fails the build.
+template <typename... Describe>
+constexpr std::array<DescribeList*, CsvListKindCount> byKind(Describe*... describe)
+{
+    static_assert(sizeof...(Describe) == CsvListKindCount, "each CSV list kind has its columns");
+    return {describe...};
+}
+
+constexpr std::array Descriptions =
+    byKind(describeChannels, describeRadioIDs, describeZones, describeScanLists, describeAddressBook,
+           describeContacts, describeMessages, describeFMChannels, describeGroupLists, describeFiveToneCodes,
+           describeTwoToneCodes, describeDtmfCodes, describeQuickCalls, describeStatusTexts, describeHotKeys,
+           describeContactDatabase, describeFiveToneDecodes, describeTwoToneDecodes, describeDtmfDecodes,
+           describeAprs, describeRoamingZones, describeRoamingChannels, describePositionZones,
+           describeAESKeys, describeARC4Keys, describeOptionalSettings);
 
 void writeLine(const std::vector<Column>& columns, LineWriter& line, bool closingComma, auto write)
 {
