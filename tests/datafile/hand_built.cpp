@@ -35,8 +35,11 @@ QByteArray firstSettings(int v)
     const QByteArray fiveTone = ones(4) + hex("3100") + ones(11) + zeros(4);
     const QByteArray dtmf = zeros(5) + ones(6) + "123" + ones(6);
     const QByteArray twoTone = ones(6) + zeros(1);
-    const QByteArray options = ones(56) + zeros(2) + ones(11) + zeros(1) + since(v, {{0, 7}, {1241, 1}}) +
-                               littleEndian(13600000, 4).repeated(4) + ones(v == 1230 ? 14 : 15);
+    const QByteArray options =
+        ones(56) + zeros(2) + ones(11) + zeros(1) +
+        // three bytes to the auto-repeater, the second auto-repeater since 1241, four more
+        ones(3) + since(v, {{1241, 1}}, Fill::VersionByte) + ones(4) + littleEndian(13600000, 4).repeated(4) +
+        ones(v == 1230 ? 14 : 15);
     const QByteArray alarm = ones(27);
     const QByteArray oneTouch = zeros(6);
     return fiveTone + dtmf + twoTone + options + alarm + oneTouch;
@@ -51,18 +54,20 @@ QByteArray channels(int v)
 
 QByteArray laterSettings(int v)
 {
+    using enum Fill;
     QByteArray bytes = ones(60) + zeros(1) + since(v, {{1240, 16}});
-    bytes += since(v, {{1232, 1}, {1233, 2}, {1234, 2}, {1235, 1}});
-    bytes += v >= 1238 ? ones(3) : v >= 1235 ? hex("01 00 01") : QByteArray();
-    bytes += since(v, {{1236, 1}, {1239, 1}});
+    bytes += since(v, {{1232, 1}, {1233, 2}, {1234, 2}, {1235, 1}}, VersionByte);
+    bytes += v >= 1238 ? since(v, {{1238, 3}}, VersionByte) : v >= 1235 ? hex("01 00 01") : QByteArray();
+    bytes += since(v, {{1236, 1}, {1239, 1}}, VersionByte);
     if (v >= 1233) {
         bytes += hex("01 02") + "789" + ones(1) + zeros(1);
         bytes += hex("01 03") + (v >= 1235 ? "1234567" : "123456") + ones(3) + zeros(1);
     }
-    bytes += since(v, {{1242, 6}, {1243, 1}, {1244, 1}}) + QByteArray(v == 1246 ? 3 : 0, 9);
-    bytes += since(v, {{1247, 16}}) +
-             since(v, {{1248, 1}, {1249, 3}, {1250, 1}, {1251, 1}, {1253, 4}, {1254, 13}}, Fill::VersionByte);
-    return bytes + since(v, {{1256, 2}, {1258, 1}, {1260, 1}, {1261, 3}, {1243, 33}});
+    bytes += since(v, {{1242, 6}, {1243, 1}, {1244, 1}}, VersionByte) + QByteArray(v == 1246 ? 3 : 0, 9);
+    bytes += since(v, {{1247, 16}, {1248, 1}, {1249, 3}, {1250, 1}, {1251, 1}, {1253, 4}, {1254, 13}},
+                   VersionByte);
+    return bytes + since(v, {{1256, 2}, {1258, 1}, {1260, 1}, {1261, 3}}, VersionByte) +
+           since(v, {{1243, 33}});
 }
 
 QByteArray aprsAndRoaming(int v)

@@ -24,7 +24,7 @@ struct StreamParts {
 };
 
 /// A stream of that version with channel row 5 and one entry in each decode list. Nearly every byte of a
-/// number is 1; the optional settings that the versions 1248 to 1254 bring hold their version's low byte.
+/// number is 1; the optional settings that a later version brought hold that version's low byte.
 QByteArray handBuiltStream(int version, const StreamParts& parts = {});
 
 /// A fixed-record file in the counted layout.

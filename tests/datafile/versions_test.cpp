@@ -29,8 +29,8 @@ TEST_F(Versions, EachOpensWithItsOwnFields)
     for (int version = 1231; version <= 1261; ++version) {
         SCOPED_TRACE(version);
         const auto from = [&](int first, int absent = 0) { return version >= first ? 1 : absent; };
-        // The fields of the later versions hold their version's low byte.
-        const auto own = [&](int first) { return version >= first ? first % 256 : 0; };
+        // The optional settings of the later versions hold their version's low byte.
+        const auto own = [&](int first, int absent = 0) { return version >= first ? first % 256 : absent; };
         workspace.SetCurAllData(earlierData());
         ASSERT_TRUE(open(framed(handBuiltStream(version), version)))
             << messenger.told.join("/").toStdString();
@@ -48,17 +48,21 @@ TEST_F(Versions, EachOpensWithItsOwnFields)
         EXPECT_EQ(data.Zones[4].ZoneHide, from(1258));
         EXPECT_EQ(data.RX_Contacts[4].MyFriend, from(1234));
         EXPECT_EQ(data.AutoRepFreq[3], version >= 1240 ? 168.43009 : 480); // the earlier band's limit
-        EXPECT_EQ(option.AutoRepeaterB, from(1241));
-        EXPECT_EQ(option.MeasurePeriod, from(1233, 5));
-        EXPECT_EQ(option.Opt_KeyLock, from(1238, version >= 1235 ? 9 : 0));
-        EXPECT_EQ(option.SimpRepterSlot, from(1236));
+        EXPECT_EQ((std::array<int, 9>{option.AutoRepeaterB, option.CallSignRedDis, option.SimpRepter,
+                                      option.MeasurePeriod, option.MenuDisWorkContact, option.KeyVoiceSet,
+                                      option.SimpRepterSlot, option.SmsFormat, option.DisUnitSet}),
+                  (std::array{own(1241), own(1232), own(1233), own(1233, 5), own(1234), own(1235), own(1236),
+                              own(1238), own(1239)}));
+        EXPECT_EQ(option.Opt_KeyLock, own(1238, version >= 1235 ? 9 : 0));
         EXPECT_EQ(data.DTMF_Decodes.usedCount(), from(1233));
         EXPECT_EQ(data.Tone5_Decodes[3].UncodeTones.text().size(), 6 * from(1233) + from(1235));
-        EXPECT_EQ((std::array<int, 6>{ex.FixTimeMute, ex.DialPrivateHold, ex.SctTalkAliasForm, ex.DigiEmgKind,
-                                      ex.ChanNameColourB, ex.TxAgcCon}),
-                  (std::array{own(1248), own(1249), own(1250), own(1251), own(1253), own(1254)}));
-        EXPECT_EQ(ex.WxAlarm, from(1260));
-        EXPECT_EQ(ex.LevelSel, from(1261, Earlier));
+        EXPECT_EQ((std::array<int, 14>{ex.BookOwnId, ex.LastHeardChanSet, ex.RxDimWait, ex.RoamEffectChanDis,
+                                       ex.FixTimeMute, ex.DialPrivateHold, ex.SctTalkAliasForm,
+                                       ex.DigiEmgKind, ex.ChanNameColourB, ex.TxAgcCon, ex.ChanNumDisKind,
+                                       ex.ZoneBarsEn, ex.WxAlarm, ex.LevelSel}),
+                  (std::array{own(1242), own(1243), own(1244), own(1247), own(1248), own(1249), own(1250),
+                              own(1251), own(1253), own(1254), own(1256), own(1258), own(1260),
+                              own(1261, Earlier)}));
         EXPECT_EQ(data.M71APRSData.LatiDegree, from(1243, 23));
         EXPECT_EQ(aprs.AprsBeep, from(1247, Earlier));
         EXPECT_EQ(aprs.FixPoinsion2, from(1254, Earlier));
