@@ -153,7 +153,7 @@ std::optional<QByteArrayView> LineReader::next()
             bool ends = byte == '\r';
             if (byte == '\n') {
                 ends = m_lineEnds == LineEnds::LoneLF
-                           ? !(field == FieldState::Quoted && quotedCellCloses(length + 1))
+                           ? field != FieldState::Quoted || !quotedCellCloses(length + 1)
                            : !quoted;
             }
             if (!ends) {

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include <optional>
 #include <string>
 #include <vector>
-
-class QIODevice;
 
 namespace radio::csv {
 

@@ -102,12 +102,11 @@ WriteResult writeFrame(const QString& path, const QByteArray& stream)
 {
     const QByteArray version = fileVersionText(CurrentFileVersion).toLatin1();
     const QByteArray length = pack(static_cast<std::int32_t>(stream.size()));
-    const WriteResult result = replaceFileWith(path, [&](QIODevice& file) {
+    return replaceFileWith(path, [&](QIODevice& file) {
         return std::ranges::all_of(
             std::array{version, length, stream, version},
             [&](const QByteArray& bytes) { return file.write(bytes) == bytes.size(); });
     });
-    return result;
 }
 
 bool startsWithVersionText(const QByteArray& start)

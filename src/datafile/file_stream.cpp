@@ -4,6 +4,7 @@
 #include "datafile/stream_writer.h"
 #include "datafile/table_sections.h"
 #include "model/list_checks.h"
+#include "model/list_descriptions.h"
 #include "model/list_rows.h"
 
 namespace radio::datafile {
@@ -227,13 +228,13 @@ constexpr TextId DamagedEntry = T(111100, "%1: this entry is damaged");
 /// "Channels, row 3", or "Channels, VFO A" for a row that its grid names.
 QString rowPlace(const StreamPlace& place, const QString& list)
 {
-    std::optional<ListKind> kind;
-    if (place.list == ChannelList)
-        kind = ListKind::Channels;
-    else if (place.list == FmList)
-        kind = ListKind::FMChannels;
     const QString number = QString::number(place.row + 1);
-    if (const QString name = kind ? GetRowName(*kind, place.row) : number; name != number)
+    QString name = number;
+    forEachList([&](const auto& described) {
+        if (place.list == described.title)
+            name = GetRowName(described.kind, place.row);
+    });
+    if (name != number)
         return list + ", " + name;
     return GetLangText(RowPlace).arg(list, number);
 }

@@ -58,6 +58,14 @@ struct ListDescription : ListFacts {
             return static_cast<int>(std::tuple_size_v<TableType>);
     }();
     static constexpr bool named = !std::is_same_v<NameField, Nameless>;
+    /// The most ANSI bytes that a name of a record takes; 0 for a list without names.
+    static constexpr int nameBytes = [] {
+        if constexpr (named)
+            return std::remove_cvref_t<decltype(std::declval<Record&>().*
+                                                std::declval<NameField>())>::capacity;
+        else
+            return 0;
+    }();
     /// Whether records can be empty rows, which copy, paste and delete work on.
     static constexpr bool hasEmptyRows = requires(Record record) { record.Valid; };
 

@@ -37,9 +37,8 @@ void updateReferences(DataSet& data, ListKind kind, int row, int oldValid)
     case ListKind::RadioIDs:
         return UpdatePersonRefs(data, row, oldValid);
     case ListKind::Zones:
-        return UpdateZoneRefs(data);
     case ListKind::ScanLists:
-        // A pasted list may have been copied while a zone that gave it members was still there.
+        // A pasted scan list may have been copied while a zone that gave it members was still there.
         return UpdateZoneRefs(data);
     case ListKind::Contacts:
         return UpdateContactRefs(data, row, oldValid, data.Contacts[row].Call_Type);

@@ -31,8 +31,9 @@ QStringView withoutCounter(QStringView name)
 
 int maxNameBytes(ListKind kind)
 {
-    return kind == ListKind::GroupLists ? decltype(GCallData::G_Name)::capacity
-                                        : decltype(CHData::Name)::capacity;
+    // A list without names makes none up; it keeps the width of a channel's name all the same.
+    const int bytes = withList(kind, [](const auto& list) { return list.nameBytes; });
+    return bytes > 0 ? bytes : decltype(CHData::Name)::capacity;
 }
 
 void NameSet::Candidate::advance(int maxBytes)

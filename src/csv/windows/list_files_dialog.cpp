@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace radio {
 namespace {
 
@@ -49,6 +51,18 @@ constexpr std::array LeftColumn{Channels,      RadioIDs,        Zones,       Sca
 constexpr std::array RightColumn{
     DtmfCodes, QuickCalls,   StatusTexts,     HotKeys, FiveToneDecodes, TwoToneDecodes,  DtmfDecodes,
     Aprs,      RoamingZones, RoamingChannels, AESKeys, ARC4Keys,        OptionalSettings};
+
+/// Each kind has a box for its file, which the dialog reads at OK.
+constexpr bool placesEveryKindOnce()
+{
+    std::array<int, CsvListKindCount> buttons{};
+    for (const CsvListKind kind : LeftColumn)
+        ++buttons.at(static_cast<int>(kind));
+    for (const CsvListKind kind : RightColumn)
+        ++buttons.at(static_cast<int>(kind));
+    return std::ranges::all_of(buttons, [](int count) { return count == 1; });
+}
+static_assert(placesEveryKindOnce(), "each CSV list kind has one button");
 
 const Wording& wording(bool imports)
 {
