@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/data_set.h"
+#include "model/list_descriptions.h"
 #include "platform/code_page.h"
 #include "platform/language.h"
 #include "platform/numbers.h"
@@ -44,22 +45,27 @@ inline constexpr int FriendRowWidth = 3;
 
 // The names that messages give the lists and settings: those of their tree nodes.
 namespace node {
-inline constexpr TextId ModelInformation = T(12020, "Model Information"), ChannelList = T(12000, "Channels"),
-                        RadioIdList = T(12001, "Radio IDs"), ZoneList = T(12002, "Zones"),
-                        ScanListList = T(12003, "Scan Lists"), AddressBookList = T(12004, "Address Book"),
-                        ContactList = T(12005, "Contacts / Talk Groups"),
-                        RoamingZoneList = T(12006, "Roaming Zones"), AesKeyList = T(12007, "AES Keys"),
-                        Arc4KeyList = T(12010, "ARC4 Keys"), PrivacyCodeList = T(12012, "Encryption Codes"),
-                        FmList = T(12013, "FM Broadcast"), GroupListList = T(12015, "Receive Group Lists"),
-                        MessageList = T(12016, "Prefab Messages"),
-                        DatabaseList = T(12017, "Contact Database"),
-                        RepeaterOffsetList = T(12018, "Auto-Repeater Offsets"),
-                        RoamingChannelList = T(12019, "Roaming Channels"),
+inline constexpr TextId ChannelList = listTitle(ListKind::Channels),
+                        RadioIdList = listTitle(ListKind::RadioIDs), ZoneList = listTitle(ListKind::Zones),
+                        ScanListList = listTitle(ListKind::ScanLists),
+                        AddressBookList = listTitle(ListKind::AddressBook),
+                        ContactList = listTitle(ListKind::Contacts),
+                        RoamingZoneList = listTitle(ListKind::RoamingZones),
+                        AesKeyList = listTitle(ListKind::AESKeys),
+                        Arc4KeyList = listTitle(ListKind::ARC4Keys),
+                        PrivacyCodeList = listTitle(ListKind::EncryptionCodes),
+                        FmList = listTitle(ListKind::FMChannels),
+                        GroupListList = listTitle(ListKind::GroupLists),
+                        MessageList = listTitle(ListKind::Messages),
+                        DatabaseList = listTitle(ListKind::ContactDatabase),
+                        RepeaterOffsetList = listTitle(ListKind::AutoRepeaterOffsets),
+                        RoamingChannelList = listTitle(ListKind::RoamingChannels),
+                        PositionZoneList = listTitle(ListKind::PositionZones);
+inline constexpr TextId ModelInformation = T(12020, "Model Information"),
                         OptionalSettings = T(12021, "Optional Settings"), FiveTone = T(12022, "5-Tone"),
                         TwoTone = T(12023, "2-Tone"), Dtmf = T(12024, "DTMF"),
                         AlarmSettings = T(12026, "Alarm Settings"), HotKeys = T(12028, "Hot Keys"),
-                        FriendList = T(12029, "Friends"), Aprs = T(12030, "APRS"),
-                        PositionZoneList = T(12033, "GPS Roaming");
+                        FriendList = T(12029, "Friends"), Aprs = T(12030, "APRS");
 } // namespace node
 
 /// Where in the data a field of the stream lies, for a message that names it.

@@ -237,6 +237,17 @@ constexpr auto withList(ListKind kind, Use use)
         ListDescriptions);
 }
 
+/// The text of a list's tree node, by which messages name the list too.
+constexpr TextId listTitle(ListKind kind)
+{
+    std::optional<TextId> title;
+    forEachList([&](const auto& list) {
+        if (list.kind == kind)
+            title = list.title;
+    });
+    return title.value();
+}
+
 /// For `if constexpr` on what `withList()` or `forEachList()` passed as `list`:
 /// `HasEmptyRows<decltype(list)>`.
 template <typename List>
