@@ -211,12 +211,11 @@ std::vector<int> limitOffsets(std::span<double> offsets)
 std::vector<int> dropEmptyGroupLists(DataSet& data)
 {
     std::vector<int> rows;
-    data.GCall_List.editAll([&](int row, GCallData& list) {
-        if (!data.GCall_List.used(row))
-            return;
+    data.GCall_List.forEachUsed([&](int row, const GCallData&) { rows.push_back(row); });
+    std::erase_if(rows, [&](int row) {
+        GCallData& list = data.GCall_List.edit(row);
         CheckGCallMembers(list);
-        if (list.Valid == 0)
-            rows.push_back(row);
+        return list.Valid != 0;
     });
     return rows;
 }

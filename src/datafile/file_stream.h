@@ -35,7 +35,7 @@ struct WrittenStream {
     std::vector<int> emptyGroupListRows; // left out, having no member
     std::optional<UnfitValue> unfit; // then nothing was written
     std::optional<UnfitValue> damage; // StreamWriter::damage()
-    std::vector<ChangedValue> changes; // one-byte fields stored modulo 256
+    std::vector<ChangedValue> changes; // one-byte fields stored as 0 or modulo 256
 };
 
 struct ReadStream {

@@ -98,7 +98,8 @@ struct ChangedValue {
         CutCharacter, // a text that ended in the first byte of a character, which was left out
         UnknownCharacters, // bytes that the code page does not give back, now "?"
         NearestNumber, // a number that its field holds only approximately
-        ByteRemainder, // a number above 255 in a one-byte field, which a save stores modulo 256
+        ByteRemainder, // a number outside 0 to 255 in a one-byte field: a save stores 0 or its remainder of
+                       // 256
     };
     Kind kind;
     StreamPlace place;

@@ -26,7 +26,7 @@ public:
     /// How many texts outside the contacts lost characters to the code page or to their field's bytes.
     int alteredTexts() const { return m_alteredTexts; }
 
-    /// The one-byte fields that were stored modulo 256.
+    /// The one-byte fields that were stored as 0 or modulo 256.
     const std::vector<ChangedValue>& changes() const { return m_changes; }
 
     /// A one-byte field never fails: a negative value is stored as 0, a large one modulo 256. In an entry of
