@@ -193,9 +193,9 @@ private:
         // The records of these files are wider than the fields of the stream that a save writes. A radio ID
         // or an FM frequency beyond its field may be what a radio holds: it is taken in, and a save names it.
         // Any other value that a save could not store is refused here, once, rather than at every later save.
-        const WrittenStream stream = Set_FileData_Ver(file->data);
-        if (stream.damage) {
-            m_messenger.tellFailure(GetLangText(Message::FileError), describe(*stream.damage));
+        const WrittenStream stream = file->unfit ? WrittenStream{} : Set_FileData_Ver(file->data);
+        if (const std::optional<UnfitValue>& unfit = file->unfit ? file->unfit : stream.damage) {
+            m_messenger.tellFailure(GetLangText(Message::FileError), describe(*unfit));
             return std::nullopt;
         }
         std::vector<ChangedValue> changes = file->changes;

@@ -9,8 +9,20 @@ namespace {
 
 class OlderFiles : public DataFileTest {
 protected:
+    /// What an open says when it refuses a file for that value: "Zones, row 2, Channels: 300 does not fit
+    /// this field" below the file error.
+    QString refusal(TextId list, int row, TextId field, const QString& value) const
+    {
+        const QString place =
+            GetLangText(T(109010, "%1, row %2")).arg(GetLangText(list)).arg(row) + ", " + GetLangText(field);
+        return fileError + '\n' + GetLangText(T(109011, "%1: %2 does not fit this field")).arg(place, value);
+    }
+
     CountedFile file;
 };
+
+constexpr TextId Zones = T(12002, "Zones"), ZoneChannels = T(10204, "Channels");
+constexpr TextId GroupLists = T(12015, "Receive Group Lists"), GroupListMembers = T(11502, "Members");
 
 class ProgressLog : public Progress {
 public:
@@ -136,13 +148,21 @@ TEST_F(OlderFiles, ACompleteFileHoldsEveryRow)
         return last.rightJustified(rows * last.size(), '\0');
     };
     file.head.OptionData.File_Optimization = 0;
-    QByteArray bytes = pack(file.head) + table(4002, channel(4002));
-    bytes.append(250 * (37 + 612 + 298) + 128 * 52 + 10000 * 109, '\0');
-    bytes += table(500000, pack(ContactData{.ID = 500000, .Valid = 1, .Code = 5, .MyFriend = 1}));
-    bytes.append(3 * 256 * 44 + 4 * 100 * 306 + 101 * 30 + 50000 * (46 + 4), '\0');
-    bytes += table(250, oldGroupList(250, 14));
-    bytes.append(32 * 8 + 250 * 8, '\0');
-    bytes += table(16, pack(Tone2DecodeData{.ID = 15, .Valid = 1}));
+    const ContactData lastContact{.ID = 500000, .Valid = 1, .Code = 5, .MyFriend = 1};
+    const auto complete = [&](const QByteArray& lastZone, const QByteArray& lastDatabaseContact,
+                              const QByteArray& lastGroupList) {
+        QByteArray bytes = pack(file.head) + table(4002, channel(4002));
+        bytes.append(250 * 37, '\0');
+        bytes += table(250, lastZone);
+        bytes.append(250 * 298 + 128 * 52 + 10000 * 109, '\0');
+        bytes += table(500000, lastDatabaseContact);
+        bytes.append(3 * 256 * 44 + 4 * 100 * 306 + 101 * 30 + 50000 * (46 + 4), '\0');
+        bytes += table(250, lastGroupList);
+        bytes.append(32 * 8 + 250 * 8, '\0');
+        return bytes + table(16, pack(Tone2DecodeData{.ID = 15, .Valid = 1}));
+    };
+    const QByteArray zone = pack(ZoneData{});
+    const QByteArray bytes = complete(zone, pack(lastContact), oldGroupList(250, 14));
     ASSERT_TRUE(open(bytes));
 
     EXPECT_EQ(data.ChannelDadas.firstUsed(), VfoBRow);
@@ -153,6 +173,12 @@ TEST_F(OlderFiles, ACompleteFileHoldsEveryRow)
     EXPECT_EQ(data.DTMF_Decodes.firstUsed(), 0);
     EXPECT_EQ(data.Head.OptionData.ContactOutSetEn, 1);
     expectRefused(bytes.chopped(1), fileError);
+
+    // Member counts are looked at as in the counted layout.
+    expectRefused(complete(pack(ZoneData{.CHs = 251}), pack(lastContact), oldGroupList(250, 14)),
+                  refusal(Zones, 250, ZoneChannels, "251"));
+    expectRefused(complete(zone, pack(lastContact), oldGroupList(250, 15)),
+                  refusal(GroupLists, 250, GroupListMembers, "15"));
 }
 
 TEST_F(OlderFiles, AWordThatASaveKeepsInOneByteIsRefusedWhereLaterFieldsDependOnItAndNamedElsewhere)
@@ -260,6 +286,42 @@ TEST_F(OlderFiles, TextsThatAnotherCodePageOrACutWroteOpenAsNearAsTheyCanAndAreN
     EXPECT_EQ(data.ChannelDadas[0].Name.text(), zurich);
 }
 
+TEST_F(OlderFiles, AMemberCountOutsideItsSlotsIsRefusedWithItsListRowAndColumn)
+{
+    const struct {
+        CountedFile::Table table;
+        QByteArray record;
+        bool fullGroupLists;
+        QString cause;
+    } cases[] = {
+        {CountedFile::Zones, pack(ZoneData{.ID = 2, .Valid = 1, .CHs = 300}), false,
+         refusal(Zones, 2, ZoneChannels, "300")},
+        {CountedFile::Zones, pack(ZoneData{.ID = 1, .Valid = 1, .CHs = -1}), false,
+         refusal(Zones, 1, ZoneChannels, "-1")},
+        {CountedFile::Scans, pack(ScanData{.ID = 3, .Valid = 1, .CHs = 51}), false,
+         refusal(T(12003, "Scan Lists"), 3, T(10302, "Channels"), "51")},
+        {CountedFile::GroupLists, pack(GCallData{.ID = 1, .Valid = 1, .G_Count = 65}), true,
+         refusal(GroupLists, 1, GroupListMembers, "65")},
+        // The older record has 14 slots, and a list that is not in use is refused as well.
+        {CountedFile::GroupLists, oldGroupList(4, 15), false, refusal(GroupLists, 4, GroupListMembers, "15")},
+        {CountedFile::GroupLists, oldGroupList(4, 15).replace(2, 2, hex("0000")), false,
+         refusal(GroupLists, 4, GroupListMembers, "15")},
+    };
+    for (const auto& [table, record, fullGroupLists, cause] : cases) {
+        CountedFile damaged;
+        damaged.head.OptionData.GroupCallS_Ext = fullGroupLists;
+        damaged.put(table, 1, record);
+        expectRefused(damaged.bytes(), cause);
+    }
+
+    // Full lists open, and what their save wrote opens again.
+    file.put(CountedFile::Zones, 1, pack(ZoneData{.ID = 1, .Valid = 1, .CHs = 250}));
+    file.put(CountedFile::Scans, 1, pack(ScanData{.ID = 1, .Valid = 1, .CHs = 50}));
+    ASSERT_TRUE(open(file.bytes())) << messenger.told.join('\n').toStdString();
+    ASSERT_TRUE(open(saved()));
+    EXPECT_EQ(takeTold(), QStringList());
+}
+
 TEST_F(OlderFiles, NumbersOutOfRangeFailTheLoadAndEndItsProgress)
 {
     using File = CountedFile;
@@ -270,7 +332,6 @@ TEST_F(OlderFiles, NumbersOutOfRangeFailTheLoadAndEndItsProgress)
         [](File& f) { f.put(File::Channels, 2, channel(5) + channel(5)); },
         [](File& f) { f.put(File::Zones, 251, QByteArray(251 * 612, '\0')); },
         [](File& f) { f.put(File::Database, 500000, {}); },
-        [](File& f) { f.put(File::GroupLists, 1, oldGroupList(1, 15)); },
         [](File& f) { f.put(File::Recordings, 1, pack(RecordData{}) + hex("0100 0100 ffffff7f 00000000")); },
         [](File& f) { f.head.OptionData.Contact_Compression = 1, f.put(File::Contacts, 0, hex("00000000")); },
         [](File& f) { f.friends = {500000}; },
