@@ -134,7 +134,19 @@ private:
     {
         checkCount(table, row, list.G_Count, groupListSlots(), GroupListMembers);
     }
+    /// A used contact is taken as a data file's packed block gives it.
+    void check(const void* table, int row, const ContactData& contact)
+    {
+        if (isUsed(contact))
+            checkContact(table, row, textEndingInBlank(contact));
+    }
     void check(const void*, int, const auto&) {}
+
+    void checkContact(const void* table, int row, const std::optional<ContactMisfit>& misfit)
+    {
+        if (misfit)
+            refuse(table, row, misfit->field, misfit->value);
+    }
 
     void readAudio(int row)
     {
@@ -309,11 +321,14 @@ private:
         require(length > 0 && length <= MaxContactBlockSize);
         ContactUnpacker block(m_in.take(length));
         bool isShort = false;
-        expandTable(table, [&] {
-            ContactData contact;
-            isShort = isShort || !block.next(contact);
-            return isShort ? std::nullopt : std::optional(contact);
-        });
+        expandTable(
+            table,
+            [&] {
+                ContactData contact;
+                isShort = isShort || !block.next(contact);
+                return isShort ? std::nullopt : std::optional(contact);
+            },
+            [&](int row) { checkContact(&table, row, block.misfit()); });
         m_result.shortContactBlocks += isShort;
     }
 

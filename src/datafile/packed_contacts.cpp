@@ -13,14 +13,22 @@ constexpr int CharacterBits = 7;
 constexpr char16_t LastCharacter = 126;
 constexpr int MaxPackedSize = 88;
 
+/// Calls `visit` with each text and its caption, in the order in which they are packed.
 void forEachText(auto& contact, auto visit)
 {
-    visit(contact.Name);
-    visit(contact.City);
-    visit(contact.CallSign);
-    visit(contact.Prov);
-    visit(contact.Country);
-    visit(contact.Remarks);
+    visit(contact.Name, T(10503, "Name"));
+    visit(contact.City, T(10504, "City"));
+    visit(contact.CallSign, T(10502, "Call Sign"));
+    visit(contact.Prov, T(10505, "State"));
+    visit(contact.Country, T(10506, "Country"));
+    visit(contact.Remarks, T(10507, "Remarks"));
+}
+
+/// A blank at the end of a text lasts in its field only while a NUL stands behind it, and any text taken from
+/// the field without that NUL loses it; so a reader of packed blocks takes no such text.
+bool endsInBlank(QStringView text)
+{
+    return !text.isEmpty() && text.back() == u' ';
 }
 
 constexpr std::uint32_t lowBits(std::uint64_t value, int count)
@@ -103,12 +111,21 @@ std::optional<QString> unpackText(BitReader& bits, FixedText<N>& field)
     field = QStringView(characters.data(), N);
     if (!fits)
         return stored;
-    if (size > 0 && characters[size - 1] == u' ')
-        return QString(reinterpret_cast<const QChar*>(characters.data()), size);
-    return std::nullopt;
+    const QStringView text(characters.data(), size);
+    return endsInBlank(text) ? std::optional(text.toString()) : std::nullopt;
 }
 
 } // namespace
+
+std::optional<ContactMisfit> textEndingInBlank(const ContactData& contact)
+{
+    std::optional<ContactMisfit> misfit;
+    forEachText(contact, [&](const auto& field, TextId name) {
+        if (!misfit && endsInBlank(field.view()))
+            misfit = ContactMisfit{name, field.text()};
+    });
+    return misfit;
+}
 
 void packContact(const ContactData& contact, int number, QByteArray& block, ContactLosses& losses)
 {
@@ -118,7 +135,7 @@ void packContact(const ContactData& contact, int number, QByteArray& block, Cont
     bits.put(contact.Call_Type, CallTypeBits);
     bits.put(contact.Ring, RingBits);
     bool lostCharacters = false;
-    forEachText(contact, [&](const auto& field) {
+    forEachText(contact, [&](const auto& field, TextId) {
         for (const QChar character : field.view()) {
             const bool fits = character.unicode() <= LastCharacter;
             lostCharacters |= !fits;
@@ -152,15 +169,13 @@ bool ContactUnpacker::next(ContactData& contact)
     contact.Call_Type = static_cast<std::int16_t>(bits.get(CallTypeBits));
     contact.Ring = static_cast<std::int16_t>(bits.get(RingBits));
     m_misfit.reset();
-    int text = 0;
-    forEachText(contact, [&](auto& field) {
+    forEachText(contact, [&](auto& field, TextId name) {
         std::optional<QString> stored = unpackText(bits, field);
         if (stored && !m_misfit)
-            m_misfit = Misfit{text, *stored};
-        ++text;
+            m_misfit = ContactMisfit{name, *stored};
     });
     if (!m_misfit && !bits.paddingIsClear())
-        m_misfit = Misfit{};
+        m_misfit = ContactMisfit{};
     if (bits.bytesUsed() > m_rest.size())
         return false;
     m_last = m_rest.first(bits.bytesUsed());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/list_records.h"
+#include "platform/language.h"
 
 #include <QByteArray>
 
@@ -20,6 +21,17 @@ struct ContactLosses {
 /// Appends a contact under the 1-based number of its row.
 void packContact(const ContactData& contact, int number, QByteArray& block, ContactLosses& losses);
 
+/// Where a contact would not come back from its packed form as it stands, so that a reader of packed blocks
+/// refuses it.
+struct ContactMisfit {
+    std::optional<TextId> field; // the caption of the text; nothing for the bits that pad the contact
+    QString value; // that text as it is stored
+};
+
+/// The first text of the contact that ends in a blank, which a packed block cannot give back. Characters
+/// above the range are the packer's to store as "?" and count.
+std::optional<ContactMisfit> textEndingInBlank(const ContactData& contact);
+
 class ContactUnpacker {
 public:
     /// `block` must outlive the unpacker.
@@ -30,11 +42,7 @@ public:
 
     /// Where the contact that `next` unpacked last would not pack into the same bytes again; nothing when it
     /// would.
-    struct Misfit {
-        int text = -1; // 0 to 5: name, city, call sign, state, country, remarks; -1: the bits that pad it
-        QString value; // that text as it is stored
-    };
-    const std::optional<Misfit>& misfit() const { return m_misfit; }
+    const std::optional<ContactMisfit>& misfit() const { return m_misfit; }
 
     /// Whether the block held nothing but its contacts and a filler byte, 00h after any contact.
     bool endsCleanly() const;
@@ -43,7 +51,7 @@ private:
     QByteArrayView m_rest;
     QByteArrayView m_last;
     bool m_hasFiller = false;
-    std::optional<Misfit> m_misfit;
+    std::optional<ContactMisfit> m_misfit;
     char m_filler = 0;
 };
 

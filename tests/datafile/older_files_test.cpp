@@ -23,6 +23,8 @@ protected:
 
 constexpr TextId Zones = T(12002, "Zones"), ZoneChannels = T(10204, "Channels");
 constexpr TextId GroupLists = T(12015, "Receive Group Lists"), GroupListMembers = T(11502, "Members");
+constexpr TextId ContactList = T(12005, "Contacts / Talk Groups"), Database = T(12017, "Contact Database");
+constexpr TextId Name = T(10503, "Name");
 
 class ProgressLog : public Progress {
 public:
@@ -47,12 +49,14 @@ QByteArray oldGroupList(int number, int memberCount)
            littleEndian(memberCount, 2) + littleEndian(8, 4).repeated(14);
 }
 
-QByteArray packedBlock(std::initializer_list<int> numbers)
+/// The record packed with `stored` as the bytes of one of its texts, padded with 00h.
+QByteArray withText(auto record, auto member, const QByteArray& stored)
 {
-    QByteArray block;
-    for (const int number : numbers)
-        block += hex("630000") + littleEndian(number, 3) + QByteArray(6, '\0');
-    return littleEndian(block.size() + 1, 4) + block + '\0';
+    auto& field = record.*member;
+    const QByteArray marker = QByteArray("Placeholder").left(field.capacity);
+    field = QString(marker);
+    QByteArray bytes = pack(record);
+    return bytes.replace(bytes.indexOf(marker), field.capacity, stored.leftJustified(field.capacity, '\0'));
 }
 
 TEST_F(OlderFiles, CountedRecordsGoToTheirNumberedRows)
@@ -64,7 +68,7 @@ TEST_F(OlderFiles, CountedRecordsGoToTheirNumberedRows)
     file.head.OptionData.RX_Contact_Compression = 1;
     file.put(CountedFile::Channels, 4, channel(6) + channel(1) + channel(0) + channel(4002));
     file.put(CountedFile::Contacts, 1, pack(ContactData{.ID = 10000, .Valid = 1}));
-    file.put(CountedFile::Database, 2, packedBlock({2, 500000}));
+    file.put(CountedFile::Database, 2, packedBlock({packedContact(2), packedContact(500000)}));
     file.put(CountedFile::Recordings, 1,
              pack(RecordData{.ID = 9, .Valid = 1}) + hex("0100 0100 03000000 00000000") + "wav");
     file.put(CountedFile::GroupLists, 1, oldGroupList(250, 3));
@@ -135,7 +139,7 @@ TEST_F(OlderFiles, OneFileSizeMeansTheLargerHead)
 TEST_F(OlderFiles, AShortContactBlockKeepsItsWholeContacts)
 {
     file.head.OptionData.Contact_Compression = 1;
-    file.put(CountedFile::Contacts, 5, packedBlock({1, 2, 7}));
+    file.put(CountedFile::Contacts, 5, packedBlock({packedContact(1), packedContact(2), packedContact(7)}));
     ASSERT_TRUE(open(file.bytes()));
     EXPECT_EQ(takeTold(), QStringList{"Open file RX_Contact Error!"});
     EXPECT_EQ(data.Contacts.usedCount(), 3);
@@ -174,9 +178,11 @@ TEST_F(OlderFiles, ACompleteFileHoldsEveryRow)
     EXPECT_EQ(data.Head.OptionData.ContactOutSetEn, 1);
     expectRefused(bytes.chopped(1), fileError);
 
-    // Member counts are looked at as in the counted layout.
+    // Member counts and contact texts are looked at as in the counted layout.
     expectRefused(complete(pack(ZoneData{.CHs = 251}), pack(lastContact), oldGroupList(250, 14)),
                   refusal(Zones, 250, ZoneChannels, "251"));
+    expectRefused(complete(zone, withText(lastContact, &ContactData::Name, "Op 1 "), oldGroupList(250, 14)),
+                  refusal(Database, 500000, Name, "Op 1 "));
     expectRefused(complete(zone, pack(lastContact), oldGroupList(250, 15)),
                   refusal(GroupLists, 250, GroupListMembers, "15"));
 }
@@ -320,6 +326,55 @@ TEST_F(OlderFiles, AMemberCountOutsideItsSlotsIsRefusedWithItsListRowAndColumn)
     ASSERT_TRUE(open(file.bytes())) << messenger.told.join('\n').toStdString();
     ASSERT_TRUE(open(saved()));
     EXPECT_EQ(takeTold(), QStringList());
+}
+
+TEST_F(OlderFiles, AUsedContactWhoseTextEndsInABlankIsRefusedAsADataFileRefusesIt)
+{
+    const ContactData contact{.ID = 1, .Valid = 1, .Code = 5};
+    // Four letters and six ends are 70 bits: the last byte's two high bits pad the contact.
+    QByteArray paddedWithOne = packedContact(1, "Op 1");
+    paddedWithOne.back() = static_cast<char>(paddedWithOne.back() | 0x80);
+    const struct {
+        CountedFile::Table table;
+        bool isPacked;
+        QByteArray records;
+        QString cause;
+    } cases[] = {
+        {CountedFile::Contacts, false, withText(contact, &ContactData::Name, "Tg 0 "),
+         refusal(ContactList, 1, Name, "Tg 0 ")},
+        {CountedFile::Database, false, withText(contact, &ContactData::Remarks, " \0x"),
+         refusal(Database, 1, T(10507, "Remarks"), " ")},
+        {CountedFile::Database, true, packedBlock({packedContact(2, "Op 1 ")}),
+         refusal(Database, 2, Name, "Op 1 ")},
+        // In a block the rest of what would not pack again is refused too: a text too long for its field,
+        // and bits set in the padding of a contact.
+        {CountedFile::Contacts, true, packedBlock({packedContact(1, "Seventeen letters")}),
+         refusal(ContactList, 1, Name, "Seventeen letters")},
+        {CountedFile::Contacts, true, packedBlock({paddedWithOne}),
+         fileError + '\n' +
+             GetLangText(T(111100, "%1: this entry is damaged"))
+                 .arg(GetLangText(T(109010, "%1, row %2")).arg(GetLangText(ContactList)).arg(1))},
+    };
+    for (const auto& [table, isPacked, records, cause] : cases) {
+        CountedFile damaged;
+        (table == CountedFile::Contacts ? damaged.head.OptionData.Contact_Compression
+                                        : damaged.head.OptionData.RX_Contact_Compression) = isPacked;
+        damaged.put(table, 1, records);
+        expectRefused(damaged.bytes(), cause);
+    }
+
+    // Blanks behind the 00h, as a fixed record pads a text, and blanks that fill the field are padding; a
+    // contact that is not in use is not looked at.
+    file.put(CountedFile::Contacts, 3,
+             withText(contact, &ContactData::Name, "Tg 0\0           ") +
+                 withText(ContactData{.ID = 2, .Valid = 1}, &ContactData::Name, "Tg 0            ") +
+                 withText(ContactData{.ID = 3}, &ContactData::Name, "Tg 0 "));
+    ASSERT_TRUE(open(file.bytes())) << messenger.told.join('\n').toStdString();
+    EXPECT_EQ(data.Contacts[0].Name.text(), "Tg 0");
+    EXPECT_EQ(data.Contacts[1].Name.text(), "Tg 0");
+    ASSERT_TRUE(open(saved()));
+    EXPECT_EQ(takeTold(), QStringList());
+    EXPECT_EQ(data.Contacts.usedCount(), 2);
 }
 
 TEST_F(OlderFiles, NumbersOutOfRangeFailTheLoadAndEndItsProgress)
