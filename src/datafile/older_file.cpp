@@ -134,19 +134,47 @@ private:
     {
         checkCount(table, row, list.G_Count, groupListSlots(), GroupListMembers);
     }
-    /// A used contact is taken as a data file's packed block gives it.
-    void check(const void* table, int row, const ContactData& contact)
+    /// A used contact is taken as a data file's packed block can give it back, and what that changes is
+    /// named.
+    void check(const void* table, int row, ContactData& contact)
     {
         if (isUsed(contact))
-            checkContact(table, row, textEndingInBlank(contact));
+            noteContactTexts(table, row, leaveOutEndBlanks(contact));
     }
     void check(const void*, int, const auto&) {}
 
-    void checkContact(const void* table, int row, const std::optional<ContactMisfit>& misfit)
+    void noteContactTexts(const void* table, int row, const std::vector<ContactMisfit>& texts)
     {
-        if (misfit)
-            refuse(table, row, misfit->field, misfit->value);
+        for (const ContactMisfit& text : texts) {
+            if (text.kept != text.value)
+                m_result.changes.push_back({ChangedValue::ContactText,
+                                            {.list = listOf(table), .row = row, .field = text.field},
+                                            quoted(text.kept),
+                                            quoted(text.value)});
+        }
     }
+
+    /// A contact of a packed block: bits set in its padding are damage, and a text that the block of a data
+    /// file could not hold as it stands is kept as near as it can and named.
+    void takePackedContact(const void* table, int row, ContactData& contact,
+                           const std::vector<ContactMisfit>& misfits)
+    {
+        if (std::ranges::any_of(misfits, [](const ContactMisfit& misfit) { return !misfit.field; })) {
+            refuse(table, row, std::nullopt, QString());
+            return;
+        }
+        std::vector<ContactMisfit> texts = leaveOutEndBlanks(contact);
+        for (const ContactMisfit& misfit : misfits) {
+            const auto same = std::ranges::find(texts, misfit.field, &ContactMisfit::field);
+            if (same == texts.end())
+                texts.push_back(misfit);
+            else
+                same->value = misfit.value;
+        }
+        noteContactTexts(table, row, texts);
+    }
+
+    static QString quoted(const QString& text) { return '"' + text + '"'; }
 
     void readAudio(int row)
     {
@@ -302,7 +330,7 @@ private:
     template <typename Record, int Rows>
     std::vector<int> expandTable(Table<Record, Rows>& table, auto nextRecord)
     {
-        return expandTable(table, nextRecord, [&](int row) { check(&table, row, table[row]); });
+        return expandTable(table, nextRecord, [&](int row) { check(&table, row, table.edit(row)); });
     }
 
     template <typename Record, int Rows>
@@ -328,7 +356,7 @@ private:
                 isShort = isShort || !block.next(contact);
                 return isShort ? std::nullopt : std::optional(contact);
             },
-            [&](int row) { checkContact(&table, row, block.misfit()); });
+            [&](int row) { takePackedContact(&table, row, table.edit(row), block.misfits()); });
         m_result.shortContactBlocks += isShort;
     }
 

@@ -117,14 +117,20 @@ std::optional<QString> unpackText(BitReader& bits, FixedText<N>& field)
 
 } // namespace
 
-std::optional<ContactMisfit> textEndingInBlank(const ContactData& contact)
+std::vector<ContactMisfit> leaveOutEndBlanks(ContactData& contact)
 {
-    std::optional<ContactMisfit> misfit;
-    forEachText(contact, [&](const auto& field, TextId name) {
-        if (!misfit && endsInBlank(field.view()))
-            misfit = ContactMisfit{name, field.text()};
+    std::vector<ContactMisfit> changed;
+    forEachText(contact, [&](auto& field, TextId name) {
+        QStringView text = field.view();
+        if (!endsInBlank(text))
+            return;
+        const QString stored = text.toString();
+        while (endsInBlank(text))
+            text.chop(1);
+        field = text;
+        changed.push_back({name, stored, field.text()});
     });
-    return misfit;
+    return changed;
 }
 
 void packContact(const ContactData& contact, int number, QByteArray& block, ContactLosses& losses)
@@ -168,14 +174,13 @@ bool ContactUnpacker::next(ContactData& contact)
     contact.ID = bits.get(NumberBits);
     contact.Call_Type = static_cast<std::int16_t>(bits.get(CallTypeBits));
     contact.Ring = static_cast<std::int16_t>(bits.get(RingBits));
-    m_misfit.reset();
+    m_misfits.clear();
     forEachText(contact, [&](auto& field, TextId name) {
-        std::optional<QString> stored = unpackText(bits, field);
-        if (stored && !m_misfit)
-            m_misfit = ContactMisfit{name, *stored};
+        if (std::optional<QString> stored = unpackText(bits, field))
+            m_misfits.push_back({name, std::move(*stored), field.text()});
     });
-    if (!m_misfit && !bits.paddingIsClear())
-        m_misfit = ContactMisfit{};
+    if (!bits.paddingIsClear())
+        m_misfits.push_back({});
     if (bits.bytesUsed() > m_rest.size())
         return false;
     m_last = m_rest.first(bits.bytesUsed());

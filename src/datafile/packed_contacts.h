@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <optional>
+#include <vector>
 
 // A packed contact is a head of six bytes, then its six texts as 7-bit codes. A block is any number of them
 // and one filler byte.
@@ -21,16 +22,17 @@ struct ContactLosses {
 /// Appends a contact under the 1-based number of its row.
 void packContact(const ContactData& contact, int number, QByteArray& block, ContactLosses& losses);
 
-/// Where a contact would not come back from its packed form as it stands, so that a reader of packed blocks
-/// refuses it.
+/// Where a contact would not come back from its packed form as it stands, so that a reader of the blocks of a
+/// data file refuses it.
 struct ContactMisfit {
     std::optional<TextId> field; // the caption of the text; nothing for the bits that pad the contact
     QString value; // that text as it is stored
+    QString kept; // that text as the contact holds it
 };
 
-/// The first text of the contact that ends in a blank, which a packed block cannot give back. Characters
-/// above the range are the packer's to store as "?" and count.
-std::optional<ContactMisfit> textEndingInBlank(const ContactData& contact);
+/// Leaves out the blanks at the end of the contact's texts, which a packed block does not give back, and
+/// returns each text that lost them. Characters above the range are the packer's to store as "?" and count.
+std::vector<ContactMisfit> leaveOutEndBlanks(ContactData& contact);
 
 class ContactUnpacker {
 public:
@@ -40,9 +42,9 @@ public:
     /// Unpacks the next contact, as a used one; false when no whole one lies before the filler.
     bool next(ContactData& contact);
 
-    /// Where the contact that `next` unpacked last would not pack into the same bytes again; nothing when it
-    /// would.
-    const std::optional<ContactMisfit>& misfit() const { return m_misfit; }
+    /// Where the contact that `next` unpacked last would not pack into the same bytes again, in packed order;
+    /// nothing when it would.
+    const std::vector<ContactMisfit>& misfits() const { return m_misfits; }
 
     /// Whether the block held nothing but its contacts and a filler byte, 00h after any contact.
     bool endsCleanly() const;
@@ -51,7 +53,7 @@ private:
     QByteArrayView m_rest;
     QByteArrayView m_last;
     bool m_hasFiller = false;
-    std::optional<ContactMisfit> m_misfit;
+    std::vector<ContactMisfit> m_misfits;
     char m_filler = 0;
 };
 

@@ -178,11 +178,9 @@ TEST_F(OlderFiles, ACompleteFileHoldsEveryRow)
     EXPECT_EQ(data.Head.OptionData.ContactOutSetEn, 1);
     expectRefused(bytes.chopped(1), fileError);
 
-    // Member counts and contact texts are looked at as in the counted layout.
+    // Member counts are looked at as in the counted layout.
     expectRefused(complete(pack(ZoneData{.CHs = 251}), pack(lastContact), oldGroupList(250, 14)),
                   refusal(Zones, 250, ZoneChannels, "251"));
-    expectRefused(complete(zone, withText(lastContact, &ContactData::Name, "Op 1 "), oldGroupList(250, 14)),
-                  refusal(Database, 500000, Name, "Op 1 "));
     expectRefused(complete(zone, pack(lastContact), oldGroupList(250, 15)),
                   refusal(GroupLists, 250, GroupListMembers, "15"));
 }
@@ -328,48 +326,80 @@ TEST_F(OlderFiles, AMemberCountOutsideItsSlotsIsRefusedWithItsListRowAndColumn)
     EXPECT_EQ(takeTold(), QStringList());
 }
 
-TEST_F(OlderFiles, AUsedContactWhoseTextEndsInABlankIsRefusedAsADataFileRefusesIt)
+TEST_F(OlderFiles, AContactTextThatAPackedBlockCannotGiveBackOpensAsItCanAndIsNamed)
 {
     const ContactData contact{.ID = 1, .Valid = 1, .Code = 5};
-    // Four letters and six ends are 70 bits: the last byte's two high bits pad the contact.
-    QByteArray paddedWithOne = packedContact(1, "Op 1");
-    paddedWithOne.back() = static_cast<char>(paddedWithOne.back() | 0x80);
+    const QString row = GetLangText(T(109010, "%1, row %2"));
+    const QString becomes = GetLangText(T(111104, "%1: %2 becomes %3"));
+    const auto note = [&](TextId list, int number, TextId field, const QString& stored, const QString& kept) {
+        return becomes.arg(row.arg(GetLangText(list)).arg(number) + ", " + GetLangText(field),
+                           '"' + stored + '"', '"' + kept + '"');
+    };
     const struct {
         CountedFile::Table table;
         bool isPacked;
         QByteArray records;
-        QString cause;
+        QString note;
+        QString kept;
     } cases[] = {
         {CountedFile::Contacts, false, withText(contact, &ContactData::Name, "Tg 0 "),
-         refusal(ContactList, 1, Name, "Tg 0 ")},
-        {CountedFile::Database, false, withText(contact, &ContactData::Remarks, " \0x"),
-         refusal(Database, 1, T(10507, "Remarks"), " ")},
+         note(ContactList, 1, Name, "Tg 0 ", "Tg 0"), "Tg 0"},
+        {CountedFile::Database, false, withText(contact, &ContactData::Name, "Op 1  \0x"),
+         note(Database, 1, Name, "Op 1  ", "Op 1"), "Op 1"},
         {CountedFile::Database, true, packedBlock({packedContact(2, "Op 1 ")}),
-         refusal(Database, 2, Name, "Op 1 ")},
-        // In a block the rest of what would not pack again is refused too: a text too long for its field,
-        // and bits set in the padding of a contact.
+         note(Database, 2, Name, "Op 1 ", "Op 1"), "Op 1"},
+        // A block may hold a text longer than its field, which is cut to it.
         {CountedFile::Contacts, true, packedBlock({packedContact(1, "Seventeen letters")}),
-         refusal(ContactList, 1, Name, "Seventeen letters")},
-        {CountedFile::Contacts, true, packedBlock({paddedWithOne}),
-         fileError + '\n' +
-             GetLangText(T(111100, "%1: this entry is damaged"))
-                 .arg(GetLangText(T(109010, "%1, row %2")).arg(GetLangText(ContactList)).arg(1))},
+         note(ContactList, 1, Name, "Seventeen letters", "Seventeen letter"), "Seventeen letter"},
+        {CountedFile::Contacts, true, packedBlock({packedContact(1, "Sixteen letters  x")}),
+         note(ContactList, 1, Name, "Sixteen letters  x", "Sixteen letters"), "Sixteen letters"},
     };
-    for (const auto& [table, isPacked, records, cause] : cases) {
-        CountedFile damaged;
-        (table == CountedFile::Contacts ? damaged.head.OptionData.Contact_Compression
-                                        : damaged.head.OptionData.RX_Contact_Compression) = isPacked;
-        damaged.put(table, 1, records);
-        expectRefused(damaged.bytes(), cause);
+    for (const auto& [table, isPacked, records, expected, kept] : cases) {
+        CountedFile older;
+        (table == CountedFile::Contacts ? older.head.OptionData.Contact_Compression
+                                        : older.head.OptionData.RX_Contact_Compression) = isPacked;
+        older.put(table, 1, records);
+        const auto name = [&, table = table] {
+            const auto firstName = [](const auto& contacts) {
+                return contacts[contacts.firstUsed()].Name.text();
+            };
+            return table == CountedFile::Contacts ? firstName(data.Contacts) : firstName(data.RX_Contacts);
+        };
+        ASSERT_TRUE(open(older.bytes())) << messenger.told.join('\n').toStdString();
+        EXPECT_EQ(name(), kept);
+        EXPECT_EQ(
+            takeTold(),
+            QStringList{GetLangText(T(111130, "These contact texts are kept as the contact list of a…")) +
+                        '\n' + expected});
+        // What the save wrote opens again, without a word.
+        ASSERT_TRUE(open(saved()));
+        EXPECT_EQ(takeTold(), QStringList());
+        EXPECT_EQ(name(), kept);
     }
+}
+
+TEST_F(OlderFiles, AContactWhosePackedBitsArePaddedWithOnesIsDamaged)
+{
+    // Four letters and six ends are 70 bits: the last byte's two high bits pad the contact.
+    QByteArray paddedWithOne = packedContact(1, "Op 1");
+    paddedWithOne.back() = static_cast<char>(paddedWithOne.back() | 0x80);
+    file.head.OptionData.Contact_Compression = 1;
+    file.put(CountedFile::Contacts, 1, packedBlock({paddedWithOne}));
+    expectRefused(file.bytes(),
+                  fileError + '\n' +
+                      GetLangText(T(111100, "%1: this entry is damaged"))
+                          .arg(GetLangText(T(109010, "%1, row %2")).arg(GetLangText(ContactList)).arg(1)));
 
     // Blanks behind the 00h, as a fixed record pads a text, and blanks that fill the field are padding; a
     // contact that is not in use is not looked at.
-    file.put(CountedFile::Contacts, 3,
-             withText(contact, &ContactData::Name, "Tg 0\0           ") +
-                 withText(ContactData{.ID = 2, .Valid = 1}, &ContactData::Name, "Tg 0            ") +
-                 withText(ContactData{.ID = 3}, &ContactData::Name, "Tg 0 "));
-    ASSERT_TRUE(open(file.bytes())) << messenger.told.join('\n').toStdString();
+    CountedFile padded;
+    const ContactData contact{.ID = 1, .Valid = 1, .Code = 5};
+    padded.put(CountedFile::Contacts, 3,
+               withText(contact, &ContactData::Name, "Tg 0\0           ") +
+                   withText(ContactData{.ID = 2, .Valid = 1}, &ContactData::Name, "Tg 0            ") +
+                   withText(ContactData{.ID = 3}, &ContactData::Name, "Tg 0 "));
+    ASSERT_TRUE(open(padded.bytes())) << messenger.told.join('\n').toStdString();
+    EXPECT_EQ(takeTold(), QStringList());
     EXPECT_EQ(data.Contacts[0].Name.text(), "Tg 0");
     EXPECT_EQ(data.Contacts[1].Name.text(), "Tg 0");
     ASSERT_TRUE(open(saved()));
