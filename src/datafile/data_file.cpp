@@ -37,6 +37,8 @@ constexpr TextId NumberBecomes = T(111104, "%1: %2 becomes %3");
 constexpr TextId MoreChanges = T(111105, "… and %1 more.");
 constexpr TextId ByteRemainders =
     T(111107, "These numbers do not fit the one byte that a data file keeps for them…");
+constexpr TextId ContactTexts =
+    T(111130, "These contact texts are kept as the contact list of a data file can…");
 
 /// The changes that one paragraph lists by name.
 constexpr int NamedChanges = 10;
@@ -48,7 +50,8 @@ QStringList changeNotices(const std::vector<ChangedValue>& changes)
     for (const auto& [kind, heading] : {std::pair{ChangedValue::CutCharacter, CutTexts},
                                         {ChangedValue::UnknownCharacters, ForeignTexts},
                                         {ChangedValue::NearestNumber, NearestNumbers},
-                                        {ChangedValue::ByteRemainder, ByteRemainders}}) {
+                                        {ChangedValue::ByteRemainder, ByteRemainders},
+                                        {ChangedValue::ContactText, ContactTexts}}) {
         QStringList lines{kind == ChangedValue::UnknownCharacters
                               ? GetLangText(heading).arg(ansiCodePage().number())
                               : GetLangText(heading)};
@@ -193,9 +196,9 @@ private:
         // The records of these files are wider than the fields of the stream that a save writes. A radio ID
         // or an FM frequency beyond its field may be what a radio holds: it is taken in, and a save names it.
         // Any other value that a save could not store is refused here, once, rather than at every later save.
-        const WrittenStream stream = Set_FileData_Ver(file->data);
-        if (stream.damage) {
-            m_messenger.tellFailure(GetLangText(Message::FileError), describe(*stream.damage));
+        const WrittenStream stream = file->unfit ? WrittenStream{} : Set_FileData_Ver(file->data);
+        if (const std::optional<UnfitValue>& unfit = file->unfit ? file->unfit : stream.damage) {
+            m_messenger.tellFailure(GetLangText(Message::FileError), describe(*unfit));
             return std::nullopt;
         }
         std::vector<ChangedValue> changes = file->changes;

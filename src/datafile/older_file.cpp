@@ -19,6 +19,10 @@ constexpr qsizetype MaxContactBlockSize = 44500001;
 using TableCounts = std::array<std::int32_t, 100>;
 constexpr int CountedTables = 17;
 
+// The columns that show the member counts of the lists.
+constexpr TextId ZoneChannels = T(10204, "Channels"), ScanListChannels = T(10302, "Channels"),
+                 GroupListMembers = T(11502, "Members");
+
 struct OldGCallData {
     std::int16_t ID = 0;
     std::int16_t Valid = 0;
@@ -91,9 +95,86 @@ private:
     {
         OldGCallData old;
         m_in(old.ID, old.Valid, old.G_Name, old.G_Count, old.ContactID);
-        require(old.G_Count <= std::ssize(old.ContactID));
         return ConvertOldGCallData(old);
     }
+
+    /// The member slots of the group lists that the file holds.
+    qsizetype groupListSlots() const
+    {
+        const bool isFull = m_option.File_Optimization == 1 && m_option.GroupCallS_Ext == 1;
+        return isFull ? std::ssize(GCallData{}.ContactID) : std::ssize(OldGCallData{}.ContactID);
+    }
+
+    /// Ends the read at a value that the stream of a data file cannot hold as the file holds it, so that a
+    /// save could not store it as it stands.
+    void refuse(const void* table, int row, std::optional<TextId> caption, const QString& value)
+    {
+        if (ok())
+            m_result.unfit = UnfitValue{{.list = listOf(table), .row = row, .field = caption}, value};
+        m_ok = false;
+    }
+
+    /// A member count outside the slots of its list ends the read, as it ends that of a data file.
+    void checkCount(const void* table, int row, int count, qsizetype slotCount, TextId caption)
+    {
+        if (count < 0 || count > slotCount)
+            refuse(table, row, caption, QString::number(count));
+    }
+
+    // Each record that a table takes is checked here.
+    void check(const void* table, int row, const ZoneData& zone)
+    {
+        checkCount(table, row, zone.CHs, std::ssize(zone.CH_Index), ZoneChannels);
+    }
+    void check(const void* table, int row, const ScanData& list)
+    {
+        checkCount(table, row, list.CHs, std::ssize(list.CH_Index), ScanListChannels);
+    }
+    void check(const void* table, int row, const GCallData& list)
+    {
+        checkCount(table, row, list.G_Count, groupListSlots(), GroupListMembers);
+    }
+    /// A used contact is taken as a data file's packed block can give it back, and what that changes is
+    /// named.
+    void check(const void* table, int row, ContactData& contact)
+    {
+        if (isUsed(contact))
+            noteContactTexts(table, row, leaveOutEndBlanks(contact));
+    }
+    void check(const void*, int, const auto&) {}
+
+    void noteContactTexts(const void* table, int row, const std::vector<ContactMisfit>& texts)
+    {
+        for (const ContactMisfit& text : texts) {
+            if (text.kept != text.value)
+                m_result.changes.push_back({ChangedValue::ContactText,
+                                            {.list = listOf(table), .row = row, .field = text.field},
+                                            quoted(text.kept),
+                                            quoted(text.value)});
+        }
+    }
+
+    /// A contact of a packed block: bits set in its padding are damage, and a text that the block of a data
+    /// file could not hold as it stands is kept as near as it can and named.
+    void takePackedContact(const void* table, int row, ContactData& contact,
+                           const std::vector<ContactMisfit>& misfits)
+    {
+        if (std::ranges::any_of(misfits, [](const ContactMisfit& misfit) { return !misfit.field; })) {
+            refuse(table, row, std::nullopt, QString());
+            return;
+        }
+        std::vector<ContactMisfit> texts = leaveOutEndBlanks(contact);
+        for (const ContactMisfit& misfit : misfits) {
+            const auto same = std::ranges::find(texts, misfit.field, &ContactMisfit::field);
+            if (same == texts.end())
+                texts.push_back(misfit);
+            else
+                same->value = misfit.value;
+        }
+        noteContactTexts(table, row, texts);
+    }
+
+    static QString quoted(const QString& text) { return '"' + text + '"'; }
 
     void readAudio(int row)
     {
@@ -162,6 +243,7 @@ private:
         (tables.editAll([&](int row, auto& record) {
             m_in(record);
             noteTexts(m_in, listOf(&tables), row);
+            check(&tables, row, record);
         }),
          ...);
     }
@@ -179,8 +261,10 @@ private:
             PackedReader{bytes}(number, valid);
             if (valid > 0) {
                 PackedReader reader(bytes);
-                reader(table.edit(row));
+                Record& record = table.edit(row);
+                reader(record);
                 noteTexts(reader, listOf(&table), row);
+                check(&table, row, record);
             }
         }
     }
@@ -196,7 +280,10 @@ private:
         d.RecordAudioTable.clear();
         for (int row = 0; row < d.RecordAudioTable.size() && ok(); ++row)
             readAudio(row);
-        d.GCall_List.editAll([&](int, GCallData& list) { list = nextOldGroupList(); });
+        d.GCall_List.editAll([&](int row, GCallData& list) {
+            list = nextOldGroupList();
+            check(&d.GCall_List, row, list);
+        });
         readCodeTables();
         m_option.ContactOutSetEn = 1;
     }
@@ -209,10 +296,10 @@ private:
     }
 
     /// Reads the next counted table: `nextRecord()` gives its stored records, and nothing when they end
-    /// early. Each goes to the row that its number names, or without one to that of its position. Returns
-    /// those rows.
+    /// early. Each goes to the row that its number names, or without one to that of its position, and then
+    /// `checkRow(row)` looks at it. Returns those rows.
     template <typename Record, int Rows>
-    std::vector<int> expandTable(Table<Record, Rows>& table, auto nextRecord)
+    std::vector<int> expandTable(Table<Record, Rows>& table, auto nextRecord, auto checkRow)
     {
         const std::int32_t count = m_counts[m_nextTable++];
         std::vector<int> rows;
@@ -234,9 +321,16 @@ private:
             isTaken[row] = true;
             (table.edit(row) = *record).ID = row + 1;
             noteTexts(m_in, listOf(&table), row);
+            checkRow(row);
             rows.push_back(row);
         }
         return rows;
+    }
+
+    template <typename Record, int Rows>
+    std::vector<int> expandTable(Table<Record, Rows>& table, auto nextRecord)
+    {
+        return expandTable(table, nextRecord, [&](int row) { check(&table, row, table.edit(row)); });
     }
 
     template <typename Record, int Rows>
@@ -255,11 +349,14 @@ private:
         require(length > 0 && length <= MaxContactBlockSize);
         ContactUnpacker block(m_in.take(length));
         bool isShort = false;
-        expandTable(table, [&] {
-            ContactData contact;
-            isShort = isShort || !block.next(contact);
-            return isShort ? std::nullopt : std::optional(contact);
-        });
+        expandTable(
+            table,
+            [&] {
+                ContactData contact;
+                isShort = isShort || !block.next(contact);
+                return isShort ? std::nullopt : std::optional(contact);
+            },
+            [&](int row) { takePackedContact(&table, row, table.edit(row), block.misfits()); });
         m_result.shortContactBlocks += isShort;
     }
 
@@ -345,7 +442,7 @@ std::optional<OlderFile> LoadOldFile(QByteArrayView file, ChannelLayout channels
                                      Progress* progress)
 {
     OlderFile result{.data = std::move(data)};
-    if (!OlderFileReader(file, result, progress).read(channels))
+    if (!OlderFileReader(file, result, progress).read(channels) && !result.unfit)
         return std::nullopt;
     return result;
 }

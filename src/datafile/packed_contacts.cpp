@@ -13,14 +13,22 @@ constexpr int CharacterBits = 7;
 constexpr char16_t LastCharacter = 126;
 constexpr int MaxPackedSize = 88;
 
+/// Calls `visit` with each text and its caption, in the order in which they are packed.
 void forEachText(auto& contact, auto visit)
 {
-    visit(contact.Name);
-    visit(contact.City);
-    visit(contact.CallSign);
-    visit(contact.Prov);
-    visit(contact.Country);
-    visit(contact.Remarks);
+    visit(contact.Name, T(10503, "Name"));
+    visit(contact.City, T(10504, "City"));
+    visit(contact.CallSign, T(10502, "Call Sign"));
+    visit(contact.Prov, T(10505, "State"));
+    visit(contact.Country, T(10506, "Country"));
+    visit(contact.Remarks, T(10507, "Remarks"));
+}
+
+/// A blank at the end of a text lasts in its field only while a NUL stands behind it, and any text taken from
+/// the field without that NUL loses it; so a reader of packed blocks takes no such text.
+bool endsInBlank(QStringView text)
+{
+    return !text.isEmpty() && text.back() == u' ';
 }
 
 constexpr std::uint32_t lowBits(std::uint64_t value, int count)
@@ -103,12 +111,27 @@ std::optional<QString> unpackText(BitReader& bits, FixedText<N>& field)
     field = QStringView(characters.data(), N);
     if (!fits)
         return stored;
-    if (size > 0 && characters[size - 1] == u' ')
-        return QString(reinterpret_cast<const QChar*>(characters.data()), size);
-    return std::nullopt;
+    const QStringView text(characters.data(), size);
+    return endsInBlank(text) ? std::optional(text.toString()) : std::nullopt;
 }
 
 } // namespace
+
+std::vector<ContactMisfit> leaveOutEndBlanks(ContactData& contact)
+{
+    std::vector<ContactMisfit> changed;
+    forEachText(contact, [&](auto& field, TextId name) {
+        QStringView text = field.view();
+        if (!endsInBlank(text))
+            return;
+        const QString stored = text.toString();
+        while (endsInBlank(text))
+            text.chop(1);
+        field = text;
+        changed.push_back({name, stored, field.text()});
+    });
+    return changed;
+}
 
 void packContact(const ContactData& contact, int number, QByteArray& block, ContactLosses& losses)
 {
@@ -118,7 +141,7 @@ void packContact(const ContactData& contact, int number, QByteArray& block, Cont
     bits.put(contact.Call_Type, CallTypeBits);
     bits.put(contact.Ring, RingBits);
     bool lostCharacters = false;
-    forEachText(contact, [&](const auto& field) {
+    forEachText(contact, [&](const auto& field, TextId) {
         for (const QChar character : field.view()) {
             const bool fits = character.unicode() <= LastCharacter;
             lostCharacters |= !fits;
@@ -151,16 +174,13 @@ bool ContactUnpacker::next(ContactData& contact)
     contact.ID = bits.get(NumberBits);
     contact.Call_Type = static_cast<std::int16_t>(bits.get(CallTypeBits));
     contact.Ring = static_cast<std::int16_t>(bits.get(RingBits));
-    m_misfit.reset();
-    int text = 0;
-    forEachText(contact, [&](auto& field) {
-        std::optional<QString> stored = unpackText(bits, field);
-        if (stored && !m_misfit)
-            m_misfit = Misfit{text, *stored};
-        ++text;
+    m_misfits.clear();
+    forEachText(contact, [&](auto& field, TextId name) {
+        if (std::optional<QString> stored = unpackText(bits, field))
+            m_misfits.push_back({name, std::move(*stored), field.text()});
     });
-    if (!m_misfit && !bits.paddingIsClear())
-        m_misfit = Misfit{};
+    if (!bits.paddingIsClear())
+        m_misfits.push_back({});
     if (bits.bytesUsed() > m_rest.size())
         return false;
     m_last = m_rest.first(bits.bytesUsed());

@@ -100,6 +100,8 @@ struct ChangedValue {
         NearestNumber, // a number that its field holds only approximately
         ByteRemainder, // a number outside 0 to 255 in a one-byte field: a save stores 0 or its remainder of
                        // 256
+        ContactText, // a contact's text without its blanks at the end, or cut to its field, as a packed block
+                     // holds it
     };
     Kind kind;
     StreamPlace place;

@@ -80,14 +80,12 @@ void StreamReader::contactBlock(auto& table, qsizetype length)
         previous = contact.ID;
         // A contact is taken only as StreamWriter would pack it again: no character above its range, no
         // blanks at the end of a text, no text longer than its field, no bits set in its padding.
-        if (const auto& misfit = block.misfit()) {
-            static constexpr std::array TextNames{T(10503, "Name"),      T(10504, "City"),
-                                                  T(10502, "Call Sign"), T(10505, "State"),
-                                                  T(10506, "Country"),   T(10507, "Remarks")};
+        if (!block.misfits().empty()) {
+            const ContactMisfit& misfit = block.misfits().front();
             atRow(contact.ID - 1);
-            if (misfit->text >= 0)
-                named(TextNames[misfit->text]);
-            refuse(misfit->value);
+            if (misfit.field)
+                named(*misfit.field);
+            refuse(misfit.value);
             return;
         }
         table.edit(contact.ID - 1) = contact;

@@ -240,6 +240,84 @@ TEST_F(Damage, EveryFieldAtTheTopOfItsWidthOpensAndSavesAlikeOrIsRefused)
     EXPECT_GT(opened, 0);
 }
 
+TEST_F(Damage, EveryTextOfAnOlderFileOpensAndSavesAgainOrIsRefused)
+{
+    // A used entry in each list that has texts.
+    CountedFile file;
+    HeadData& head = file.head;
+    head.Tone5Data.InfoCode[0].ToneCount = 1;
+    head.Tone5Data.InfoStart.ToneCount = 1;
+    head.Tone5Data.InfoEnd.ToneCount = 1;
+    head.Tone5Data.Info[0].Valid = 1;
+    for (DTMFEncInfoData* code : {&head.DTMFData.EncInfo[0], &head.DTMFData.EncStart, &head.DTMFData.EncEnd,
+                                  &head.DTMFData.Kill, &head.DTMFData.Stun})
+        code->Length = 1;
+    head.Tone2Data.Inf[0].Valid = 1;
+    head.OneKeyData.S_Content[0].Valid = 1;
+    std::vector<TextPlace> texts;
+    for (const TextPlace& text : textPlaces(head)) {
+        if (text.offset >= 14) // behind the model and its version
+            texts.push_back(text);
+    }
+    std::array<std::vector<TextPlace>, CountedFile::TableCount> tableTexts;
+    const auto put = [&](CountedFile::Table table, const auto& record) {
+        file.put(table, 1, pack(record));
+        tableTexts[table] = textPlaces(record);
+    };
+    put(CountedFile::Channels, CHData{.ID = 1, .Valid = 1, .RX_Fre = 430});
+    put(CountedFile::Table(1), PCData{.ID = 1, .Valid = 1, .Code = 1});
+    put(CountedFile::Zones, ZoneData{.ID = 1, .Valid = 1});
+    put(CountedFile::Scans, ScanData{.ID = 1, .Valid = 1});
+    put(CountedFile::Table(4), CBData{.ID = 1, .Valid = 1, .Num = 3});
+    put(CountedFile::Contacts, ContactData{.ID = 1, .Valid = 1, .Code = 5});
+    put(CountedFile::Database, ContactData{.ID = 1, .Valid = 1, .Code = 6});
+    put(CountedFile::Table(13), PreSMSData{.ID = 1, .Valid = 1});
+    // An older group list: number, use, a name of 20 bytes, one member of 14.
+    file.put(CountedFile::GroupLists, 1,
+             hex("0100 0100") + QByteArray(20, ' ') + hex("0100") + QByteArray(14 * 4, '\0'));
+    tableTexts[CountedFile::GroupLists] = {{4, 20}};
+    qsizetype offset = pack(head).size() + sizeof file.counts;
+    for (int table = 0; table < CountedFile::TableCount; ++table) {
+        for (const TextPlace& text : tableTexts[table])
+            texts.push_back({offset + text.offset, text.width});
+        offset += file.tables[table].size();
+    }
+
+    // Behind the tables the privacy codes and auto-repeater offsets, then the complete tables with texts.
+    QByteArray bytes = file.bytes();
+    const auto putAt = [&](qsizetype at, const auto& record) {
+        bytes.replace(at, pack(record).size(), pack(record));
+        for (const TextPlace& text : textPlaces(record))
+            texts.push_back({at + text.offset, text.width});
+    };
+    offset += 32 * 8 + 250 * 8;
+    putAt(offset, Tone2DecodeData{.Valid = 1});
+    offset += 16 * 53 + 120;
+    texts.push_back({offset, 32});
+    offset += 32;
+    putAt(offset, Tone5DecodeData{.Valid = 1});
+    offset += 250 * 31;
+    putAt(offset, DTMFDecodeData{.Valid = 1});
+    offset += 250 * 23 + 4 + 4 * 8; // and no friend
+    for (const TextPlace& text : textPlaces(OptionExData{}))
+        texts.push_back({offset + text.offset, text.width});
+    offset += 170;
+    for (const TextPlace& text : textPlaces(M71APRSData{}))
+        texts.push_back({offset + text.offset, text.width});
+    ASSERT_EQ(offset + 145, bytes.size());
+    ASSERT_TRUE(open(bytes)) << messenger.told.join('\n').toStdString();
+
+    // A blank before the 00h that ends the text, and bytes that the code page does not give back.
+    int opened = 0;
+    for (const TextPlace& text : texts) {
+        for (const QByteArray& stored : {QByteArray("A "), QByteArray(text.width, '\x81')}) {
+            const QByteArray field = stored.left(text.width).leftJustified(text.width, '\0');
+            opened += expectKeptOrRefused(QByteArray(bytes).replace(text.offset, text.width, field));
+        }
+    }
+    EXPECT_GT(opened, 0);
+}
+
 TEST_F(Damage, CutAndFlippedFilesOpenOrChangeNothing)
 {
     CountedFile complete;

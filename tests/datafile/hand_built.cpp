@@ -1,7 +1,5 @@
 #include "datafile/hand_built.h"
 
-#include "model/packed_form.h"
-
 namespace radio::test {
 namespace {
 
@@ -109,6 +107,32 @@ QByteArray handBuiltStream(int v, const StreamParts& parts)
            zeros(2) + parts.contacts + parts.database + (v >= 1234 ? parts.friends : QByteArray()) +
            zeros(6) + laterSettings(v) + aprsAndRoaming(v) +
            since(v, {{1251, 255 * 66}, {1258, 32 * 12}, {1259, 255 * 11}});
+}
+
+QByteArray packedContact(int number, const QByteArray& name)
+{
+    // The texts are 7-bit codes, each ended by a code 0, one run of bits from the least significant on.
+    QByteArray bytes = hex("630000") + littleEndian(number, 3);
+    std::uint32_t bits = 0;
+    int bitCount = 0;
+    const auto put = [&](char code) {
+        bits |= (static_cast<std::uint8_t>(code) & 0x7FU) << bitCount;
+        for (bitCount += 7; bitCount >= 8; bitCount -= 8, bits >>= 8)
+            bytes += static_cast<char>(bits);
+    };
+    for (const char character : name)
+        put(character);
+    for (int text = 0; text < 6; ++text)
+        put(0);
+    return bitCount > 0 ? bytes + static_cast<char>(bits) : bytes;
+}
+
+QByteArray packedBlock(std::initializer_list<QByteArray> contacts)
+{
+    QByteArray block;
+    for (const QByteArray& contact : contacts)
+        block += contact;
+    return littleEndian(block.size() + 1, 4) + block + '\0';
 }
 
 CountedFile::CountedFile()

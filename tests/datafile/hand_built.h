@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/data_set.h"
+#include "model/packed_form.h"
 
 #include <QByteArray>
 
@@ -26,6 +27,43 @@ struct StreamParts {
 /// A stream of that version with channel row 5 and one entry in each decode list. Nearly every byte of a
 /// number is 1; the optional settings that a later version brought hold that version's low byte.
 QByteArray handBuiltStream(int version, const StreamParts& parts = {});
+
+/// Where a text lies in the packed form of a record.
+struct TextPlace {
+    qsizetype offset = 0;
+    int width = 0;
+};
+
+class TextPlaces : public PackedWalker<TextPlaces> {
+public:
+    void number(const auto& value) { m_offset += sizeof value; }
+
+    template <int N>
+    void text(const FixedText<N>&)
+    {
+        places.push_back({m_offset, N});
+        m_offset += N;
+    }
+
+    std::vector<TextPlace> places;
+
+private:
+    qsizetype m_offset = 0;
+};
+
+/// The texts of a record in its packed form, in order.
+std::vector<TextPlace> textPlaces(auto record)
+{
+    TextPlaces walker;
+    walker(record);
+    return walker.places;
+}
+
+/// A contact in the packed form of a block, with Code 99 and a name; the other texts are empty.
+QByteArray packedContact(int number, const QByteArray& name = {});
+
+/// A block of packed contacts with its length in front, as the fixed-record files store it.
+QByteArray packedBlock(std::initializer_list<QByteArray> contacts);
 
 /// A fixed-record file in the counted layout.
 struct CountedFile {

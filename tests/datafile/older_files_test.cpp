@@ -9,8 +9,22 @@ namespace {
 
 class OlderFiles : public DataFileTest {
 protected:
+    /// What an open says when it refuses a file for that value: "Zones, row 2, Channels: 300 does not fit
+    /// this field" below the file error.
+    QString refusal(TextId list, int row, TextId field, const QString& value) const
+    {
+        const QString place =
+            GetLangText(T(109010, "%1, row %2")).arg(GetLangText(list)).arg(row) + ", " + GetLangText(field);
+        return fileError + '\n' + GetLangText(T(109011, "%1: %2 does not fit this field")).arg(place, value);
+    }
+
     CountedFile file;
 };
+
+constexpr TextId Zones = T(12002, "Zones"), ZoneChannels = T(10204, "Channels");
+constexpr TextId GroupLists = T(12015, "Receive Group Lists"), GroupListMembers = T(11502, "Members");
+constexpr TextId ContactList = T(12005, "Contacts / Talk Groups"), Database = T(12017, "Contact Database");
+constexpr TextId Name = T(10503, "Name");
 
 class ProgressLog : public Progress {
 public:
@@ -35,12 +49,14 @@ QByteArray oldGroupList(int number, int memberCount)
            littleEndian(memberCount, 2) + littleEndian(8, 4).repeated(14);
 }
 
-QByteArray packedBlock(std::initializer_list<int> numbers)
+/// The record packed with `stored` as the bytes of one of its texts, padded with 00h.
+QByteArray withText(auto record, auto member, const QByteArray& stored)
 {
-    QByteArray block;
-    for (const int number : numbers)
-        block += hex("630000") + littleEndian(number, 3) + QByteArray(6, '\0');
-    return littleEndian(block.size() + 1, 4) + block + '\0';
+    auto& field = record.*member;
+    const QByteArray marker = QByteArray("Placeholder").left(field.capacity);
+    field = QString(marker);
+    QByteArray bytes = pack(record);
+    return bytes.replace(bytes.indexOf(marker), field.capacity, stored.leftJustified(field.capacity, '\0'));
 }
 
 TEST_F(OlderFiles, CountedRecordsGoToTheirNumberedRows)
@@ -52,7 +68,7 @@ TEST_F(OlderFiles, CountedRecordsGoToTheirNumberedRows)
     file.head.OptionData.RX_Contact_Compression = 1;
     file.put(CountedFile::Channels, 4, channel(6) + channel(1) + channel(0) + channel(4002));
     file.put(CountedFile::Contacts, 1, pack(ContactData{.ID = 10000, .Valid = 1}));
-    file.put(CountedFile::Database, 2, packedBlock({2, 500000}));
+    file.put(CountedFile::Database, 2, packedBlock({packedContact(2), packedContact(500000)}));
     file.put(CountedFile::Recordings, 1,
              pack(RecordData{.ID = 9, .Valid = 1}) + hex("0100 0100 03000000 00000000") + "wav");
     file.put(CountedFile::GroupLists, 1, oldGroupList(250, 3));
@@ -123,7 +139,7 @@ TEST_F(OlderFiles, OneFileSizeMeansTheLargerHead)
 TEST_F(OlderFiles, AShortContactBlockKeepsItsWholeContacts)
 {
     file.head.OptionData.Contact_Compression = 1;
-    file.put(CountedFile::Contacts, 5, packedBlock({1, 2, 7}));
+    file.put(CountedFile::Contacts, 5, packedBlock({packedContact(1), packedContact(2), packedContact(7)}));
     ASSERT_TRUE(open(file.bytes()));
     EXPECT_EQ(takeTold(), QStringList{"Open file RX_Contact Error!"});
     EXPECT_EQ(data.Contacts.usedCount(), 3);
@@ -136,13 +152,21 @@ TEST_F(OlderFiles, ACompleteFileHoldsEveryRow)
         return last.rightJustified(rows * last.size(), '\0');
     };
     file.head.OptionData.File_Optimization = 0;
-    QByteArray bytes = pack(file.head) + table(4002, channel(4002));
-    bytes.append(250 * (37 + 612 + 298) + 128 * 52 + 10000 * 109, '\0');
-    bytes += table(500000, pack(ContactData{.ID = 500000, .Valid = 1, .Code = 5, .MyFriend = 1}));
-    bytes.append(3 * 256 * 44 + 4 * 100 * 306 + 101 * 30 + 50000 * (46 + 4), '\0');
-    bytes += table(250, oldGroupList(250, 14));
-    bytes.append(32 * 8 + 250 * 8, '\0');
-    bytes += table(16, pack(Tone2DecodeData{.ID = 15, .Valid = 1}));
+    const ContactData lastContact{.ID = 500000, .Valid = 1, .Code = 5, .MyFriend = 1};
+    const auto complete = [&](const QByteArray& lastZone, const QByteArray& lastDatabaseContact,
+                              const QByteArray& lastGroupList) {
+        QByteArray bytes = pack(file.head) + table(4002, channel(4002));
+        bytes.append(250 * 37, '\0');
+        bytes += table(250, lastZone);
+        bytes.append(250 * 298 + 128 * 52 + 10000 * 109, '\0');
+        bytes += table(500000, lastDatabaseContact);
+        bytes.append(3 * 256 * 44 + 4 * 100 * 306 + 101 * 30 + 50000 * (46 + 4), '\0');
+        bytes += table(250, lastGroupList);
+        bytes.append(32 * 8 + 250 * 8, '\0');
+        return bytes + table(16, pack(Tone2DecodeData{.ID = 15, .Valid = 1}));
+    };
+    const QByteArray zone = pack(ZoneData{});
+    const QByteArray bytes = complete(zone, pack(lastContact), oldGroupList(250, 14));
     ASSERT_TRUE(open(bytes));
 
     EXPECT_EQ(data.ChannelDadas.firstUsed(), VfoBRow);
@@ -153,6 +177,12 @@ TEST_F(OlderFiles, ACompleteFileHoldsEveryRow)
     EXPECT_EQ(data.DTMF_Decodes.firstUsed(), 0);
     EXPECT_EQ(data.Head.OptionData.ContactOutSetEn, 1);
     expectRefused(bytes.chopped(1), fileError);
+
+    // Member counts are looked at as in the counted layout.
+    expectRefused(complete(pack(ZoneData{.CHs = 251}), pack(lastContact), oldGroupList(250, 14)),
+                  refusal(Zones, 250, ZoneChannels, "251"));
+    expectRefused(complete(zone, pack(lastContact), oldGroupList(250, 15)),
+                  refusal(GroupLists, 250, GroupListMembers, "15"));
 }
 
 TEST_F(OlderFiles, AWordThatASaveKeepsInOneByteIsRefusedWhereLaterFieldsDependOnItAndNamedElsewhere)
@@ -260,6 +290,123 @@ TEST_F(OlderFiles, TextsThatAnotherCodePageOrACutWroteOpenAsNearAsTheyCanAndAreN
     EXPECT_EQ(data.ChannelDadas[0].Name.text(), zurich);
 }
 
+TEST_F(OlderFiles, AMemberCountOutsideItsSlotsIsRefusedWithItsListRowAndColumn)
+{
+    const struct {
+        CountedFile::Table table;
+        QByteArray record;
+        bool fullGroupLists;
+        QString cause;
+    } cases[] = {
+        {CountedFile::Zones, pack(ZoneData{.ID = 2, .Valid = 1, .CHs = 300}), false,
+         refusal(Zones, 2, ZoneChannels, "300")},
+        {CountedFile::Zones, pack(ZoneData{.ID = 1, .Valid = 1, .CHs = -1}), false,
+         refusal(Zones, 1, ZoneChannels, "-1")},
+        {CountedFile::Scans, pack(ScanData{.ID = 3, .Valid = 1, .CHs = 51}), false,
+         refusal(T(12003, "Scan Lists"), 3, T(10302, "Channels"), "51")},
+        {CountedFile::GroupLists, pack(GCallData{.ID = 1, .Valid = 1, .G_Count = 65}), true,
+         refusal(GroupLists, 1, GroupListMembers, "65")},
+        // The older record has 14 slots, and a list that is not in use is refused as well.
+        {CountedFile::GroupLists, oldGroupList(4, 15), false, refusal(GroupLists, 4, GroupListMembers, "15")},
+        {CountedFile::GroupLists, oldGroupList(4, 15).replace(2, 2, hex("0000")), false,
+         refusal(GroupLists, 4, GroupListMembers, "15")},
+    };
+    for (const auto& [table, record, fullGroupLists, cause] : cases) {
+        CountedFile damaged;
+        damaged.head.OptionData.GroupCallS_Ext = fullGroupLists;
+        damaged.put(table, 1, record);
+        expectRefused(damaged.bytes(), cause);
+    }
+
+    // Full lists open, and what their save wrote opens again.
+    file.put(CountedFile::Zones, 1, pack(ZoneData{.ID = 1, .Valid = 1, .CHs = 250}));
+    file.put(CountedFile::Scans, 1, pack(ScanData{.ID = 1, .Valid = 1, .CHs = 50}));
+    ASSERT_TRUE(open(file.bytes())) << messenger.told.join('\n').toStdString();
+    ASSERT_TRUE(open(saved()));
+    EXPECT_EQ(takeTold(), QStringList());
+}
+
+TEST_F(OlderFiles, AContactTextThatAPackedBlockCannotGiveBackOpensAsItCanAndIsNamed)
+{
+    const ContactData contact{.ID = 1, .Valid = 1, .Code = 5};
+    const QString row = GetLangText(T(109010, "%1, row %2"));
+    const QString becomes = GetLangText(T(111104, "%1: %2 becomes %3"));
+    const auto note = [&](TextId list, int number, TextId field, const QString& stored, const QString& kept) {
+        return becomes.arg(row.arg(GetLangText(list)).arg(number) + ", " + GetLangText(field),
+                           '"' + stored + '"', '"' + kept + '"');
+    };
+    const struct {
+        CountedFile::Table table;
+        bool isPacked;
+        QByteArray records;
+        QString note;
+        QString kept;
+    } cases[] = {
+        {CountedFile::Contacts, false, withText(contact, &ContactData::Name, "Tg 0 "),
+         note(ContactList, 1, Name, "Tg 0 ", "Tg 0"), "Tg 0"},
+        {CountedFile::Database, false, withText(contact, &ContactData::Name, "Op 1  \0x"),
+         note(Database, 1, Name, "Op 1  ", "Op 1"), "Op 1"},
+        {CountedFile::Database, true, packedBlock({packedContact(2, "Op 1 ")}),
+         note(Database, 2, Name, "Op 1 ", "Op 1"), "Op 1"},
+        // A block may hold a text longer than its field, which is cut to it.
+        {CountedFile::Contacts, true, packedBlock({packedContact(1, "Seventeen letters")}),
+         note(ContactList, 1, Name, "Seventeen letters", "Seventeen letter"), "Seventeen letter"},
+        {CountedFile::Contacts, true, packedBlock({packedContact(1, "Sixteen letters  x")}),
+         note(ContactList, 1, Name, "Sixteen letters  x", "Sixteen letters"), "Sixteen letters"},
+    };
+    for (const auto& [table, isPacked, records, expected, kept] : cases) {
+        CountedFile older;
+        (table == CountedFile::Contacts ? older.head.OptionData.Contact_Compression
+                                        : older.head.OptionData.RX_Contact_Compression) = isPacked;
+        older.put(table, 1, records);
+        const auto name = [&, table = table] {
+            const auto firstName = [](const auto& contacts) {
+                return contacts[contacts.firstUsed()].Name.text();
+            };
+            return table == CountedFile::Contacts ? firstName(data.Contacts) : firstName(data.RX_Contacts);
+        };
+        ASSERT_TRUE(open(older.bytes())) << messenger.told.join('\n').toStdString();
+        EXPECT_EQ(name(), kept);
+        EXPECT_EQ(
+            takeTold(),
+            QStringList{GetLangText(T(111130, "These contact texts are kept as the contact list of a…")) +
+                        '\n' + expected});
+        // What the save wrote opens again, without a word.
+        ASSERT_TRUE(open(saved()));
+        EXPECT_EQ(takeTold(), QStringList());
+        EXPECT_EQ(name(), kept);
+    }
+}
+
+TEST_F(OlderFiles, AContactWhosePackedBitsArePaddedWithOnesIsDamaged)
+{
+    // Four letters and six ends are 70 bits: the last byte's two high bits pad the contact.
+    QByteArray paddedWithOne = packedContact(1, "Op 1");
+    paddedWithOne.back() = static_cast<char>(paddedWithOne.back() | 0x80);
+    file.head.OptionData.Contact_Compression = 1;
+    file.put(CountedFile::Contacts, 1, packedBlock({paddedWithOne}));
+    expectRefused(file.bytes(),
+                  fileError + '\n' +
+                      GetLangText(T(111100, "%1: this entry is damaged"))
+                          .arg(GetLangText(T(109010, "%1, row %2")).arg(GetLangText(ContactList)).arg(1)));
+
+    // Blanks behind the 00h, as a fixed record pads a text, and blanks that fill the field are padding; a
+    // contact that is not in use is not looked at.
+    CountedFile padded;
+    const ContactData contact{.ID = 1, .Valid = 1, .Code = 5};
+    padded.put(CountedFile::Contacts, 3,
+               withText(contact, &ContactData::Name, "Tg 0\0           ") +
+                   withText(ContactData{.ID = 2, .Valid = 1}, &ContactData::Name, "Tg 0            ") +
+                   withText(ContactData{.ID = 3}, &ContactData::Name, "Tg 0 "));
+    ASSERT_TRUE(open(padded.bytes())) << messenger.told.join('\n').toStdString();
+    EXPECT_EQ(takeTold(), QStringList());
+    EXPECT_EQ(data.Contacts[0].Name.text(), "Tg 0");
+    EXPECT_EQ(data.Contacts[1].Name.text(), "Tg 0");
+    ASSERT_TRUE(open(saved()));
+    EXPECT_EQ(takeTold(), QStringList());
+    EXPECT_EQ(data.Contacts.usedCount(), 2);
+}
+
 TEST_F(OlderFiles, NumbersOutOfRangeFailTheLoadAndEndItsProgress)
 {
     using File = CountedFile;
@@ -270,7 +417,6 @@ TEST_F(OlderFiles, NumbersOutOfRangeFailTheLoadAndEndItsProgress)
         [](File& f) { f.put(File::Channels, 2, channel(5) + channel(5)); },
         [](File& f) { f.put(File::Zones, 251, QByteArray(251 * 612, '\0')); },
         [](File& f) { f.put(File::Database, 500000, {}); },
-        [](File& f) { f.put(File::GroupLists, 1, oldGroupList(1, 15)); },
         [](File& f) { f.put(File::Recordings, 1, pack(RecordData{}) + hex("0100 0100 ffffff7f 00000000")); },
         [](File& f) { f.head.OptionData.Contact_Compression = 1, f.put(File::Contacts, 0, hex("00000000")); },
         [](File& f) { f.friends = {500000}; },
