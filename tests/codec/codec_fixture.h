@@ -21,6 +21,19 @@ inline QByteArray hex(const QString& text)
     return bytes;
 }
 
+/// Whether a write of one image sends what a write of the other sends.
+inline bool sendsTheSame(const MemoryImage& image, const MemoryImage& other)
+{
+    std::optional<Address> block = image.marked().next(0);
+    std::optional<Address> otherBlock = other.marked().next(0);
+    for (; block && block == otherBlock; block = image.marked().next(*block + BlockSize)) {
+        if (image.block(*block) != other.block(*block))
+            return false;
+        otherBlock = other.marked().next(*block + BlockSize);
+    }
+    return !block && !otherBlock;
+}
+
 /// Gives the fields the values `first`, `first` + 1 and so on.
 void countUp(int first, auto&... fields)
 {

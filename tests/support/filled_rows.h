@@ -1,0 +1,162 @@
+#pragma once
+
+#include "model/list_descriptions.h"
+#include "support/record_leaves.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+// A row of any list with every field set apart from what an empty row holds, to values that a data file and
+// the radio can both hold, for tests that walk the list descriptions.
+
+namespace radio::test {
+
+/// A new data set whose lists hold the rows that a filled row of any list points at.
+DataSet referencedRows();
+
+/// Sets each number of a record to 1, or to 2 where it is 1, and each text to digits over its whole width.
+class LeafSetter : public PackedWalker<LeafSetter> {
+public:
+    template <typename Number>
+    void number(Number& value)
+    {
+        value = static_cast<Number>(value == 1 ? 2 : 1);
+    }
+
+    template <int N>
+    void text(FixedText<N>& field)
+    {
+        QString digits;
+        for (int place = 0; place < N; ++place)
+            digits += QChar(u'1' + place % 9);
+        field = digits;
+    }
+};
+
+// What some records need besides: a count as high as their member array, members that differ, and fields
+// that must agree with others.
+void fitRow(CHData& channel);
+void fitRow(ZoneData& zone);
+void fitRow(ScanData& list);
+void fitRow(CBData& entry);
+void fitRow(GCallData& list);
+void fitRow(AESKeyData& key);
+void fitRow(RomaZoneData& zone);
+void fitRow(auto&) {}
+
+/// The first empty row of a table, or the first row of one whose records are never empty.
+int firstEmptyRow(const auto& table)
+{
+    for (int row = 0; row < std::ssize(table); ++row) {
+        if constexpr (requires { isUsed(table[row]); }) {
+            if (!isUsed(table[row]))
+                return row;
+        } else {
+            return row;
+        }
+    }
+    return 0;
+}
+
+/// Fills `row` of the described list in `data`, as a user would: used, numbered by its place, and with every
+/// other field set.
+template <typename List>
+void fillRow(DataSet& data, const List& list, int row)
+{
+    auto& record = editRow(data.*list.table, row);
+    LeafSetter{}(record);
+    if constexpr (requires { record.ID; })
+        record.ID = static_cast<decltype(record.ID)>(row + 1);
+    if constexpr (requires { record.Valid; })
+        record.Valid = 1;
+    fitRow(record);
+}
+
+/// The rows of a list that a test fills: its first empty row, and its first VFO row.
+template <typename List>
+std::vector<int> rowsToFill(const DataSet& data, const List& list)
+{
+    std::vector<int> rows{firstEmptyRow(data.*list.table)};
+    if (list.vfos > 0)
+        rows.push_back(List::rows - list.vfos);
+    return rows;
+}
+
+/// Whether two leaves are elements of one array: "Reserve[0]" and "Reserve[9]".
+bool isSameArray(const QString& leaf, const QString& other);
+
+/// A leaf of a record that reads otherwise than it was filled.
+struct LeafDifference {
+    QString field; // "ScanList[2]"
+    QString filled;
+    QString read;
+};
+
+/// The leaves in which `read` differs from `filled`, texts compared as readers take them. Of an array, only
+/// the first element that differs.
+template <typename Record>
+std::vector<LeafDifference> differingLeaves(const Record& filled, const Record& read)
+{
+    const QStringList names = leafNames(filled);
+    LeafValues before;
+    before(filled);
+    LeafValues after;
+    after(read);
+    std::vector<LeafDifference> differences;
+    for (qsizetype leaf = 0; leaf < before.values.size(); ++leaf) {
+        if (before.values[leaf] == after.values[leaf] ||
+            (!differences.empty() && isSameArray(differences.back().field, names.value(leaf))))
+            continue;
+        differences.push_back({names.value(leaf), before.values[leaf], after.values[leaf]});
+    }
+    return differences;
+}
+
+/// "FM Broadcast (list kind 13), row 2" of the 0-based row 1.
+QString rowPlace(const auto& list, int row)
+{
+    return QString("%1 (list kind %2), row %3")
+        .arg(GetLangText(list.title))
+        .arg(static_cast<int>(list.kind))
+        .arg(row + 1);
+}
+
+/// A field of a list that a format does not carry, and why.
+struct NotCarried {
+    std::optional<ListKind> kind; // none: every list
+    QString field; // "ScanList" names its elements too; "Reserve*" every field whose name begins so
+    const char* reason;
+    bool vfoOnly = false;
+};
+
+/// Compares filled rows with what a format gives back, field by field, and fails for each leaf that differs
+/// unless an exception names it.
+class RowCheck {
+public:
+    explicit RowCheck(std::vector<NotCarried> exceptions);
+
+    template <typename List, typename Record>
+    void expectSame(const List& list, int row, const Record& filled, const Record& back)
+    {
+        const bool isVfo = row >= List::rows - list.vfos;
+        for (const LeafDifference& leaf : differingLeaves(filled, back)) {
+            if (!isExcepted(list.kind, isVfo, leaf.field))
+                ADD_FAILURE() << qPrintable(rowPlace(list, row)) << ", " << qPrintable(leaf.field) << ": "
+                              << qPrintable(leaf.filled) << " comes back as " << qPrintable(leaf.read);
+        }
+    }
+
+    /// Fails for each exception that no row needed.
+    void expectEachExceptionNeeded() const;
+
+private:
+    /// Whether an exception names the field, which then counts as needed.
+    bool isExcepted(ListKind kind, bool isVfo, const QString& field);
+
+    std::vector<NotCarried> m_exceptions;
+    std::vector<bool> m_needed;
+};
+
+} // namespace radio::test

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "model/data_set.h"
+#include "model/packed_form.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <typeinfo>
+#include <vector>
+
+// The leaves of records, each number and text in packed order, and the names by which a failure says which
+// leaf it is.
+
+namespace radio::test {
+
+/// A number or a text of a record, and how to set it.
+struct Leaf {
+    const void* address;
+    std::function<void()> fill; // makes it nonzero, so that the entry that holds it counts as in use
+    std::function<void()> change; // then sets it to something else
+    std::function<QString()> value; // as LeafValues gives it
+};
+
+/// The values of a record's leaves in packed order, texts as a reader takes them.
+class LeafValues : public PackedWalker<LeafValues> {
+public:
+    void number(auto value) { values << shown(value); }
+    void text(const auto& field) { values << field.text(); }
+
+    static QString shown(auto number) { return QString::number(number, 'g', 17); }
+    static QString shown(std::integral auto number) { return QString::number(number); }
+
+    QStringList values;
+};
+
+/// The leaves of records in packed order.
+class LeafList : public PackedWalker<LeafList> {
+public:
+    template <typename Number>
+    void number(Number& value)
+    {
+        leaves.push_back({&value, [&value] { value = value != 0 ? value : 1; }, [&value] { value = 0; },
+                          [&value] { return LeafValues::shown(value); }});
+    }
+
+    template <int N>
+    void text(FixedText<N>& field)
+    {
+        // Digits, which the texts that hold codes and tones take as well as names.
+        leaves.push_back({&field, [&field] { field = u"1"; }, [&field] { field = u"2"; },
+                          [&field] { return field.text(); }});
+    }
+
+    std::vector<Leaf> leaves;
+};
+
+/// The addresses of the fields' leaves.
+std::set<const void*> leafAddresses(auto&... fields)
+{
+    LeafList list;
+    list(fields...);
+    std::set<const void*> found;
+    for (const Leaf& leaf : list.leaves)
+        found.insert(leaf.address);
+    return found;
+}
+
+/// The fields of a record type in packed order, as packedFields() lists them: {"ID", "Valid", "RX_Fre", ...}.
+/// Empty for a type that it does not find.
+QStringList packedFieldNames(const std::type_info& record);
+
+namespace detail {
+
+template <typename Record>
+void nameRecord(const QString& prefix, const Record& record, QStringList& names);
+
+template <typename Field>
+void nameField(const QString& name, const Field& field, QStringList& names)
+{
+    if constexpr (std::is_arithmetic_v<Field> || requires { Field::capacity; }) {
+        names << name;
+    } else if constexpr (requires { field.begin(); }) {
+        int index = 0;
+        for (const auto& element : field)
+            nameField(QString("%1[%2]").arg(name).arg(index++), element, names);
+    } else {
+        nameRecord(name.isEmpty() ? name : name + u'.', field, names);
+    }
+}
+
+template <typename Record>
+void nameRecord(const QString& prefix, const Record& record, QStringList& names)
+{
+    if constexpr (OptionalSettingsRecord<Record>) {
+        optionFields([&](const char* key, const auto& member) { nameField(prefix + key, member, names); },
+                     record);
+    } else {
+        const QStringList fields = packedFieldNames(typeid(Record));
+        int index = 0;
+        const auto io = [&](const auto&... members) {
+            const auto next = [&] {
+                const QString name = index < fields.size() ? fields[index] : QString("field %1").arg(index);
+                ++index;
+                return prefix + name;
+            };
+            (nameField(next(), members, names), ...);
+        };
+        packedFields(io, record);
+    }
+}
+
+} // namespace detail
+
+/// The names of a record's leaves in packed order: "Name", "ScanList[3]", "ScanSet.Scn_Mode"; the optional
+/// settings by their keys. `prefix` comes before each.
+template <typename Record>
+QStringList leafNames(const Record& record, const QString& prefix = {})
+{
+    QStringList names;
+    detail::nameField(prefix, record, names);
+    return names;
+}
+
+/// Calls `visit(name, record, ...)` for each record that the change test compares as settings, "APRSData" for
+/// data.APRSData, with that record of each of the data sets.
+void forEachSettingsRecord(auto visit, auto&... data)
+{
+    visit("Tone5Data", data.Head.Tone5Data...);
+    visit("DTMFData", data.Head.DTMFData...);
+    visit("Tone2Data", data.Head.Tone2Data...);
+    visit("OptionData", data.Head.OptionData...);
+    visit("AlertData", data.Head.AlertData...);
+    visit("OneKeyData", data.Head.OneKeyData...);
+    visit("OptionExData", data.OptionExData...);
+    visit("OptToneTipData", data.OptToneTipData...);
+    visit("APRSData", data.APRSData...);
+    visit("M71APRSData", data.M71APRSData...);
+    visit("GpsExampleText", data.GpsExampleText...);
+    visit("AutoRepFreq", data.AutoRepFreq...);
+    visit("AutoRepFreqs", data.AutoRepFreqs...);
+}
+
+/// The leaves of the settings records, and the name of each by its address: "OptionExData.TotPreEn".
+struct SettingsLeaves {
+    explicit SettingsLeaves(DataSet& data)
+    {
+        forEachSettingsRecord(
+            [&](const QString& record, auto& fields) {
+                const std::size_t first = list.leaves.size();
+                list(fields);
+                const QStringList named = leafNames(fields, record);
+                for (std::size_t leaf = first; leaf < list.leaves.size(); ++leaf)
+                    names[list.leaves[leaf].address] = named.value(qsizetype(leaf - first));
+            },
+            data);
+    }
+
+    LeafList list;
+    std::map<const void*, QString> names;
+};
+
+} // namespace radio::test
