@@ -299,8 +299,39 @@ constexpr bool everyKindDescribedOnce()
     return true;
 }
 
+/// Whether the references into the list's target point into the list's own table, so that they follow its
+/// rows.
+constexpr bool targetsItsTable(const auto& list)
+{
+    if (!list.target)
+        return true;
+    return withTargetMembers(*list.target, [&](auto... members) {
+        if constexpr (sizeof...(members) == 1 &&
+                      (std::is_same_v<decltype(members), decltype(list.table)> && ...))
+            return ((members == list.table) && ...);
+        else
+            return false;
+    });
+}
+
+/// Is instantiated for each kind, so that the compiler's message on a failure names the kind.
+template <ListKind Kind>
+constexpr bool hasTheTargetOfItsTable()
+{
+    static_assert(withList(Kind, [](const auto& list) { return targetsItsTable(list); }),
+                  "a list's .target is the Target whose table is the list's own table");
+    return true;
+}
+
+template <std::size_t... Index>
+constexpr bool everyTargetIsItsTable(std::index_sequence<Index...>)
+{
+    return (hasTheTargetOfItsTable<std::get<Index>(ListDescriptions).kind>() && ...);
+}
+
 } // namespace detail
 
 static_assert(detail::everyKindDescribedOnce(), "each list kind has one description");
+static_assert(detail::everyTargetIsItsTable(std::make_index_sequence<ListDescriptionCount>()));
 
 } // namespace radio

@@ -110,44 +110,11 @@ void forEachReferenceTo(DataSet& data, Target target, auto visit)
     });
 }
 
-/// Calls `use(list)` with the array or table behind a target.
+/// Calls `use(list)` with the array or table behind a target: `data`, then `.*member` for each of its
+/// members.
 auto withList(const DataSet& data, Target target, auto use)
 {
-    switch (target) {
-    case Target::Channels:
-        return use(data.ChannelDadas);
-    case Target::RadioIDs:
-        return use(data.Person);
-    case Target::Zones:
-        return use(data.Zones);
-    case Target::ScanLists:
-        return use(data.Scans);
-    case Target::Contacts:
-        return use(data.Contacts);
-    case Target::GroupLists:
-        return use(data.GCall_List);
-    case Target::Messages:
-        return use(data.PreSMSs);
-    case Target::FMChannels:
-        return use(data.FMDadas);
-    case Target::AutoRepeaterOffsets:
-        return use(data.AutoRepFreqs);
-    case Target::RoamingChannels:
-        return use(data.Wander_CHs);
-    case Target::DtmfCodes:
-        return use(data.Head.DTMFData.EncInfo);
-    case Target::TwoToneCodes:
-        return use(data.Head.Tone2Data.Inf);
-    case Target::FiveToneCodes:
-        return use(data.Head.Tone5Data.Info);
-    case Target::DtmfOwnIDs:
-        return use(data.DTMF_Decodes);
-    case Target::TwoToneDecodes:
-        return use(data.Tone2_Decodes);
-    case Target::FiveToneOwnIDs:
-        break;
-    }
-    return use(data.Tone5_Decodes);
+    return withTargetMembers(target, [&](auto... members) { return use((data.*....*members)); });
 }
 
 bool isUsed(double autoRepeaterOffset)

@@ -29,6 +29,47 @@ enum class Target {
     FiveToneOwnIDs,
 };
 
+/// Calls `use(member...)` with the members that lead from a `DataSet` to the rows of the list: one for a
+/// table of the data set, three for a list within its settings.
+constexpr auto withTargetMembers(Target target, auto use)
+{
+    switch (target) {
+    case Target::Channels:
+        return use(&DataSet::ChannelDadas);
+    case Target::RadioIDs:
+        return use(&DataSet::Person);
+    case Target::Zones:
+        return use(&DataSet::Zones);
+    case Target::ScanLists:
+        return use(&DataSet::Scans);
+    case Target::Contacts:
+        return use(&DataSet::Contacts);
+    case Target::GroupLists:
+        return use(&DataSet::GCall_List);
+    case Target::Messages:
+        return use(&DataSet::PreSMSs);
+    case Target::FMChannels:
+        return use(&DataSet::FMDadas);
+    case Target::AutoRepeaterOffsets:
+        return use(&DataSet::AutoRepFreqs);
+    case Target::RoamingChannels:
+        return use(&DataSet::Wander_CHs);
+    case Target::DtmfCodes:
+        return use(&DataSet::Head, &HeadData::DTMFData, &DTMFData::EncInfo);
+    case Target::TwoToneCodes:
+        return use(&DataSet::Head, &HeadData::Tone2Data, &Tone2Data::Inf);
+    case Target::FiveToneCodes:
+        return use(&DataSet::Head, &HeadData::Tone5Data, &Tone5Data::Info);
+    case Target::DtmfOwnIDs:
+        return use(&DataSet::DTMF_Decodes);
+    case Target::TwoToneDecodes:
+        return use(&DataSet::Tone2_Decodes);
+    case Target::FiveToneOwnIDs:
+        break;
+    }
+    return use(&DataSet::Tone5_Decodes);
+}
+
 /// How many rows of the list a reference may name.
 int rowCount(const DataSet& data, Target target);
 

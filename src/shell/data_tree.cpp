@@ -66,6 +66,8 @@ constexpr auto Nodes = [] {
     std::ranges::sort(nodes, {}, &Node::number);
     return nodes;
 }();
+static_assert(std::ranges::adjacent_find(Nodes, {}, &Node::number) == Nodes.end(),
+              "each node has a number of its own, which a list's title gives as its id less 12000");
 
 int nodeNumber(ListKind kind)
 {

@@ -148,7 +148,7 @@ TEST_F(CsvFiles, AWrongOrDamagedFileLeavesItsList)
     expectRefused(rawFile(ContactDatabase, QByteArray(20000, 'x')), WrongFile);
     expectRefused(rawFile(Contacts, ""), WrongFile);
     expectRefused(rawFile(Contacts, "Radio ID<br/>1<br/>" + QByteArray(210, ','), ".cgi"), WrongFile);
-    expectRefused({CsvListKind{26}, folder.file("any.CSV")}, WrongFile);
+    expectRefused({CsvListKind{CsvListKindCount}, folder.file("any.CSV")}, WrongFile);
     expectRefused({Contacts, folder.file("missing.CSV")}, Unreadable);
     expectRefused({Contacts, folder.file("language")}, Unreadable);
     expectRefused(rawFile(Contacts, "Radio ID,Name\r\n1,5\" mast\n2,B\n"), Unreadable);
@@ -303,9 +303,11 @@ TEST_F(CsvFiles, AListSetExportWritesWhatItCanAndReportsTheRest)
     EXPECT_FALSE(ExportToFileList(workspace, folder.file("set.LST"), messenger));
     EXPECT_THAT(std::exchange(messenger.told, {}),
                 ElementsAre(failedWrite("ExportToFileError---2--" + zones, zones)));
-    EXPECT_EQ(QDir(folder.file("")).entryList({"*.CSV"}, QDir::Files).size(), 25);
+    EXPECT_EQ(QDir(folder.file("")).entryList({"*.CSV"}, QDir::Files).size(), CsvListKindCount - 1);
     EXPECT_TRUE(folder.read("set.LST").startsWith(
-        worded("26\r\n0,\"{29110}.CSV\"\r\n1,\"{29111}").remove(u' ').toUtf8()));
+        worded(QString::number(CsvListKindCount) + "\r\n0,\"{29110}.CSV\"\r\n1,\"{29111}")
+            .remove(u' ')
+            .toUtf8()));
 
     const QString missing = folder.file("missing/set.LST");
     EXPECT_FALSE(ExportToFileList(workspace, missing, messenger));

@@ -26,7 +26,7 @@ protected:
         const bool named = !takeTold().isEmpty();
         const DataSet read = workspace.FileCopy();
         EXPECT_TRUE(save()) << messenger.told.join("\n").toStdString();
-        if (!damaged.startsWith("V1261")) {
+        if (!damaged.startsWith("V" + QByteArray::number(CurrentFileVersion))) {
             // What an earlier version or layout gave is saved in the current one, and that opens again.
             messenger.told.clear();
             EXPECT_TRUE(open(folder.read("out.rdt"))) << messenger.told.join("\n").toStdString();
@@ -125,11 +125,11 @@ protected:
 
 TEST_F(Damage, ABrokenFrameIsAFileError)
 {
-    const QByteArray file = framed(handBuiltStream(1261));
+    const QByteArray file = framed(handBuiltStream(CurrentFileVersion));
     for (const QByteArray& broken :
-         {QByteArray(), QByteArray("V1261"), QByteArray("Not a data file at all"), file.chopped(1),
-          file.chopped(1) + '0', framed("DE5VUR2"), QByteArray(file).replace(5, 4, hex("ffffff7f")),
-          QByteArray(file).replace(5, 4, hex("f7ffffff"))})
+         {QByteArray(), "V" + QByteArray::number(CurrentFileVersion), QByteArray("Not a data file at all"),
+          file.chopped(1), file.chopped(1) + '0', framed("DE5VUR2"),
+          QByteArray(file).replace(5, 4, hex("ffffff7f")), QByteArray(file).replace(5, 4, hex("f7ffffff"))})
         expectRefused(broken, fileError);
 
     EXPECT_FALSE(Load_File_Ver(workspace, folder.file("missing.rdt"), messenger));
@@ -148,7 +148,7 @@ TEST_F(Damage, ANumberOutsideItsTableFailsTheStream)
         {.friends = hex("0100 20a107")},
     };
     for (const StreamParts& parts : cases)
-        expectRefused(framed(handBuiltStream(1261, parts)), streamError);
+        expectRefused(framed(handBuiltStream(CurrentFileVersion, parts)), streamError);
 }
 
 TEST_F(Damage, AListEntryThatASaveWouldLeaveOutFailsTheStream)
@@ -156,7 +156,7 @@ TEST_F(Damage, AListEntryThatASaveWouldLeaveOutFailsTheStream)
     // The DTMF codes follow the head and the 5-tone settings: a code of length 1 opens, one of length 0 is
     // not in use.
     constexpr qsizetype DtmfCodes = 14 + 21;
-    const QByteArray stream = handBuiltStream(1261);
+    const QByteArray stream = handBuiltStream(CurrentFileVersion);
     ASSERT_EQ(stream[DtmfCodes], '\0');
     EXPECT_TRUE(open(framed(QByteArray(stream).replace(DtmfCodes, 1, hex("01 00 01 3100")))));
     EXPECT_EQ(data.Head.DTMFData.EncInfo[0].Code.text(), u"1");
@@ -199,11 +199,11 @@ TEST_F(Damage, ANumberThatItsFieldCannotHoldIsRefusedAtTheDoorAndNamed)
                    "d ")},
     };
     for (const auto& [parts, cause] : cases)
-        expectRefused(framed(handBuiltStream(1261, parts)), fileError + '\n' + cause);
+        expectRefused(framed(handBuiltStream(CurrentFileVersion, parts)), fileError + '\n' + cause);
 
     // The analog emergency channel of the alarm settings, after 6 of their bytes, at 8001h.
     constexpr qsizetype AnalogEmergencyChannel = 14 + 21 + 20 + 7 + 109 + 6;
-    QByteArray alarm = handBuiltStream(1261);
+    QByteArray alarm = handBuiltStream(CurrentFileVersion);
     ASSERT_EQ(alarm.mid(AnalogEmergencyChannel, 2), hex("0101"));
     alarm[AnalogEmergencyChannel + 1] = '\x80';
     expectRefused(framed(alarm), fileError + '\n' +
@@ -213,7 +213,8 @@ TEST_F(Damage, ANumberThatItsFieldCannotHoldIsRefusedAtTheDoorAndNamed)
 
     // Bytes after the end of a text are the next field's, and the zone opens.
     setAnsiCodePage(CodePage::SimplifiedChinese);
-    EXPECT_TRUE(open(framed(handBuiltStream(1261, {.zones = hex("01 04 02 0500 0600 0500 0600 d6d000")}))));
+    EXPECT_TRUE(open(
+        framed(handBuiltStream(CurrentFileVersion, {.zones = hex("01 04 02 0500 0600 0500 0600 d6d000")}))));
     EXPECT_EQ(data.Zones[4].ZoneName.text(), u"中");
 }
 
@@ -330,7 +331,7 @@ TEST_F(Damage, CutAndFlippedFilesOpenOrChangeNothing)
     } samples[] = {
         {framed(handBuiltStream(1231), 1231), 0, 400, 60},
         {framed(handBuiltStream(1245), 1245), 0, 500, 60},
-        {framed(handBuiltStream(1261)), 0, 1100, 60},
+        {framed(handBuiltStream(CurrentFileVersion)), 0, 1100, 60},
         {countedSample(), 12579, 70, 60},
         {countedSample(), 12979, 920, 60},
         {pack(complete.head).leftJustified(59413253, '\0'), 59190000, 223000, 1},

@@ -2,6 +2,7 @@
 
 #include "model/data_set.h"
 #include "model/packed_form.h"
+#include "sibling/file_models.h"
 
 #include <QByteArray>
 
@@ -13,7 +14,7 @@ QByteArray littleEndian(std::int64_t value, int width);
 QByteArray hex(const char* digits);
 
 QByteArray fileHead(const QByteArray& model = "DE5VUR2", const QByteArray& version = "V100", int band = 3);
-QByteArray framed(const QByteArray& stream, int version = 1261);
+QByteArray framed(const QByteArray& stream, int version = CurrentFileVersion);
 
 /// The sections of a stream that tests vary.
 struct StreamParts {

@@ -20,7 +20,7 @@ TEST_F(OpenSave, AFullDataSetComesBackUnderItsFileName)
     ASSERT_TRUE(save());
     EXPECT_EQ(workspace.CurFileName(), path);
     EXPECT_FALSE(CheckDataChanged(workspace));
-    EXPECT_TRUE(folder.read("out.rdt").endsWith("V1261"));
+    EXPECT_TRUE(folder.read("out.rdt").endsWith("V" + QByteArray::number(CurrentFileVersion)));
 
     NewFile(workspace, messenger, 5);
     ASSERT_TRUE(Load_File_Ver(workspace, path, messenger));
@@ -85,7 +85,8 @@ TEST_F(OpenSave, ContactsGoToTheRowsThatTheyNameInTheOrderOfASave)
 {
     // Numbers 7 and 3 in rows 3 and 7; a save stores them in that order, and nothing else before the filler.
     const QByteArray three = hex("080000 030000 000000000000"), seven = hex("090000 070000 000000000000");
-    ASSERT_TRUE(open(framed(handBuiltStream(1261, {.contacts = hex("190000") + three + seven + hex("00")}))));
+    ASSERT_TRUE(open(framed(
+        handBuiltStream(CurrentFileVersion, {.contacts = hex("190000") + three + seven + hex("00")}))));
     EXPECT_EQ(data.Contacts.usedCount(), 2);
     EXPECT_EQ(data.Contacts[6].Code, 9);
     EXPECT_EQ(data.Contacts[2].Code, 8);
@@ -93,7 +94,7 @@ TEST_F(OpenSave, ContactsGoToTheRowsThatTheyNameInTheOrderOfASave)
     for (const QByteArray& block :
          {hex("190000") + seven + three + hex("00"), hex("190000") + three + seven + hex("01"),
           hex("240000") + three + seven + hex("070000 010000 0000000000 00")})
-        expectRefused(framed(handBuiltStream(1261, {.contacts = block})), streamError);
+        expectRefused(framed(handBuiltStream(CurrentFileVersion, {.contacts = block})), streamError);
 }
 
 TEST_F(OpenSave, WhatTheFileCannotHoldIsNamedInAWarning)
@@ -175,7 +176,7 @@ TEST_F(OpenSave, TextsThatAnotherCodePageOrACutWroteOpenAsNearAsTheyCanAndAreNam
     };
     for (const auto& [stored, kept, notice, saved] : cases) {
         const QByteArray zones = hex("01 04 02 0500 0600 0500 0600");
-        ASSERT_TRUE(open(framed(handBuiltStream(1261, {.zones = zones + stored}))));
+        ASSERT_TRUE(open(framed(handBuiltStream(CurrentFileVersion, {.zones = zones + stored}))));
         EXPECT_EQ(data.Zones[4].ZoneName.text(), kept);
         EXPECT_EQ(takeTold(), QStringList{notice + '\n' + place + kept});
         EXPECT_EQ(messenger.lastSeverity, Messenger::Severity::Warning);
@@ -188,7 +189,7 @@ TEST_F(OpenSave, TextsThatAnotherCodePageOrACutWroteOpenAsNearAsTheyCanAndAreNam
 TEST_F(OpenSave, AScanLimitThatASinglePrecisionFieldCannotHoldOpensAsTheNearestAndIsNamed)
 {
     // 136.1 MHz exactly; the nearest single-precision number is 136.10000610..., stored as 13,610,001.
-    QByteArray stream = handBuiltStream(1261);
+    QByteArray stream = handBuiltStream(CurrentFileVersion);
     const QByteArray limits = littleEndian(13600000, 4).repeated(4);
     ASSERT_EQ(stream.count(limits), 1);
     const qsizetype at = stream.indexOf(limits);

@@ -26,7 +26,7 @@ DataSet earlierData()
 
 TEST_F(Versions, EachOpensWithItsOwnFields)
 {
-    for (int version = 1231; version <= 1261; ++version) {
+    for (int version = 1231; version <= CurrentFileVersion; ++version) {
         SCOPED_TRACE(version);
         const auto from = [&](int first, int absent = 0) { return version >= first ? 1 : absent; };
         // The optional settings of the later versions hold their version's low byte.
@@ -85,8 +85,10 @@ TEST_F(Versions, OnlyOneMayGoOnAfterItsLastSection)
 
 TEST_F(Versions, UnknownVersionsAndOtherModelsAreRefused)
 {
-    const auto unknown = [](const char* soft, const char* file) {
-        return QString("IsFileData_Ver_Error!\r\nSoft FileVersion:%1\r\nOpen FileVersion:%2").arg(soft, file);
+    const auto unknown = [](int soft, int file) {
+        return QString("IsFileData_Ver_Error!\r\nSoft FileVersion:V%1\r\nOpen FileVersion:V%2")
+            .arg(soft)
+            .arg(file);
     };
     const auto other = [](const char* model) {
         return GetLangText(T(102000, "This file was made for the radio model %1…")).arg(model);
@@ -96,17 +98,17 @@ TEST_F(Versions, UnknownVersionsAndOtherModelsAreRefused)
         int version;
         QString message;
     } cases[] = {
-        {fileHead(), 1230, unknown("V1261", "V1230")},
-        {fileHead(), 1262, unknown("V1261", "V1262")},
-        {fileHead("DE5VUR2", "V102"), 1261, fileError},
-        {fileHead("        "), 1261, fileError},
+        {fileHead(), 1230, unknown(CurrentFileVersion, 1230)},
+        {fileHead(), CurrentFileVersion + 1, unknown(CurrentFileVersion, CurrentFileVersion + 1)},
+        {fileHead("DE5VUR2", "V102"), CurrentFileVersion, fileError},
+        {fileHead("        "), CurrentFileVersion, fileError},
         {fileHead("MZ71RBE", "V102"), 1244, other("MZ71RBE")},
-        {fileHead("MZ71RBE"), 1245, unknown("V1244", "V1245")},
+        {fileHead("MZ71RBE"), 1245, unknown(1244, 1245)},
         {fileHead("MZ71RBE", "V103"), 1244, fileError},
         {fileHead("DO5RIR"), 1256, other("DO5RIR")},
-        {fileHead("DO5RIR"), 1257, unknown("V1261", "V1257")},
+        {fileHead("DO5RIR"), 1257, unknown(CurrentFileVersion, 1257)},
         {fileHead("MZ73RB", "V101"), 1302, other("MZ73RB")},
-        {fileHead("MZ73RB"), 1303, unknown("V1302", "V1303")},
+        {fileHead("MZ73RB"), 1303, unknown(1302, 1303)},
     };
     for (const auto& [head, version, message] : cases)
         expectRefused(framed(handBuiltStream(version, {.head = head}), version), message);
@@ -130,7 +132,7 @@ TEST_F(Versions, ATemplateOfTheBandIsLoadedWhateverItsVersion)
     EXPECT_EQ(data.ChannelDadas.usedCount(), 4);
     EXPECT_EQ(takeTold(), QStringList());
 
-    folder.write("Init/DE5VUR2_4.rdt", framed(handBuiltStream(1261).chopped(1)));
+    folder.write("Init/DE5VUR2_4.rdt", framed(handBuiltStream(CurrentFileVersion).chopped(1)));
     NewFile(workspace, messenger);
     EXPECT_EQ(data.ChannelDadas.usedCount(), 4);
     EXPECT_EQ(takeTold(), QStringList{streamError});

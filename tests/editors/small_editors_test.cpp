@@ -1,6 +1,8 @@
 #include "editor_fixture.h"
 #include "editors/friends_dialog.h"
 #include "editors/zone_hiding.h"
+#include "forms/quick_help.h"
+#include "model/list_descriptions.h"
 #include "model/text_ids.h"
 #include "support/window_checks.h"
 
@@ -252,13 +254,20 @@ TEST_F(SmallEditors, EveryEditorFitsAndHasItsHelpInEveryLanguage)
 {
     test::fillContactDatabase(data, 3);
     data.RX_Contacts.edit(0).MyFriend = 1;
-    using enum ListKind;
-    for (const ListKind kind :
-         {Zones, ScanLists, AddressBook, Contacts, ContactDatabase, GroupLists, Messages, FMChannels,
-          AutoRepeaterOffsets, RoamingChannels, RoamingZones, EncryptionCodes, AESKeys, ARC4Keys}) {
-        SCOPED_TRACE(static_cast<int>(kind));
+    forEachList([&](const auto& list) {
+        const ListKind kind = list.kind;
+        SCOPED_TRACE(qPrintable(GetLangText(list.title)));
+        if (kind == ListKind::Channels || kind == ListKind::RadioIDs)
+            return; // their own tests check them
+        if (kind == ListKind::PositionZones) {
+            EXPECT_EQ(makeListEditor(workspace, kind), nullptr); // the shell opens it from the APRS dialogs
+            return;
+        }
+        const std::unique_ptr<QDialog> editor = makeListEditor(workspace, kind);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_FALSE(helpKey(editor.get()).isEmpty()) << "no help page";
         test::checkInEveryLanguage([&] { return makeListEditor(workspace, kind); });
-    }
+    });
     test::checkInEveryLanguage<Frm_Friend>(workspace);
     test::checkInEveryLanguage<Frm_ZoneHide>(workspace);
 }

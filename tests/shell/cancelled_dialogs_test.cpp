@@ -6,6 +6,7 @@
 #include "editors/list_editors.h"
 #include "editors/zone_hiding.h"
 #include "model/defaults.h"
+#include "model/list_descriptions.h"
 #include "settings/alarm_dialog.h"
 #include "settings/one_key_dialog.h"
 #include "settings/option_dialog.h"
@@ -59,15 +60,11 @@ TEST(CancelledDialogs, LeaveTheDataAsItWas)
              return std::make_unique<Frm_X_CH>(workspace, nullptr, Frm_X_CH::Mode::DefaultChannel);
          }},
     };
-    for (const ListKind kind :
-         {ListKind::Channels, ListKind::RadioIDs, ListKind::Zones, ListKind::ScanLists, ListKind::AddressBook,
-          ListKind::Contacts, ListKind::RoamingZones, ListKind::AESKeys, ListKind::PositionZones,
-          ListKind::ARC4Keys, ListKind::Messages, ListKind::FMChannels, ListKind::GroupLists,
-          ListKind::EncryptionCodes, ListKind::ContactDatabase, ListKind::AutoRepeaterOffsets,
-          ListKind::RoamingChannels}) {
+    forEachList([&](const auto& list) {
         for (const int row : {0, 2})
-            dialogs.emplace_back(QString("list %1, row %2").arg(int(kind)).arg(row), listEditor(kind, row));
-    }
+            dialogs.emplace_back(GetLangText(list.title) + QString(", row %1").arg(row),
+                                 listEditor(list.kind, row));
+    });
 
     test::TempProgramFolder folder;
     Workspace workspace(folder);
@@ -87,6 +84,7 @@ TEST(CancelledDialogs, LeaveTheDataAsItWas)
                 const DataSet before = workspace.data();
                 {
                     const std::unique_ptr<QDialog> dialog = make(workspace);
+                    ASSERT_NE(dialog, nullptr);
                     test::WindowDriver window(*dialog);
                     if (byKey)
                         dialog->close();

@@ -31,32 +31,44 @@ QByteArray replaced(const QByteArray& line, int position, const QString& cell)
     return ansiCodePage().encode(quoted.join(u','));
 }
 
-/// Expects the save of an imported data set to store all of it, or to say what it changed, or to fail naming
-/// `value`.
+/// Expects the save of an imported data set to fail naming `value`, or to store all of it but what the file
+/// cannot keep, and then to say so.
 void expectSavedOrNamed(Workspace& workspace, const TempProgramFolder& folder, ScriptedMessenger& messenger,
                         const QString& value)
 {
-    DataSet imported = workspace.data();
+    DataSet kept = workspace.data();
     messenger.told.clear();
     if (!SaveFile(workspace, folder.file("saved.rdt"), messenger)) {
         const QString named = GetLangText(T(109011, "%1: %2 does not fit this field")).arg(QString(), value);
         EXPECT_THAT(messenger.told.join(u'\n').toStdString(), testing::HasSubstr(named.toStdString()));
         return;
     }
-    if (messenger.lastSeverity == Messenger::Severity::Warning)
-        return;
-    ASSERT_TRUE(Load_File_Ver(workspace, folder.file("saved.rdt"), messenger, {.quiet = true}));
-    // A file keeps no code number for a quick call of no kind, and no group list that the import left without
-    // members, nor its name.
-    for (QCallData& call : imported.Head.OneKeyData.Q_Call)
+    const bool warned = messenger.lastSeverity == Messenger::Severity::Warning;
+    // A file keeps no code number for a quick call of no kind and no name of an unused group list without
+    // members, which the save need not tell.
+    for (QCallData& call : kept.Head.OneKeyData.Q_Call)
         call.Call_ID = call.Kind == 0 ? 0 : call.Call_ID;
-    imported.GCall_List.editAll([](int, GCallData& list) {
+    kept.GCall_List.editAll([](int, GCallData& list) {
+        if (list.G_Count == 0 && list.Valid == 0)
+            list.G_Name = u"";
+    });
+    // Nor does it keep a group list that the import left without members, or more of a contact ID than its
+    // low 24 bits; those the save tells.
+    const DataSet imported = kept;
+    kept.GCall_List.editAll([](int, GCallData& list) {
         if (list.G_Count == 0) {
             list.Valid = 0;
             list.G_Name = u"";
         }
     });
-    EXPECT_TRUE(datafile::isSameData(workspace.data(), imported)) << "the save changed data and said nothing";
+    const auto idModulo = [](ContactData& contact) { contact.Code &= AllCallId; };
+    kept.Contacts.editUsed(idModulo);
+    kept.RX_Contacts.editUsed(idModulo);
+    EXPECT_TRUE(warned || datafile::isSameData(kept, imported)) << "the save left data out and said nothing";
+
+    ASSERT_TRUE(Load_File_Ver(workspace, folder.file("saved.rdt"), messenger, {.quiet = true}));
+    EXPECT_TRUE(datafile::isSameData(workspace.data(), kept))
+        << (warned ? "the save changed more than it said" : "the save changed data and said nothing");
 }
 
 // Whatever number a cell holds, the import refuses its file, or leaves data that a data file saves whole, or

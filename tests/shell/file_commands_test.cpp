@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 
 #include "datafile/data_file.h"
+#include "sibling/file_models.h"
 #include "support/scripted_messenger.h"
 
 namespace radio {
@@ -153,7 +154,7 @@ TEST_F(FileCommands, OpenRemembersOnlyRdtFilesAndAFailureChangesNothing)
 
     rename(u"Edited");
     user->answer(No);
-    open(folder.write("damaged.rdt", "V1261"));
+    open(folder.write("damaged.rdt", "V" + QByteArray::number(CurrentFileVersion)));
     user->answer(No);
     user->trigger("mnuFileOpen");
     EXPECT_THAT(user->takeMessages(),

@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 
+#include "model/list_descriptions.h"
 #include "shell/commands.h"
 #include "shell/small_dialogs.h"
 #include "support/full_disk.h"
@@ -40,24 +41,34 @@ struct MainWindow : MainWindowTest {
 TEST_F(MainWindow, EachListNodeShowsItsListWithItsHelp)
 {
     start();
-    const std::vector<std::tuple<QString, int, int>> nodes{
-        // key, list kind, rows
-        {"N1", 1, 250},   {"N2", 2, 250},   {"N3", 3, 250},   {"N4", 4, 128},   {"N5", 5, 10000},
-        {"N6", 6, 64},    {"N7", 7, 255},   {"N10", 10, 255}, {"N12", 16, 32},  {"N13", 13, 101},
-        {"N15", 15, 250}, {"N16", 12, 100}, {"N18", 18, 250}, {"N19", 19, 250}, {"N17", 17, 20000},
-        {"N33", 8, 32},   {"N0", 0, 4002}};
     const QList movable{0, 2, 3, 5, 6, 12, 19};
-    for (const auto& [key, kind, rows] : nodes) {
-        SCOPED_TRACE(qPrintable(key));
+    const auto showEachList = [&](bool screenshots) {
+        forEachList([&](const auto& list) {
+            // The title's id less that of the first node numbers the node: "N12" shows the encryption codes.
+            const QString key = "N" + QString::number(list.title.id - 12000);
+            SCOPED_TRACE(qPrintable(key));
+            clickNode(key);
+            EXPECT_EQ(window->grid().kind(), list.kind);
+            EXPECT_EQ(window->grid().model()->rowCount(),
+                      list.kind == ListKind::ContactDatabase ? ContactPageRows : list.rows);
+            EXPECT_EQ(entry("T_Up").isVisible(), movable.contains(static_cast<int>(list.kind)));
+            const QString help = user->find<HelpPane>("Text_QH").toPlainText();
+            EXPECT_FALSE(help.isEmpty());
+            EXPECT_EQ(help, quickHelp().find(helpPath(&window->grid())));
+            if (screenshots)
+                user->screenshot("frmMain-" + key);
+        });
+    };
+    for (const auto& [key, kind] : {std::pair{"N12", ListKind::EncryptionCodes},
+                                    {"N16", ListKind::Messages},
+                                    {"N33", ListKind::PositionZones}}) {
         clickNode(key);
-        EXPECT_EQ(window->grid().kind(), static_cast<ListKind>(kind));
-        EXPECT_EQ(window->grid().model()->rowCount(), rows);
-        EXPECT_EQ(entry("T_Up").isVisible(), movable.contains(kind));
-        EXPECT_EQ(user->find<HelpPane>("Text_QH").toPlainText(), quickHelp().find(helpPath(&window->grid())));
-        user->screenshot("frmMain-" + key);
+        EXPECT_EQ(window->grid().kind(), kind) << key;
     }
+    showEachList(true);
+    const ListKind shown = window->grid().kind();
     clickNode("ND");
-    EXPECT_EQ(window->grid().kind(), ListKind::Channels);
+    EXPECT_EQ(window->grid().kind(), shown);
 
     const QStringList common{"N0",  "N2",  "N3",  "N6",  "N13", "N18", "N19",
                              "N21", "N26", "N27", "N28", "N30", "N33"};
@@ -70,6 +81,7 @@ TEST_F(MainWindow, EachListNodeShowsItsListWithItsHelp)
         quickHelp().LoadQuickHelp(folder);
         window->Form_ReLoad();
         expectHelp(*window);
+        showEachList(false);
     }
 }
 

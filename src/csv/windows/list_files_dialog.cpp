@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <span>
 
 namespace radio {
 namespace {
@@ -45,24 +46,48 @@ constexpr TextId AskReplace = T(99120, "This file already exists. Replace it?");
 constexpr int PathWidth = 280;
 constexpr int CaptionMargin = 12;
 
+// The buttons stand in two columns, which may differ in length.
 constexpr std::array LeftColumn{Channels,      RadioIDs,        Zones,       ScanLists,  AddressBook,
                                 Contacts,      ContactDatabase, Messages,    FMChannels, GroupLists,
                                 FiveToneCodes, PositionZones,   TwoToneCodes};
 constexpr std::array RightColumn{
     DtmfCodes, QuickCalls,   StatusTexts,     HotKeys, FiveToneDecodes, TwoToneDecodes,  DtmfDecodes,
     Aprs,      RoamingZones, RoamingChannels, AESKeys, ARC4Keys,        OptionalSettings};
+constexpr std::array<std::span<const CsvListKind>, 2> Columns{LeftColumn, RightColumn};
 
-/// Each kind has a box for its file, which the dialog reads at OK.
-constexpr bool placesEveryKindOnce()
+constexpr int buttonsOf(CsvListKind kind)
 {
-    std::array<int, CsvListKindCount> buttons{};
-    for (const CsvListKind kind : LeftColumn)
-        ++buttons.at(static_cast<int>(kind));
-    for (const CsvListKind kind : RightColumn)
-        ++buttons.at(static_cast<int>(kind));
-    return std::ranges::all_of(buttons, [](int count) { return count == 1; });
+    int buttons = 0;
+    for (const std::span<const CsvListKind> column : Columns)
+        buttons += static_cast<int>(std::ranges::count(column, kind));
+    return buttons;
 }
-static_assert(placesEveryKindOnce(), "each CSV list kind has one button");
+
+/// Each kind has a box for its file, which the dialog reads at OK. This is instantiated for each kind, so
+/// that the compiler's message names a kind that fails.
+template <CsvListKind Kind>
+constexpr bool hasOneButton()
+{
+    static_assert(buttonsOf(Kind) > 0, "a CSV list kind has its button in LeftColumn or RightColumn");
+    static_assert(buttonsOf(Kind) < 2, "a CSV list kind has one button only");
+    return true;
+}
+
+template <int... Number>
+constexpr bool everyKindHasOneButton(std::integer_sequence<int, Number...>)
+{
+    return (hasOneButton<static_cast<CsvListKind>(Number)>() && ...);
+}
+static_assert(everyKindHasOneButton(std::make_integer_sequence<int, CsvListKindCount>()));
+
+/// Whether the kind of every button lies below CsvListKindCount, which counts the kinds.
+constexpr bool countsEveryButton()
+{
+    const auto counted = [](CsvListKind kind) { return static_cast<int>(kind) < CsvListKindCount; };
+    return std::ranges::all_of(
+        Columns, [&](std::span<const CsvListKind> column) { return std::ranges::all_of(column, counted); });
+}
+static_assert(countsEveryButton(), "a button's CSV list kind lies below CsvListKindCount");
 
 const Wording& wording(bool imports)
 {
@@ -95,10 +120,11 @@ ListFilesDialog::ListFilesDialog(Workspace& workspace, Purpose purpose, QWidget*
     body().button(words.listSet, "Command_List", [this] { runListSet(); });
     body().note(words.hint);
     Section& columns = body().row();
-    for (const auto& kinds : {LeftColumn, RightColumn}) {
+    for (const std::span<const CsvListKind> kinds : Columns) {
         Section& table = columns.table(2);
         for (const CsvListKind kind : kinds)
             addList(table, kind);
+        columns.widget()->layout()->setAlignment(table.widget(), Qt::AlignTop); // a shorter column
     }
     okButton()->setObjectName(words.runName);
     okButton()->setText(GetLangText(words.run));

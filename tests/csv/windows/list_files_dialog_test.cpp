@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <map>
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 namespace radio::test {
@@ -132,6 +135,35 @@ TEST_F(ListFilesDialogs, AListSetGoesOutAndComesBackAfterOneQuestion)
     EXPECT_EQ(workspace.data().ChannelDadas[0].Name.text(), "Changed");
     EXPECT_THAT(runListSet(Import, Yes), ElementsAre(_, "Import Complete!"));
     EXPECT_EQ(workspace.data().ChannelDadas[0].Name.text(), "Channel 1");
+}
+
+TEST_F(ListFilesDialogs, StandInTwoColumnsOfButtonsEachBesideItsBox)
+{
+    ListFilesDialog dialog(workspace, Export);
+    const WindowDriver window(dialog);
+    const auto place = [&](const QString& name) {
+        const auto& widget = window.find(name);
+        return QRect(widget.mapTo(&dialog, QPoint()), widget.size());
+    };
+    std::map<int, std::map<int, int>> columns; // the kinds by the left edge and the top of their buttons
+    for (int kind = 0; kind < CsvListKindCount; ++kind) {
+        SCOPED_TRACE(kind);
+        const QRect button = place(QString("CommandIn%1").arg(kind));
+        const QRect box = place(QString("Text_File%1").arg(kind));
+        EXPECT_EQ(button.size(), place("CommandIn0").size());
+        EXPECT_EQ(box.size(), place("Text_File0").size());
+        EXPECT_GT(box.left(), button.right());
+        EXPECT_EQ(box.center().y(), button.center().y());
+        columns[button.left()][button.top()] = kind;
+    }
+    const auto fromTheTop = [](const std::map<int, int>& column) {
+        const auto kinds = column | std::views::values;
+        return std::vector(kinds.begin(), kinds.end());
+    };
+    ASSERT_EQ(columns.size(), 2);
+    EXPECT_THAT(fromTheTop(columns.begin()->second), ElementsAre(0, 1, 2, 3, 4, 5, 15, 6, 7, 8, 9, 22, 10));
+    EXPECT_THAT(fromTheTop(columns.rbegin()->second),
+                ElementsAre(11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 23, 24, 25));
 }
 
 TEST_F(ListFilesDialogs, FitInEveryLanguage)
