@@ -26,9 +26,6 @@ constexpr TextId TextsLostCharacters = T(109000, "Names and other texts with cha
 constexpr TextId ToneTimesLimited = T(111000, "The length of these prompt tones was saved as…");
 constexpr TextId OffsetsLimited = T(111001, "These auto-repeater offsets were saved as %2 MHz…");
 constexpr TextId GroupListsLeftOut = T(111600, "These receive group lists hold no member, so the file…");
-constexpr std::array<TextId, 3> PromptToneSets{T(39300, "Talk-Permit Tones"), T(39301, "Idle-Channel Tones"),
-                                               T(39302, "Call-Reset Tones")};
-constexpr TextId FirstToneLabel = T(39312, "Tone 1");
 
 constexpr TextId CutTexts = T(111101, "These texts ended inside a two-byte character, which was left out…");
 constexpr TextId ForeignTexts = T(111102, "These texts hold bytes that stand for no character in this…");
@@ -231,7 +228,8 @@ QString promptToneNames(const std::vector<PromptTone>& tones)
 {
     QStringList names;
     for (const PromptTone& tone : tones)
-        names << GetLangText(PromptToneSets.at(tone.set)) + ", " + GetLangText(FirstToneLabel + tone.tone);
+        names << GetLangText(field::PromptToneSets.at(tone.set)) + ", " +
+                     GetLangText(field::FirstTone + tone.tone);
     return names.join("; ");
 }
 

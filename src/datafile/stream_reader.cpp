@@ -81,12 +81,9 @@ void StreamReader::contactBlock(auto& table, qsizetype length)
         // A contact is taken only as StreamWriter would pack it again: no character above its range, no
         // blanks at the end of a text, no text longer than its field, no bits set in its padding.
         if (const auto& misfit = block.misfit()) {
-            static constexpr std::array TextNames{T(10503, "Name"),      T(10504, "City"),
-                                                  T(10502, "Call Sign"), T(10505, "State"),
-                                                  T(10506, "Country"),   T(10507, "Remarks")};
             atRow(contact.ID - 1);
             if (misfit->text >= 0)
-                named(TextNames[misfit->text]);
+                named(field::ContactTexts.at(misfit->text));
             refuse(misfit->value);
             return;
         }

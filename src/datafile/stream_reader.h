@@ -62,12 +62,22 @@ public:
             changed(ChangedValue::NearestNumber, decimalText(field), decimalText(value));
     }
 
-    void text(auto& field, int maxBytes) { keep(field, terminatedText(maxBytes)); }
-    void fixedText(auto& field, int width) { keep(field, fixedField(width)); }
+    void text(auto& field, int maxBytes)
+    {
+        holding(field);
+        keep(field, terminatedText(maxBytes));
+    }
+    void fixedText(auto& field, int width)
+    {
+        holding(field);
+        keep(field, fixedField(width));
+    }
 
     int leadingByte(auto& field)
     {
+        holding(field);
         whole(field, 1);
+        unnamed();
         return field;
     }
 
@@ -96,19 +106,24 @@ public:
 
     void everyRow(auto& table, auto fields)
     {
+        const BeforeList before = beforeList();
         table.editAll([&](int row, auto& record) {
-            atRow(row);
+            atRow(row, record);
             fields(record);
         });
+        restore(before);
     }
     void usedRows(auto& table, auto fields)
     {
+        const BeforeList before = beforeList();
         for (int row = 0; row < table.size(); ++row) {
             if (table.used(row)) {
-                atRow(row);
-                fields(table.edit(row));
+                auto& record = table.edit(row);
+                atRow(row, record);
+                fields(record);
             }
         }
+        restore(before);
     }
 
     void contacts(DataSet& data);
@@ -119,19 +134,21 @@ private:
     /// The rows ascend, as StreamWriter stores them, so that none is read twice.
     void listEntries(auto& entries, ListForm form, auto isStored, auto fields)
     {
+        const BeforeList before = beforeList();
         int previous = -1;
         for (int count = number(form.width); count > 0; --count) {
             const int row = number(form.width) - form.firstIndex;
             if (!require(row > previous && row < std::ssize(entries)))
-                return;
+                break;
             previous = row;
-            atRow(row);
             auto& entry = editRow(entries, row);
+            atRow(row, entry);
             fields(entry);
             if constexpr (requires { entry.Valid; })
                 entry.Valid = 1;
             require(isStored(row, std::as_const(entry)));
         }
+        restore(before);
     }
 
     /// Returns ok().

@@ -57,7 +57,7 @@ void StreamWriter::refuse(const QString& value, bool tooLarge)
         m_damage = UnfitValue{place(), value};
 }
 
-int StreamWriter::leadingByte(int value)
+int StreamWriter::exactByte(std::int64_t value)
 {
     const bool exact = std::exchange(m_exactBytes, true);
     whole(value, 1);

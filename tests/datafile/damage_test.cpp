@@ -188,7 +188,7 @@ TEST_F(Damage, ANumberThatItsFieldCannotHoldIsRefusedAtTheDoorAndNamed)
         {{.zones = hex("01 04 02 0500 409c 0500 0600 5a00")},
          unfit.arg(row.arg(zones).arg(5) + ", " + member + " 2", "40000")},
         {{.zones = hex("01 04 02 0500 0600 0080 0600 5a00")},
-         unfit.arg(row.arg(zones).arg(5) + ", " + GetLangText(T(10320, "Current Channel")), "32768")},
+         unfit.arg(row.arg(zones).arg(5) + ", " + GetLangText(T(10205, "A Channel")), "32768")},
         {{.head = fileHead("DE5VUR2", "V100", -1)},
          unfit.arg(GetLangText(T(12020, "Model Information")) + ", " + GetLangText(T(103014, "Band")),
                    "65535")},
@@ -208,6 +208,7 @@ TEST_F(Damage, ANumberThatItsFieldCannotHoldIsRefusedAtTheDoorAndNamed)
     alarm[AnalogEmergencyChannel + 1] = '\x80';
     expectRefused(framed(alarm), fileError + '\n' +
                                      unfit.arg(GetLangText(T(12026, "Alarm Settings")) + ", " +
+                                                   GetLangText(T(30200, "Analog Alarm")) + ", " +
                                                    GetLangText(T(2609, "Emergency Channel")),
                                                "32769"));
 

@@ -196,11 +196,10 @@ TEST_F(OpenSave, AScanLimitThatASinglePrecisionFieldCannotHoldOpensAsTheNearestA
     ASSERT_TRUE(open(framed(stream)));
     EXPECT_FLOAT_EQ(data.Head.OptionData.VfoScanFreq[0], 136.1F);
     const QString place =
-        GetLangText(T(12021, "Optional Settings")) + ", " + GetLangText(T(39200, "VFO Scan"));
-    EXPECT_EQ(
-        takeTold(),
-        QStringList{GetLangText(T(111103, "These numbers are kept as the nearest value…")) + '\n' +
-                    GetLangText(T(111104, "%1: %2 becomes %3")).arg(place + " 1", "136.10000", "136.10001")});
+        GetLangText(T(12021, "Optional Settings")) + ", " + GetLangText(T(30104, "UHF Scan Start (MHz)"));
+    EXPECT_EQ(takeTold(),
+              QStringList{GetLangText(T(111103, "These numbers are kept as the nearest value…")) + '\n' +
+                          GetLangText(T(111104, "%1: %2 becomes %3")).arg(place, "136.10000", "136.10001")});
     ASSERT_TRUE(save());
     EXPECT_EQ(folder.read("out.rdt").mid(9 + at, 4), littleEndian(13610001, 4));
 }
@@ -225,6 +224,17 @@ protected:
         if (field)
             place += ", " + GetLangText(*field);
         return GetLangText(T(109011, "%1: %2 does not fit this field")).arg(place, value);
+    }
+
+    /// "List, part of the dialog, field element: value does not fit this field".
+    static QString unfitAt(std::initializer_list<TextId> place, const QString& value,
+                           const QString& element = {})
+    {
+        QStringList names;
+        for (const TextId name : place)
+            names << GetLangText(name);
+        return GetLangText(T(109011, "%1: %2 does not fit this field"))
+            .arg(names.join(", ") + element, value);
     }
 
     const QByteArray oldFile = saved();
@@ -253,9 +263,21 @@ TEST_F(FailedSave, AValueThatDoesNotFitNamesItsListRowAndField)
          unfit(FmChannels, 3, T(11301, "Frequency (MHz)"), "655.355")},
         // Stored modulo 256, these would make the file's own open refuse it: a code of length 0, or a hot key
         // that holds its default.
-        {[](DataSet& d) { d.Head.DTMFData.EncInfo[1].Length = 257; }, unfit(T(12024, "DTMF"), 2, {}, "257")},
+        {[](DataSet& d) { d.Head.DTMFData.EncInfo[1].Length = 257; },
+         unfit(T(12024, "DTMF"), 2, T(1602, "DTMF Codes"), "257")},
         {[](DataSet& d) { d.Head.OneKeyData.OneKeys[0].Kind = 257; },
-         unfit(T(12028, "Hot Keys"), 1, {}, "257")},
+         unfit(T(12028, "Hot Keys"), 1, T(30331, "Mode"), "257")},
+        // Settings and list entries name their field by its caption, within the part of the dialog where
+        // the caption alone is unclear.
+        {[](DataSet& d) { d.EMG_Codes.edit(2) = {.Code_N = 70000, .Code_E = 1}; },
+         unfit(T(12012, "Encryption Codes"), 3, T(11601, "Basic Code"), "70000")},
+        {[](DataSet& d) { d.Head.AlertData.AlarmContact.Code = -1; },
+         unfitAt({T(12026, "Alarm Settings"), T(30201, "Digital Alarm"), T(20510, "DMR ID")}, "-1")},
+        {[](DataSet& d) { d.OptToneTipData.E[1].Freq = -1; },
+         unfitAt({T(12021, "Optional Settings"), T(39301, "Idle-Channel Tones"), T(39310, "Pitch (Hz)")},
+                 "-1", " 2")},
+        {[](DataSet& d) { d.APRSData.DigiUpChanId[2] = -1; },
+         unfitAt({T(12030, "APRS"), T(29916, "APRS Talk Group")}, "-1", " 3")},
         // A row that its grid names is named so: a radio's FM VFO may lie above what a file keeps.
         {[](DataSet& d) { d.FMDadas.edit(FMVfoRow).RxFre = 999.99; },
          GetLangText(T(109011, "%1: %2 does not fit this field"))
