@@ -165,12 +165,15 @@ private:
     std::uint32_t number(int width);
 
     /// Takes a text that fits its field and, in a fixed field, has nothing after its first 00h. Bytes that
-    /// the code page does not give back as the same bytes are kept as near as it can.
+    /// the code page does not give back as the same bytes are kept as near as it can. A text that fits but
+    /// has bytes after its 00h marks a damaged entry.
     template <int N>
     void keep(FixedText<N>& field, const QString& text)
     {
-        if (text.size() > N + 1 || !m_paddingClear) {
+        if (text.size() > N + 1) {
             refuse(text.chopped(1));
+        } else if (!m_paddingClear) {
+            refuse(QString());
         } else {
             field = text;
             if (m_textChange)
