@@ -34,6 +34,7 @@ constexpr TextId NumberBecomes = T(111104, "%1: %2 becomes %3");
 constexpr TextId MoreChanges = T(111105, "… and %1 more.");
 constexpr TextId ByteRemainders =
     T(111107, "These numbers do not fit the one byte that a data file keeps for them…");
+constexpr TextId RoundedNumbers = T(111108, "These numbers have more decimals than a data file keeps…");
 
 /// The changes that one paragraph lists by name.
 constexpr int NamedChanges = 10;
@@ -45,7 +46,8 @@ QStringList changeNotices(const std::vector<ChangedValue>& changes)
     for (const auto& [kind, heading] : {std::pair{ChangedValue::CutCharacter, CutTexts},
                                         {ChangedValue::UnknownCharacters, ForeignTexts},
                                         {ChangedValue::NearestNumber, NearestNumbers},
-                                        {ChangedValue::ByteRemainder, ByteRemainders}}) {
+                                        {ChangedValue::ByteRemainder, ByteRemainders},
+                                        {ChangedValue::RoundedNumber, RoundedNumbers}}) {
         QStringList lines{kind == ChangedValue::UnknownCharacters
                               ? GetLangText(heading).arg(ansiCodePage().number())
                               : GetLangText(heading)};
@@ -255,7 +257,7 @@ QStringList lossWarnings(const WrittenStream& stream)
                         .arg(formatFixed(MaxStoredOffset, 5));
     if (!stream.emptyGroupListRows.empty())
         warnings << GetLangText(GroupListsLeftOut).arg(rowNumbers(stream.emptyGroupListRows));
-    return warnings;
+    return warnings + changeNotices(stream.changes);
 }
 
 } // namespace

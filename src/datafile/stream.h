@@ -103,6 +103,7 @@ struct ChangedValue {
         NearestNumber, // a number that its field holds only approximately
         ByteRemainder, // a number outside 0 to 255 in a one-byte field: a save stores 0 or its remainder of
                        // 256
+        RoundedNumber, // a number with more decimals than a data file keeps: a save stores it rounded
     };
     Kind kind;
     StreamPlace place;

@@ -26,14 +26,22 @@ public:
     /// How many texts outside the contacts lost characters to the code page or to their field's bytes.
     int alteredTexts() const { return m_alteredTexts; }
 
-    /// The one-byte fields that were stored as 0 or modulo 256.
+    /// The one-byte fields that were stored as 0 or modulo 256, and the decimals that were rounded.
     const std::vector<ChangedValue>& changes() const { return m_changes; }
 
     /// A one-byte field never fails: a negative value is stored as 0, a large one modulo 256. In an entry of
     /// a sparse list, though, a field that is not stored as it is fails, since a reader compares the entry as
     /// stored with its default.
     void whole(std::int64_t value, int width);
-    void scaled(double value, Scale scale);
+
+    /// A decimal that its field holds with more decimals than the stream keeps is stored rounded, and named.
+    /// A single-precision field (the VFO scan limits) holds few of the values that its units stand for,
+    /// and what an open took into it is named there: it is not named.
+    template <typename Number>
+    void scaled(Number value, Scale scale)
+    {
+        scaledUnits(value, scale, std::is_same_v<Number, double>);
+    }
 
     /// The text and a 00h, or only its first `maxBytes`.
     void text(const auto& field, int maxBytes)
@@ -154,6 +162,9 @@ private:
 
     /// Stores a one-byte number that must be stored as it is. Returns what a reader will find.
     int exactByte(std::int64_t value);
+
+    /// `named`: whether a value that the units hold only rounded is named.
+    void scaledUnits(double value, Scale scale, bool named);
 
     /// `tooLarge`: a positive number beyond its field's bytes.
     void refuse(const QString& value, bool tooLarge);

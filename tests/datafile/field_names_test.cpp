@@ -184,8 +184,10 @@ protected:
 TEST_F(FieldNames, EveryNumberThatASaveCannotStoreAsItIsIsNamedByItsField)
 {
     ASSERT_TRUE(savedPlaces(base).empty()) << qPrintable(describeAll(savedPlaces(base)));
-    // -1: a one-byte field stores 0, a wider one refuses it.
+    // -1: a one-byte field stores 0, a wider one refuses it. A decimal with more decimals than any field
+    // keeps, 1.004 MHz and 0.4 Hz, is stored rounded.
     EXPECT_GT(expectEveryMessageNamesAField(Widener::Numbers, -1, savedPlaces), 300);
+    EXPECT_GT(expectEveryMessageNamesAField(Widener::Numbers, 1.0040004, savedPlaces), 10);
 }
 
 TEST_F(FieldNames, EveryTextThatTheOpenKeepsOtherwiseIsNamedByItsField)
