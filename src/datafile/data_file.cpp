@@ -26,9 +26,6 @@ constexpr TextId TextsLostCharacters = T(109000, "Names and other texts with cha
 constexpr TextId ToneTimesLimited = T(111000, "The length of these prompt tones was saved as…");
 constexpr TextId OffsetsLimited = T(111001, "These auto-repeater offsets were saved as %2 MHz…");
 constexpr TextId GroupListsLeftOut = T(111600, "These receive group lists hold no member, so the file…");
-constexpr std::array<TextId, 3> PromptToneSets{T(39300, "Talk-Permit Tones"), T(39301, "Idle-Channel Tones"),
-                                               T(39302, "Call-Reset Tones")};
-constexpr TextId FirstToneLabel = T(39312, "Tone 1");
 
 constexpr TextId CutTexts = T(111101, "These texts ended inside a two-byte character, which was left out…");
 constexpr TextId ForeignTexts = T(111102, "These texts hold bytes that stand for no character in this…");
@@ -37,6 +34,7 @@ constexpr TextId NumberBecomes = T(111104, "%1: %2 becomes %3");
 constexpr TextId MoreChanges = T(111105, "… and %1 more.");
 constexpr TextId ByteRemainders =
     T(111107, "These numbers do not fit the one byte that a data file keeps for them…");
+constexpr TextId RoundedNumbers = T(111108, "These numbers have more decimals than a data file keeps…");
 constexpr TextId ContactTexts =
     T(111130, "These contact texts are kept as the contact list of a data file can…");
 
@@ -51,6 +49,7 @@ QStringList changeNotices(const std::vector<ChangedValue>& changes)
                                         {ChangedValue::UnknownCharacters, ForeignTexts},
                                         {ChangedValue::NearestNumber, NearestNumbers},
                                         {ChangedValue::ByteRemainder, ByteRemainders},
+                                        {ChangedValue::RoundedNumber, RoundedNumbers},
                                         {ChangedValue::ContactText, ContactTexts}}) {
         QStringList lines{kind == ChangedValue::UnknownCharacters
                               ? GetLangText(heading).arg(ansiCodePage().number())
@@ -234,7 +233,8 @@ QString promptToneNames(const std::vector<PromptTone>& tones)
 {
     QStringList names;
     for (const PromptTone& tone : tones)
-        names << GetLangText(PromptToneSets.at(tone.set)) + ", " + GetLangText(FirstToneLabel + tone.tone);
+        names << GetLangText(field::PromptToneSets.at(tone.set)) + ", " +
+                     GetLangText(field::FirstTone + tone.tone);
     return names.join("; ");
 }
 
@@ -260,7 +260,7 @@ QStringList lossWarnings(const WrittenStream& stream)
                         .arg(formatFixed(MaxStoredOffset, 5));
     if (!stream.emptyGroupListRows.empty())
         warnings << GetLangText(GroupListsLeftOut).arg(rowNumbers(stream.emptyGroupListRows));
-    return warnings;
+    return warnings + changeNotices(stream.changes);
 }
 
 } // namespace

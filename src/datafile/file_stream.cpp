@@ -65,6 +65,7 @@ void sections(auto& s, auto& data)
     twoToneDecodeSection(s, data.Tone2_Decodes);
     s.section(OptionalSettings);
     promptToneSection(s, data.OptToneTipData);
+    s.record(data);
     s.text(data.GpsExampleText, 32);
     if (s.hasElseKeeps(1240))
         s.decimal(Megahertz, data.AutoRepFreq);
@@ -242,7 +243,12 @@ QString rowPlace(const StreamPlace& place, const QString& list)
 
 QString describe(const StreamPlace& place)
 {
-    QString list = place.list ? GetLangText(*place.list) : QString();
+    QStringList within;
+    for (const std::optional<TextId>& name : {place.list, place.group}) {
+        if (name)
+            within << GetLangText(*name);
+    }
+    QString list = within.join(", ");
     if (place.row >= 0)
         list = rowPlace(place, list);
     QStringList parts{list};

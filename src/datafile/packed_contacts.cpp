@@ -1,5 +1,7 @@
 #include "datafile/packed_contacts.h"
 
+#include "datafile/field_captions.h"
+
 namespace radio::datafile {
 namespace {
 
@@ -16,12 +18,13 @@ constexpr int MaxPackedSize = 88;
 /// Calls `visit` with each text and its caption, in the order in which they are packed.
 void forEachText(auto& contact, auto visit)
 {
-    visit(contact.Name, T(10503, "Name"));
-    visit(contact.City, T(10504, "City"));
-    visit(contact.CallSign, T(10502, "Call Sign"));
-    visit(contact.Prov, T(10505, "State"));
-    visit(contact.Country, T(10506, "Country"));
-    visit(contact.Remarks, T(10507, "Remarks"));
+    const auto& caption = field::ContactTexts;
+    visit(contact.Name, caption[0]);
+    visit(contact.City, caption[1]);
+    visit(contact.CallSign, caption[2]);
+    visit(contact.Prov, caption[3]);
+    visit(contact.Country, caption[4]);
+    visit(contact.Remarks, caption[5]);
 }
 
 /// A blank at the end of a text lasts in its field only while a NUL stands behind it, and any text taken from

@@ -3,7 +3,8 @@
 #include "datafile/stream.h"
 #include "model/default_settings.h"
 
-// The sections of the stream that hold settings records. `s` is a StreamReader or a StreamWriter.
+// The sections of the stream that hold settings records. `s` is a StreamReader or a StreamWriter. Each
+// section names its record, whose captions (field_captions.cpp) name its fields in messages.
 //
 // A field that came with a version has a gate, and a file older than that version gives it by the gate's
 // rule: `s.bytesSince(v, ...)` reads it as 0; `if (s.hasElseKeeps(v))` leaves it as the data set held it;
@@ -12,17 +13,11 @@
 
 namespace radio::datafile {
 
-namespace field {
-inline constexpr TextId VfoScan = T(39200, "VFO Scan"), ReportChannel = T(20134, "APRS Report Channel"),
-                        TalkGroup = T(29916, "APRS Talk Group"), Band = T(103014, "Band"),
-                        EmergencyChannel = T(2609, "Emergency Channel"), DmrId = T(20510, "DMR ID"),
-                        Altitude = T(299975, "Altitude");
-} // namespace field
-
 void headSection(auto& s, auto& head)
 {
+    s.record(head);
     s.fixedText(head.Model, 8);
-    s.named(field::Band).u16(head.Band);
+    s.u16(head.Band);
     s.fixedText(head.Version, 4);
 }
 
@@ -33,6 +28,7 @@ inline bool isInfoCodeSet(int, const Tone5InfoCodeData& code)
 
 void fiveToneSection(auto& s, auto& r)
 {
+    s.record(r);
     s.byte(r.UncodeAck, r.UncodeToneSet, r.UncodeToneCount, r.UncodeToneLong);
     s.text(r.UncodeTones, 6);
     s.byte(r.EncodeDelay, r.EndTM, r.LockOutTM, r.UncodeResetTime, r.FirstDelay, r.Beep, r.ANI_InterChar,
@@ -57,6 +53,7 @@ void fiveToneSection(auto& s, auto& r)
 
 void dtmfSection(auto& s, auto& r)
 {
+    s.record(r);
     s.list(r.EncInfo, ByteList, [&](auto& code) {
         s.leadingByte(code.Length);
         s.text(code.Code, 16);
@@ -74,6 +71,7 @@ void dtmfSection(auto& s, auto& r)
 
 void twoToneSection(auto& s, auto& r)
 {
+    s.record(r);
     s.byte(r.Tone1, r.Tone2, r.LongTone, r.Interval, r.ResetTime, r.Beep);
     s.list(r.Inf, OneBasedList, [&](auto& code) {
         s.decimal(ToneHertz, code.FirstTone, code.SecondTone);
@@ -83,6 +81,7 @@ void twoToneSection(auto& s, auto& r)
 
 void firstOptionSection(auto& s, auto& r)
 {
+    s.record(r);
     s.byte(r.Beep, r.DSP, r.KeyLock, r.AutoPowerOff, r.TOT, r.Language, r.StartDspSet, r.Password, r.Step,
            r.SQL1, r.SQL2, r.PowerSave, r.VOX, r.VOX_Delay, r.ScanType, r.MicLevel, r.PF);
     s.byte(r.RMV1, r.RMV2, r.STE_Type, r.STE_Freq, r.GroupTalkHold, r.PersonTalkHold, r.PreWave, r.Preamble,
@@ -97,7 +96,7 @@ void firstOptionSection(auto& s, auto& r)
     s.byte(r.PfLongTime, r.VolNoteEn, r.AutoRepeater);
     s.bytesSince(1241, r.AutoRepeaterB);
     s.byte(r.DigiMoni, r.ManDownWait, r.AnaHoldTime, r.DateDisKind);
-    s.named(field::VfoScan).decimal(Megahertz, r.VfoScanFreq);
+    s.decimal(Megahertz, r.VfoScanFreq);
     s.byte(r.UhfAutoRep, r.VhfAutoRep, r.CurTalkPathHold, r.PriZoneA, r.PriZoneB, r.EnSoundEffect,
            r.MsgOacsuSet, r.DigiMoniCc, r.DigiMoniId, r.DigiMoniSlot, r.LastCallDis, r.EarMaxVol,
            r.GpsTextUsed, r.RecordDelay);
@@ -109,13 +108,14 @@ void firstOptionSection(auto& s, auto& r)
 
 void alarmSection(auto& s, auto& r)
 {
+    s.record(r);
     s.byte(r.AnaKind, r.ToneType, r.Tone_ID, r.Time, r.Tx_Time, r.Rx_Time);
-    s.named(field::EmergencyChannel).u16(r.AnaChan);
+    s.u16(r.AnaChan);
     s.byte(r.Set, r.Cycle, r.DigiKind);
-    s.named(field::EmergencyChannel).u16(r.DigiChan);
+    s.u16(r.DigiChan);
     s.byte(r.Digi_Time, r.Digi_Tx_Time, r.Digi_Rx_Time, r.Digi_Set, r.Digi_Cycle, r.AloneTime, r.AloneProTime,
            r.AloneAck, r.DigiAlarmRevEn, r.AlarmContact.Call_Type);
-    s.named(field::DmrId).u32(r.AlarmContact.Code);
+    s.u32(r.AlarmContact.Code);
 }
 
 inline bool isOneKeySet(int index, OneKeysData key)
@@ -128,6 +128,7 @@ inline bool isOneKeySet(int index, OneKeysData key)
 
 void oneTouchSection(auto& s, auto& r)
 {
+    s.record(r);
     for (auto& call : r.Q_Call) {
         if (s.leadingByte(call.Kind) > 0)
             s.u16(call.Call_ID);
@@ -142,6 +143,7 @@ void oneTouchSection(auto& s, auto& r)
 
 void promptToneSection(auto& s, auto& r)
 {
+    s.record(r);
     for (auto* prompt : {&r.S, &r.E, &r.O}) {
         for (auto& tone : *prompt)
             s.u16(tone.Freq, tone.Time);
@@ -163,6 +165,7 @@ void keyLockField(auto& s, auto& keyLock)
 
 void secondOptionSection(auto& s, auto& r)
 {
+    s.record(r);
     s.bytesSince(1232, r.CallSignRedDis);
     s.bytesSince(1233, r.SimpRepter);
     if (s.has(1233))
@@ -179,6 +182,7 @@ void secondOptionSection(auto& s, auto& r)
 
 void optionExSection(auto& s, auto& r)
 {
+    s.record(r);
     s.bytesSince(1242, r.BookOwnId, r.StartChUse, r.StartZone1, r.StartZone2, r.StartCurChan1,
                  r.StartCurChan2);
     s.bytesSince(1243, r.LastHeardChanSet);
@@ -211,11 +215,12 @@ void positionFields(auto& s, auto& r)
 
 void siblingAprsSection(auto& s, auto& r)
 {
+    s.record(r);
     s.byte(r.AprsTxSpace, r.AprsFixTime, r.AprsTxPower, r.FixPoinsion);
     positionFields(s, r);
     s.byte(r.DigiUpAttr, r.DigiAprsSlot);
-    s.named(field::TalkGroup).u24(r.DigiUpId);
-    s.named(field::ReportChannel).u16(r.DigiUpChan);
+    s.u24(r.DigiUpId);
+    s.u16(r.DigiUpChan);
 }
 
 void aprsTransmitFields(auto& s, auto& r)
@@ -235,8 +240,8 @@ void aprsTransmitFields(auto& s, auto& r)
     s.fixedText(r.GpsIcon, 1);
     s.text(r.AprsTxText, 60);
     s.byte(r.AprsTxPower, r.AprsPrewave, r.AprsUpKind, r.DigiAprsUpDate, r.DigiUpNum, r.DigiUpAttr);
-    s.named(field::TalkGroup).u24(r.DigiUpId);
-    s.named(field::ReportChannel).u16(r.DigiUpChan);
+    s.u24(r.DigiUpId);
+    s.u16(r.DigiUpChan);
     s.byte(r.AprsRoamSet, r.DigiAprsSlot, r.AprsBsEnWait, r.AnaAprsBusy);
     s.u32(r.HideUpId);
     s.byte(r.HideUpAttr);
@@ -246,12 +251,13 @@ void aprsTransmitFields(auto& s, auto& r)
 
 void aprsSection(auto& s, auto& r)
 {
+    s.record(r);
     aprsTransmitFields(s, r);
     if (!s.hasElseKeeps(1254))
         return;
     s.byte(r.FixPoinsion2);
     s.text(r.GateAddEx, 36);
-    s.named(field::Altitude).u32(r.AprsAltitude);
+    s.u32(r.AprsAltitude);
     s.byte(r.RecvTypePosition, r.RecvTypeMicE, r.RecvTypeObject, r.RecvTypeItem, r.RecvTypeMessage,
            r.RecvTypeWx, r.RecvTypeNmea, r.RecvTypeStatus, r.RecvTypeOther, r.AprsAltUnit);
     for (auto& filter : r.RecvFilter) {

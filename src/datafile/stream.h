@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafile/field_captions.h"
 #include "model/data_set.h"
 #include "model/list_descriptions.h"
 #include "platform/code_page.h"
@@ -74,6 +75,7 @@ struct StreamPlace {
     int row = -1; // 0-based; -1 outside a list
     std::optional<TextId> field;
     int element = -1; // 0-based, in an array field
+    std::optional<TextId> group; // the part of the field's dialog, before the row
 };
 
 /// A number that could not go into the stream or come out of it as it is.
@@ -86,10 +88,11 @@ struct UnfitValue {
 /// frequency. A save then names it rather than store it.
 bool radioMayExceed(const StreamPlace& place);
 
-/// "Zones, row 3, Member 2: 40000 does not fit this field".
+/// "Zones, row 3, Member 2: 40000 does not fit this field"; "AES Keys, row 5, Key: this entry is damaged"
+/// when the value is empty.
 QString describe(const UnfitValue& unfit);
 
-/// "Zones, row 3, Member 2".
+/// "Zones, row 3, Member 2"; "Alarm Settings, Digital Alarm, DMR ID".
 QString describe(const StreamPlace& place);
 
 /// A value that a stream holds and that the data set keeps otherwise, as near as it can.
@@ -100,6 +103,7 @@ struct ChangedValue {
         NearestNumber, // a number that its field holds only approximately
         ByteRemainder, // a number outside 0 to 255 in a one-byte field: a save stores 0 or its remainder of
                        // 256
+        RoundedNumber, // a number with more decimals than a data file keeps: a save stores it rounded
         ContactText, // a contact's text without its blanks at the end, or cut to its field, as a packed block
                      // holds it
     };
@@ -149,13 +153,36 @@ public:
     void decimal(Scale scale, auto&... fields)
     {
         (forEachValue(fields,
-                      [&](auto& value, int index) { at(index, [&] { self().scaled(value, scale); }); }),
+                      [&](auto& value, int index) {
+                          at(index, [&] {
+                              holding(value);
+                              self().scaled(value, scale);
+                          });
+                      }),
          ...);
         unnamed();
     }
 
     /// The list or settings that the next fields belong to, for messages.
-    void section(TextId list) { m_place = {.list = list}; }
+    void section(TextId list)
+    {
+        m_place = {.list = list};
+        m_captions = {};
+        m_field = nullptr;
+    }
+
+    /// The record that the next fields belong to, whose captions name them in messages.
+    template <typename Record>
+    void record(const Record& r)
+    {
+        if constexpr (Captioned<Record>) {
+            m_captions = {&r, [](const void* record, const void* field) {
+                              return captionIn(*static_cast<const Record*>(record), field);
+                          }};
+        } else {
+            m_captions = {};
+        }
+    }
 
     /// Names the fields of the next operation; `element` counts the members of a list that is stored member
     /// by member.
@@ -166,7 +193,19 @@ public:
         return self();
     }
 
-    const StreamPlace& place() const { return m_place; }
+    /// Where the field in hand lies. A field that the code does not name is named by its record's captions.
+    StreamPlace place() const
+    {
+        StreamPlace place = m_place;
+        if (place.field || !m_field || !m_captions.find)
+            return place;
+        if (const std::optional<Caption> caption = m_captions.find(m_captions.record, m_field)) {
+            place.field = caption->text;
+            place.group = caption->group;
+            place.element = caption->element;
+        }
+        return place;
+    }
 
     /// Whether the stream is of that version or a later one, where the code beside says what an earlier one
     /// gives.
@@ -194,19 +233,46 @@ public:
     }
 
 protected:
+    /// The captions of the record in hand.
+    struct Captions {
+        const void* record = nullptr;
+        std::optional<Caption> (*find)(const void* record, const void* field) = nullptr;
+    };
+
+    /// The field that the next operation stores or reads, which place() names.
+    void holding(const auto& field) { m_field = &field; }
+
     /// The next fields have no name of their own.
     void unnamed()
     {
         m_place.field.reset();
         m_place.element = -1;
+        m_field = nullptr;
     }
 
-    /// The rows of a list are numbered as they are read or written.
+    /// The rows of a list are numbered as they are read or written, and their fields named by their record.
     void atRow(int row)
     {
         m_place.row = row;
-        m_place.field.reset();
-        m_place.element = -1;
+        unnamed();
+    }
+    void atRow(int row, const auto& entry)
+    {
+        atRow(row);
+        record(entry);
+    }
+
+    /// Where the list began, which the fields after it belong to again; `restore` makes it so.
+    struct BeforeList {
+        int row;
+        Captions captions;
+    };
+    BeforeList beforeList() const { return {m_place.row, m_captions}; }
+    void restore(const BeforeList& before)
+    {
+        m_place.row = before.row;
+        m_captions = before.captions;
+        unnamed();
     }
 
 private:
@@ -224,12 +290,19 @@ private:
     void wholes(int width, auto&... fields)
     {
         (forEachValue(fields,
-                      [&](auto& value, int index) { at(index, [&] { self().whole(value, width); }); }),
+                      [&](auto& value, int index) {
+                          at(index, [&] {
+                              holding(value);
+                              self().whole(value, width);
+                          });
+                      }),
          ...);
         unnamed();
     }
 
     StreamPlace m_place;
+    Captions m_captions;
+    const void* m_field = nullptr;
 };
 
 } // namespace radio::datafile

@@ -62,12 +62,22 @@ public:
             changed(ChangedValue::NearestNumber, decimalText(field), decimalText(value));
     }
 
-    void text(auto& field, int maxBytes) { keep(field, terminatedText(maxBytes)); }
-    void fixedText(auto& field, int width) { keep(field, fixedField(width)); }
+    void text(auto& field, int maxBytes)
+    {
+        holding(field);
+        keep(field, terminatedText(maxBytes));
+    }
+    void fixedText(auto& field, int width)
+    {
+        holding(field);
+        keep(field, fixedField(width));
+    }
 
     int leadingByte(auto& field)
     {
+        holding(field);
         whole(field, 1);
+        unnamed();
         return field;
     }
 
@@ -96,19 +106,24 @@ public:
 
     void everyRow(auto& table, auto fields)
     {
+        const BeforeList before = beforeList();
         table.editAll([&](int row, auto& record) {
-            atRow(row);
+            atRow(row, record);
             fields(record);
         });
+        restore(before);
     }
     void usedRows(auto& table, auto fields)
     {
+        const BeforeList before = beforeList();
         for (int row = 0; row < table.size(); ++row) {
             if (table.used(row)) {
-                atRow(row);
-                fields(table.edit(row));
+                auto& record = table.edit(row);
+                atRow(row, record);
+                fields(record);
             }
         }
+        restore(before);
     }
 
     void contacts(DataSet& data);
@@ -119,19 +134,21 @@ private:
     /// The rows ascend, as StreamWriter stores them, so that none is read twice.
     void listEntries(auto& entries, ListForm form, auto isStored, auto fields)
     {
+        const BeforeList before = beforeList();
         int previous = -1;
         for (int count = number(form.width); count > 0; --count) {
             const int row = number(form.width) - form.firstIndex;
             if (!require(row > previous && row < std::ssize(entries)))
-                return;
+                break;
             previous = row;
-            atRow(row);
             auto& entry = editRow(entries, row);
+            atRow(row, entry);
             fields(entry);
             if constexpr (requires { entry.Valid; })
                 entry.Valid = 1;
             require(isStored(row, std::as_const(entry)));
         }
+        restore(before);
     }
 
     /// Returns ok().
@@ -148,12 +165,15 @@ private:
     std::uint32_t number(int width);
 
     /// Takes a text that fits its field and, in a fixed field, has nothing after its first 00h. Bytes that
-    /// the code page does not give back as the same bytes are kept as near as it can.
+    /// the code page does not give back as the same bytes are kept as near as it can. A text that fits but
+    /// has bytes after its 00h marks a damaged entry.
     template <int N>
     void keep(FixedText<N>& field, const QString& text)
     {
-        if (text.size() > N + 1 || !m_paddingClear) {
+        if (text.size() > N + 1) {
             refuse(text.chopped(1));
+        } else if (!m_paddingClear) {
+            refuse(QString());
         } else {
             field = text;
             if (m_textChange)

@@ -3,6 +3,8 @@
 #include "model/list_checks.h"
 #include "platform/numbers.h"
 
+#include <cmath>
+
 namespace radio::datafile {
 namespace {
 
@@ -26,7 +28,7 @@ void StreamWriter::whole(std::int64_t value, int width)
             refuse(QString::number(value), false);
         } else {
             // A negative value, which stands for "on" in some older records, is stored as 0, a larger one
-            // modulo 256; both are named where an older file opens.
+            // modulo 256; both are named where an older file opens, and at each save.
             m_changes.push_back({ChangedValue::ByteRemainder, place(), QString::number(Get_Byte_Value(value)),
                                  QString::number(value)});
         }
@@ -39,11 +41,19 @@ void StreamWriter::whole(std::int64_t value, int width)
     m_bytes.append(bytes, width);
 }
 
-void StreamWriter::scaled(double value, Scale scale)
+void StreamWriter::scaledUnits(double value, Scale scale, bool named)
 {
+    // Far below the units of any scale, and far above the error of a product of two doubles.
+    constexpr double SameUnits = 1e-4;
     const std::optional<std::int64_t> units = storedUnits(value, scale);
-    if (!units)
+    if (!units) {
         refuse(QString::number(value, 'g', 10), value > 0 && std::isfinite(value));
+    } else if (named && std::abs(value * scale.unitsPerOne - double(*units)) > SameUnits) {
+        const int decimals = int(std::lround(std::log10(scale.unitsPerOne)));
+        m_changes.push_back({ChangedValue::RoundedNumber, place(),
+                             formatFixed(double(*units) / scale.unitsPerOne, decimals),
+                             QString::number(value, 'g', 15)});
+    }
     char bytes[sizeof(std::int64_t)];
     putLowBytes(bytes, units.value_or(0), scale.width);
     m_bytes.append(bytes, scale.width);
@@ -57,7 +67,7 @@ void StreamWriter::refuse(const QString& value, bool tooLarge)
         m_damage = UnfitValue{place(), value};
 }
 
-int StreamWriter::leadingByte(int value)
+int StreamWriter::exactByte(std::int64_t value)
 {
     const bool exact = std::exchange(m_exactBytes, true);
     whole(value, 1);

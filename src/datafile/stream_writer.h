@@ -26,27 +26,55 @@ public:
     /// How many texts outside the contacts lost characters to the code page or to their field's bytes.
     int alteredTexts() const { return m_alteredTexts; }
 
-    /// The one-byte fields that were stored as 0 or modulo 256.
+    /// The one-byte fields that were stored as 0 or modulo 256, and the decimals that were rounded.
     const std::vector<ChangedValue>& changes() const { return m_changes; }
 
     /// A one-byte field never fails: a negative value is stored as 0, a large one modulo 256. In an entry of
     /// a sparse list, though, a field that is not stored as it is fails, since a reader compares the entry as
     /// stored with its default.
     void whole(std::int64_t value, int width);
-    void scaled(double value, Scale scale);
+
+    /// A decimal that its field holds with more decimals than the stream keeps is stored rounded, and named.
+    /// A single-precision field (the VFO scan limits) holds few of the values that its units stand for,
+    /// and what an open took into it is named there: it is not named.
+    template <typename Number>
+    void scaled(Number value, Scale scale)
+    {
+        scaledUnits(value, scale, std::is_same_v<Number, double>);
+    }
 
     /// The text and a 00h, or only its first `maxBytes`.
-    void text(const auto& field, int maxBytes) { putText(field.view(), maxBytes, 1); }
+    void text(const auto& field, int maxBytes)
+    {
+        holding(field);
+        putText(field.view(), maxBytes, 1);
+    }
 
     /// Exactly `width` bytes, padded with 00h.
-    void fixedText(const auto& field, int width) { putText(field.view(), width, width); }
+    void fixedText(const auto& field, int width)
+    {
+        holding(field);
+        putText(field.view(), width, width);
+    }
 
     /// A one-byte length, count or kind on which later fields depend; it fails outside 0 to 255, where a
     /// reader would find other fields. Returns what a reader will find.
-    int leadingByte(int value);
+    int leadingByte(const auto& field)
+    {
+        holding(field);
+        const int found = exactByte(field);
+        unnamed();
+        return found;
+    }
 
     /// The one-byte number of members of an array. Returns what a reader will find.
-    int memberCount(int count, const auto& members) { return leadingByte(firstSlots(members, count).size()); }
+    int memberCount(const auto& count, const auto& members)
+    {
+        holding(count);
+        const int found = exactByte(firstSlots(members, count).size());
+        unnamed();
+        return found;
+    }
 
     /// The value of a field that the stream lacks; this version lacks none.
     void assume(const auto&, int) {}
@@ -72,17 +100,21 @@ public:
     /// Every row, or every used one, without count or index.
     void everyRow(const auto& table, auto fields)
     {
+        const BeforeList before = beforeList();
         for (int row = 0; row < table.size(); ++row) {
-            atRow(row);
+            atRow(row, table[row]);
             fields(table[row]);
         }
+        restore(before);
     }
     void usedRows(const auto& table, auto fields)
     {
+        const BeforeList before = beforeList();
         table.forEachUsed([&](int row, const auto& record) {
-            atRow(row);
+            atRow(row, record);
             fields(record);
         });
+        restore(before);
     }
 
     void contacts(const DataSet& data) { contactBlock(data.Contacts); }
@@ -98,11 +130,13 @@ private:
                 rows.push_back(row);
         }
         whole(std::ssize(rows), form.width);
+        const BeforeList before = beforeList();
         for (const int row : rows) {
-            atRow(row);
+            atRow(row, entries[row]);
             whole(row + form.firstIndex, form.width);
             fields(entries[row]);
         }
+        restore(before);
     }
 
     void putText(QStringView text, int maxBytes, int maxPadding);
@@ -116,7 +150,7 @@ private:
             // negative one would become another number with no warning, so it fails the save.
             if (contact.Code < 0) {
                 atRow(row);
-                named(T(10010, "Radio ID")).refuse(QString::number(contact.Code), false);
+                named(field::RadioId).refuse(QString::number(contact.Code), false);
             }
             packContact(contact, row + 1, m_bytes, m_contactLosses);
         });
@@ -125,6 +159,12 @@ private:
 
     /// Adds the filler byte and fills in the length at `start`.
     void endBlock(qsizetype start);
+
+    /// Stores a one-byte number that must be stored as it is. Returns what a reader will find.
+    int exactByte(std::int64_t value);
+
+    /// `named`: whether a value that the units hold only rounded is named.
+    void scaledUnits(double value, Scale scale, bool named);
 
     /// `tooLarge`: a positive number beyond its field's bytes.
     void refuse(const QString& value, bool tooLarge);

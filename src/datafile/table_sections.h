@@ -5,43 +5,26 @@
 
 // The sections of the stream that hold lists. `s` is a StreamReader or a StreamWriter. Version gates are
 // those of settings_sections.h: `bytesSince` reads a field as 0 from an older file, `has` has the older form
-// beside.
+// beside. The fields of an entry are named in messages by the captions of its record (field_captions.cpp).
 
 namespace radio::datafile {
-
-// The names that messages give the fields: the labels of the grids and editors.
-namespace field {
-inline constexpr TextId RxFrequency = T(10001, "RX Frequency"), TxFrequency = T(10002, "TX Frequency"),
-                        Offset = T(11801, "Offset"), Contact = T(10009, "Contact"),
-                        RadioId = T(10010, "Radio ID"), Member = T(11515, "Member"),
-                        CurrentChannel = T(10320, "Current Channel"),
-                        PriorityChannel1 = T(10304, "Priority Channel 1"),
-                        PriorityChannel2 = T(10305, "Priority Channel 2"),
-                        RxTone = T(20023, "CTCSS/DCS Decode"), TxTone = T(20024, "CTCSS/DCS Encode"),
-                        CustomCtcss = T(20002, "Custom CTCSS"), Radius = T(22010, "Radius"),
-                        FmFrequency = T(11301, "Frequency (MHz)"), ChannelName = T(10008, "Channel Name"),
-                        RadioIdName = T(10103, "Name"), ZoneName = T(10203, "Zone Name"),
-                        ScanListName = T(10301, "Scan List Name"), BookName = T(10402, "Name"),
-                        GroupListName = T(11501, "Group List Name"), RoamingZoneName = T(10601, "Name"),
-                        RoamingChannelName = T(11905, "Name");
-} // namespace field
 
 void channelSection(auto& s, auto& table)
 {
     s.list(table, WordList, [&](auto& r) {
-        s.named(field::RxFrequency).decimal(Megahertz, r.RX_Fre);
+        s.decimal(Megahertz, r.RX_Fre);
         s.byte(r.Dup);
-        s.named(field::Offset).decimal(Megahertz, r.Offset_Fre);
+        s.decimal(Megahertz, r.Offset_Fre);
         s.byte(r.Type, r.Power, r.WN, r.Invert, r.OVIE, r.OacsuSet, r.TalkAround, r.Dec_Type, r.Dec_CTCSS);
-        s.named(field::RxTone).u16(r.Dec_DCS);
+        s.u16(r.Dec_DCS);
         s.byte(r.Enc_Type, r.Enc_CTCSS);
-        s.named(field::TxTone).u16(r.Enc_DCS);
-        s.named(field::CustomCtcss).u16(r.Define_CTCSS);
-        s.named(field::Contact).u16(r.Call_ID);
+        s.u16(r.Enc_DCS);
+        s.u16(r.Define_CTCSS);
+        s.u16(r.Call_ID);
         s.byte(r.Own_ID, r.Ptt_ID, r.RepLock, r.SQLCON, r.ScanList_Old, r.GroupID, r.RPGA, r.RPGRCODE_2T,
                r.RPGRCODE_5T, r.DTMFCode, r.CC, r.Slot, r.TDMA, r.TRUNK, r.BS_Mode, r.EMG_Key, r.Alone,
                r.EMG_Kind);
-        s.named(field::ChannelName).text(r.Name, 16);
+        s.text(r.Name, 16);
         s.byte(r.R2ToneDecGroup);
         s.bytesSince(1233, r.DtmfOwnId, r.R5toneOwnId);
         if (s.has(1233))
@@ -63,17 +46,17 @@ void channelSection(auto& s, auto& table)
 void radioIdSection(auto& s, auto& table)
 {
     s.list(table, ByteList, [&](auto& r) {
-        s.named(field::RadioId).u24(r.Code);
-        s.named(field::RadioIdName).text(r.Name, 16);
+        s.u24(r.Code);
+        s.text(r.Name, 16);
     });
 }
 
 void zoneSections(auto& s, auto& table)
 {
     s.list(table, ByteList, [&](auto& r) {
-        s.named(field::Member).u16(firstSlots(r.CH_Index, s.memberCount(r.CHs, r.CH_Index)));
-        s.named(field::CurrentChannel).u16(r.CurWorkCH, r.CurWorkCH_Sub);
-        s.named(field::ZoneName).text(r.ZoneName, 16);
+        s.u16(firstSlots(r.CH_Index, s.memberCount(r.CHs, r.CH_Index)));
+        s.u16(r.CurWorkCH, r.CurWorkCH_Sub);
+        s.text(r.ZoneName, 16);
     });
     s.usedRows(table, [&](auto& r) { s.bytesSince(1258, r.ZoneHide); });
 }
@@ -82,16 +65,16 @@ void scanListSection(auto& s, auto& table)
 {
     s.list(table, ByteList, [&](auto& r) {
         auto& set = r.ScanSet;
-        s.named(field::ScanListName).text(r.Name, 16);
+        s.text(r.Name, 16);
         s.byte(set.Scn_Mode, set.Scn_PriorityCh);
-        s.named(field::PriorityChannel1).u16(set.Scn_PriorityCH1);
-        s.named(field::PriorityChannel2).u16(set.Scn_PriorityCH2);
+        s.u16(set.Scn_PriorityCH1);
+        s.u16(set.Scn_PriorityCH2);
         s.byte(set.Scn_RevertCh, set.Scn_LookBackTimeA, set.Scn_LookBackTimeB, set.Scn_DropoutDelay,
                set.Scn_DwellTime);
         const int members = s.memberCount(r.CHs, r.CH_Index);
         for (int member = 0; member < members; ++member) {
             s.byte(r.Zone_Index[member]);
-            s.named(field::Member, member).u16(r.CH_Index[member]);
+            s.u16(r.CH_Index[member]);
         }
     });
 }
@@ -101,7 +84,7 @@ void addressBookSection(auto& s, auto& table)
     s.list(table, ByteList, [&](auto& r) {
         // An entry without digits still takes one byte for them.
         s.fixedText(r.CallID, std::max(s.leadingByte(r.Num), 1));
-        s.named(field::BookName).text(r.CBName, 15);
+        s.text(r.CBName, 15);
     });
 }
 
@@ -109,15 +92,15 @@ void fmSection(auto& s, auto& table)
 {
     s.list(table, ByteList, [&](auto& r) {
         s.byte(r.Scan);
-        s.named(field::FmFrequency).decimal(BroadcastMegahertz, r.RxFre);
+        s.decimal(BroadcastMegahertz, r.RxFre);
     });
 }
 
 void groupListSection(auto& s, auto& table)
 {
     s.list(table, ByteList, [&](auto& r) {
-        s.named(field::GroupListName).text(r.G_Name, 35);
-        s.named(field::Member).u16(firstSlots(r.ContactID, s.memberCount(r.G_Count, r.ContactID)));
+        s.text(r.G_Name, 35);
+        s.u16(firstSlots(r.ContactID, s.memberCount(r.G_Count, r.ContactID)));
         // A list without members is not stored.
         s.expect(r.G_Count > 0);
     });
@@ -132,7 +115,8 @@ void privacyCodeSection(auto& s, auto& table)
 void repeaterOffsetSection(auto& s, auto& offsets)
 {
     const auto isSet = [](int, double offset) { return offset >= MinAutoRepOffset; };
-    s.sparseList(offsets, ByteList, isSet, [&](auto& offset) { s.decimal(OffsetMegahertz, offset); });
+    s.sparseList(offsets, ByteList, isSet,
+                 [&](auto& offset) { s.named(field::Offset).decimal(OffsetMegahertz, offset); });
 }
 
 void twoToneDecodeSection(auto& s, auto& table)
@@ -165,17 +149,17 @@ void fiveToneDecodeSection(auto& s, auto& table)
 void roamingChannelSection(auto& s, auto& table)
 {
     s.list(table, WordList, [&](auto& r) {
-        s.named(field::RxFrequency).decimal(Megahertz, r.RX_Freq);
-        s.named(field::TxFrequency).decimal(Megahertz, r.TX_Freq);
+        s.decimal(Megahertz, r.RX_Freq);
+        s.decimal(Megahertz, r.TX_Freq);
         s.byte(r.CC, r.Slot);
-        s.named(field::RoamingChannelName).text(r.WCName, 16);
+        s.text(r.WCName, 16);
     });
 }
 
 void roamingZoneSection(auto& s, auto& table)
 {
     s.list(table, WordList, [&](auto& r) {
-        s.named(field::RoamingZoneName).text(r.Name, 16);
+        s.text(r.Name, 16);
         s.byte(firstSlots(r.RomaCH_Index, s.memberCount(r.RomaCH_Count, r.RomaCH_Index)));
     });
 }
@@ -193,7 +177,7 @@ void positionZoneSection(auto& s, auto& table)
     s.everyRow(table, [&](auto& r) {
         s.byte(r.OnOff, r.Zone);
         positionFields(s, r);
-        s.named(field::Radius).u16(r.Radius);
+        s.u16(r.Radius);
     });
 }
 

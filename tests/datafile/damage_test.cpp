@@ -8,6 +8,8 @@
 namespace radio::test {
 namespace {
 
+using Edit = void (*)(DataSet&);
+
 class Damage : public DataFileTest {
 protected:
     /// A damaged file either opens and saves again, or is refused with one message and changes nothing. A
@@ -188,7 +190,7 @@ TEST_F(Damage, ANumberThatItsFieldCannotHoldIsRefusedAtTheDoorAndNamed)
         {{.zones = hex("01 04 02 0500 409c 0500 0600 5a00")},
          unfit.arg(row.arg(zones).arg(5) + ", " + member + " 2", "40000")},
         {{.zones = hex("01 04 02 0500 0600 0080 0600 5a00")},
-         unfit.arg(row.arg(zones).arg(5) + ", " + GetLangText(T(10320, "Current Channel")), "32768")},
+         unfit.arg(row.arg(zones).arg(5) + ", " + GetLangText(T(10205, "A Channel")), "32768")},
         {{.head = fileHead("DE5VUR2", "V100", -1)},
          unfit.arg(GetLangText(T(12020, "Model Information")) + ", " + GetLangText(T(103014, "Band")),
                    "65535")},
@@ -208,6 +210,7 @@ TEST_F(Damage, ANumberThatItsFieldCannotHoldIsRefusedAtTheDoorAndNamed)
     alarm[AnalogEmergencyChannel + 1] = '\x80';
     expectRefused(framed(alarm), fileError + '\n' +
                                      unfit.arg(GetLangText(T(12026, "Alarm Settings")) + ", " +
+                                                   GetLangText(T(30200, "Analog Alarm")) + ", " +
                                                    GetLangText(T(2609, "Emergency Channel")),
                                                "32769"));
 
@@ -216,6 +219,70 @@ TEST_F(Damage, ANumberThatItsFieldCannotHoldIsRefusedAtTheDoorAndNamed)
     EXPECT_TRUE(open(
         framed(handBuiltStream(CurrentFileVersion, {.zones = hex("01 04 02 0500 0600 0500 0600 d6d000")}))));
     EXPECT_EQ(data.Zones[4].ZoneName.text(), u"中");
+}
+
+// A fixed-width text is padded with 00h; a bit set there is damage, not a text that does not fit.
+TEST_F(Damage, ABitSetInThePaddingOfAFixedWidthTextNamesADamagedEntry)
+{
+    /// "List, row n, part, field element"; a row of 0 is none.
+    const auto place = [](TextId list, int row, std::initializer_list<TextId> names,
+                          const QString& element = {}) {
+        QString at = row > 0 ? GetLangText(T(109010, "%1, row %2")).arg(GetLangText(list)).arg(row)
+                             : GetLangText(list);
+        for (const TextId name : names)
+            at += ", " + GetLangText(name);
+        return at + element;
+    };
+    const struct {
+        Edit edit;
+        QByteArray stored; // the field and what stands beside it, as the format lays them out
+        int padding; // the byte of `stored` that is damaged
+        QString place;
+    } cases[] = {
+        {[](DataSet& d) {
+             d.AESKeys.edit(4) = {.id = 7, .num = 1};
+             d.AESKeys.edit(4).aeskey = u"0";
+         },
+         "0" + QByteArray(63, '\0') + hex("07 01"), 10, place(T(12007, "AES Keys"), 5, {T(10702, "Key")})},
+        {[](DataSet& d) {
+             d.ARC4Keys.edit(1) = {.id = 9};
+             d.ARC4Keys.edit(1).arc4key = u"1";
+         },
+         hex("09") + "1" + QByteArray(9, '\0'), 5, place(T(12010, "ARC4 Keys"), 2, {T(10702, "Key")})},
+        {[](DataSet& d) {
+             DTMFData& dtmf = d.Head.DTMFData;
+             dtmf.DECTM = 0x5a;
+             dtmf.ID = u"1";
+             dtmf.Beep = 0x5b;
+         },
+         hex("5a 31 00 00 5b"), 3, place(T(12024, "DTMF"), 0, {T(30711, "DTMF ID")})},
+        {[](DataSet& d) {
+             AprsFilterData& filter = d.APRSData.RecvFilter[3];
+             filter.ReceiveAllow = 1;
+             filter.CallSign = u"QZ7";
+         },
+         hex("01") + "QZ7" + QByteArray(3, '\0'), 5,
+         place(T(12030, "APRS"), 0, {T(107006, "Receive Filter"), T(2999716, "Call Sign")}, " 4")},
+        {[](DataSet& d) {
+             CBData& book = d.CBs.edit(2);
+             book = {.Valid = 1, .Num = 5};
+             book.CallID = u"12";
+             book.CBName = u"Book";
+         },
+         hex("05") + "12" + QByteArray(3, '\0') + QByteArray("Book\0", 5), 4,
+         place(T(12004, "Address Book"), 3, {T(10401, "Call Code")})},
+    };
+    const DataSet fresh = data;
+    for (const auto& [edit, stored, padding, named] : cases) {
+        data = fresh;
+        edit(data);
+        const QByteArray file = saved();
+        ASSERT_EQ(file.count(stored), 1) << qPrintable(named);
+        QByteArray damaged = file;
+        damaged[file.indexOf(stored) + padding] = '\x08';
+        expectRefused(damaged,
+                      fileError + '\n' + GetLangText(T(111100, "%1: this entry is damaged")).arg(named));
+    }
 }
 
 TEST_F(Damage, EveryFieldAtTheTopOfItsWidthOpensAndSavesAlikeOrIsRefused)

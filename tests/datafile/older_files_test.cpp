@@ -195,8 +195,11 @@ TEST_F(OlderFiles, AWordThatASaveKeepsInOneByteIsRefusedWhereLaterFieldsDependOn
         [](HeadData& h) { h.DTMFData.Kill.Length = -1; },
         [](HeadData& h) { h.OneKeyData.OneKeys[2].Kind = 257; },
     };
-    const QString causes[] = {unfit.arg(row.arg(dtmf).arg(1), "256"), unfit.arg(dtmf, "-1"),
-                              unfit.arg(row.arg(GetLangText(T(12028, "Hot Keys"))).arg(3), "257")};
+    const QString causes[] = {
+        unfit.arg(row.arg(dtmf).arg(1) + ", " + GetLangText(T(1602, "DTMF Codes")), "256"),
+        unfit.arg(dtmf + ", " + GetLangText(T(60069, "Remote Kill", TextId::Option)), "-1"),
+        unfit.arg(row.arg(GetLangText(T(12028, "Hot Keys"))).arg(3) + ", " + GetLangText(T(30331, "Mode")),
+                  "257")};
     for (int damage = 0; damage < std::ssize(damages); ++damage) {
         CountedFile damaged;
         damages[damage](damaged.head);
@@ -212,10 +215,10 @@ TEST_F(OlderFiles, AWordThatASaveKeepsInOneByteIsRefusedWhereLaterFieldsDependOn
     EXPECT_EQ(data.ChannelDadas[0].Power, 300);
     EXPECT_EQ(data.ChannelDadas[1].Power, -1);
     const QString becomes = GetLangText(T(111104, "%1: %2 becomes %3"));
-    const QString channels = GetLangText(T(12000, "Channels"));
+    const QString channels = GetLangText(T(12000, "Channels")), power = ", " + GetLangText(T(10004, "Power"));
     const QStringList notice{GetLangText(T(111107, "These numbers do not fit the one…")),
-                             becomes.arg(row.arg(channels).arg(1), "300", "44"),
-                             becomes.arg(row.arg(channels).arg(2), "-1", "0")};
+                             becomes.arg(row.arg(channels).arg(1) + power, "300", "44"),
+                             becomes.arg(row.arg(channels).arg(2) + power, "-1", "0")};
     EXPECT_EQ(takeTold(), QStringList{notice.join('\n')});
     ASSERT_TRUE(save());
     ASSERT_TRUE(open(folder.read("out.rdt")));

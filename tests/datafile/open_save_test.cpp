@@ -121,8 +121,7 @@ TEST_F(OpenSave, WhatTheFileCannotHoldIsNamedInAWarning)
     putGroupList(data, 6, "Kept", {1, -1, 2});
     ASSERT_TRUE(save());
     const QStringList paragraphs{
-        "Save File OK",
-        GetLangText(T(102001, "Contacts with characters that a data file…")).arg(2),
+        "Save File OK", GetLangText(T(102001, "Contacts with characters that a data file…")).arg(2),
         GetLangText(T(102002, "Contacts with an ID above %2: %1. The file does…")).arg(1).arg(AllCallId),
         GetLangText(T(109000, "Names and other texts with characters that a…")).arg(1),
         GetLangText(T(102003, "The radius of these GPS roaming entries was…")).arg("2, 3, 32", "65535"),
@@ -130,7 +129,15 @@ TEST_F(OpenSave, WhatTheFileCannotHoldIsNamedInAWarning)
             .arg("Idle-Channel Tones, Tone 2; Call-Reset Tones, Tone 5", "65535"),
         GetLangText(T(111001, "These auto-repeater offsets were saved as %2 MHz…"))
             .arg("5, 250", "167.77215"),
-        GetLangText(T(111600, "These receive group lists hold no member, so the file…")).arg("4, 6")};
+        GetLangText(T(111600, "These receive group lists hold no member, so the file…")).arg("4, 6"),
+        // Just above the largest offset, this one still rounds into the field.
+        GetLangText(T(111108, "These numbers have more decimals than a data file keeps…")) + '\n' +
+            GetLangText(T(111104, "%1: %2 becomes %3"))
+                .arg(GetLangText(T(109010, "%1, row %2"))
+                             .arg(GetLangText(T(12018, "Auto-Repeater Offsets")))
+                             .arg(3) +
+                         ", " + GetLangText(T(11801, "Offset")),
+                     "167.772154", "167.77215")};
     EXPECT_EQ(takeTold(), QStringList{paragraphs.join("\n\n")});
     EXPECT_TRUE(data.GCall_List.used(3)); // the data set keeps them until the user mends them
     EXPECT_EQ(messenger.lastSeverity, Messenger::Severity::Warning);
@@ -197,11 +204,10 @@ TEST_F(OpenSave, AScanLimitThatASinglePrecisionFieldCannotHoldOpensAsTheNearestA
     ASSERT_TRUE(open(framed(stream)));
     EXPECT_FLOAT_EQ(data.Head.OptionData.VfoScanFreq[0], 136.1F);
     const QString place =
-        GetLangText(T(12021, "Optional Settings")) + ", " + GetLangText(T(39200, "VFO Scan"));
-    EXPECT_EQ(
-        takeTold(),
-        QStringList{GetLangText(T(111103, "These numbers are kept as the nearest value…")) + '\n' +
-                    GetLangText(T(111104, "%1: %2 becomes %3")).arg(place + " 1", "136.10000", "136.10001")});
+        GetLangText(T(12021, "Optional Settings")) + ", " + GetLangText(T(30104, "UHF Scan Start (MHz)"));
+    EXPECT_EQ(takeTold(),
+              QStringList{GetLangText(T(111103, "These numbers are kept as the nearest value…")) + '\n' +
+                          GetLangText(T(111104, "%1: %2 becomes %3")).arg(place, "136.10000", "136.10001")});
     ASSERT_TRUE(save());
     EXPECT_EQ(folder.read("out.rdt").mid(9 + at, 4), littleEndian(13610001, 4));
 }
@@ -226,6 +232,17 @@ protected:
         if (field)
             place += ", " + GetLangText(*field);
         return GetLangText(T(109011, "%1: %2 does not fit this field")).arg(place, value);
+    }
+
+    /// "List, part of the dialog, field element: value does not fit this field".
+    static QString unfitAt(std::initializer_list<TextId> place, const QString& value,
+                           const QString& element = {})
+    {
+        QStringList names;
+        for (const TextId name : place)
+            names << GetLangText(name);
+        return GetLangText(T(109011, "%1: %2 does not fit this field"))
+            .arg(names.join(", ") + element, value);
     }
 
     const QByteArray oldFile = saved();
@@ -254,9 +271,21 @@ TEST_F(FailedSave, AValueThatDoesNotFitNamesItsListRowAndField)
          unfit(FmChannels, 3, T(11301, "Frequency (MHz)"), "655.355")},
         // Stored modulo 256, these would make the file's own open refuse it: a code of length 0, or a hot key
         // that holds its default.
-        {[](DataSet& d) { d.Head.DTMFData.EncInfo[1].Length = 257; }, unfit(T(12024, "DTMF"), 2, {}, "257")},
+        {[](DataSet& d) { d.Head.DTMFData.EncInfo[1].Length = 257; },
+         unfit(T(12024, "DTMF"), 2, T(1602, "DTMF Codes"), "257")},
         {[](DataSet& d) { d.Head.OneKeyData.OneKeys[0].Kind = 257; },
-         unfit(T(12028, "Hot Keys"), 1, {}, "257")},
+         unfit(T(12028, "Hot Keys"), 1, T(30331, "Mode"), "257")},
+        // Settings and list entries name their field by its caption, within the part of the dialog where
+        // the caption alone is unclear.
+        {[](DataSet& d) { d.EMG_Codes.edit(2) = {.Code_N = 70000, .Code_E = 1}; },
+         unfit(T(12012, "Encryption Codes"), 3, T(11601, "Basic Code"), "70000")},
+        {[](DataSet& d) { d.Head.AlertData.AlarmContact.Code = -1; },
+         unfitAt({T(12026, "Alarm Settings"), T(30201, "Digital Alarm"), T(20510, "DMR ID")}, "-1")},
+        {[](DataSet& d) { d.OptToneTipData.E[1].Freq = -1; },
+         unfitAt({T(12021, "Optional Settings"), T(39301, "Idle-Channel Tones"), T(39310, "Pitch (Hz)")},
+                 "-1", " 2")},
+        {[](DataSet& d) { d.APRSData.DigiUpChanId[2] = -1; },
+         unfitAt({T(12030, "APRS"), T(29916, "APRS Talk Group")}, "-1", " 3")},
         // A row that its grid names is named so: a radio's FM VFO may lie above what a file keeps.
         {[](DataSet& d) { d.FMDadas.edit(FMVfoRow).RxFre = 999.99; },
          GetLangText(T(109011, "%1: %2 does not fit this field"))
@@ -276,6 +305,63 @@ TEST_F(FailedSave, AValueThatDoesNotFitNamesItsListRowAndField)
         edit(data);
         expectFailure(cause);
     }
+}
+
+// A save stores a one-byte field modulo 256 and a decimal to the units that a file keeps, which a radio or a
+// CSV list may hold finer: the FM frequencies are kept to 10 kHz. Each is named with its field.
+TEST_F(OpenSave, WhatASaveStoresOtherwiseIsNamedWithItsListRowAndField)
+{
+    const QString rounded =
+        GetLangText(T(111108, "These numbers have more decimals than a data file keeps…"));
+    const QString remainders = GetLangText(T(111107, "These numbers do not fit the one…"));
+    const QString becomes = GetLangText(T(111104, "%1: %2 becomes %3"));
+    const QString fm = GetLangText(T(12013, "FM Broadcast")),
+                  frequency = GetLangText(T(11301, "Frequency (MHz)"));
+    const auto row = [](TextId list, int number) {
+        return GetLangText(T(109010, "%1, row %2")).arg(GetLangText(list)).arg(number);
+    };
+    const struct {
+        Edit edit;
+        QString heading;
+        QString line; // empty: the save names nothing
+    } cases[] = {
+        {[](DataSet& d) { d.FMDadas.edit(2) = {.Valid = 1, .RxFre = 88.125}; }, rounded,
+         becomes.arg(row(T(12013, "FM Broadcast"), 3) + ", " + frequency, "88.125", "88.12")},
+        {[](DataSet& d) { d.FMDadas.edit(0) = {.Valid = 1, .RxFre = 75.995}; }, rounded,
+         becomes.arg(row(T(12013, "FM Broadcast"), 1) + ", " + frequency, "75.995", "76.00")},
+        {[](DataSet& d) { d.FMDadas.edit(FMVfoRow) = {.Valid = 1, .RxFre = 88.105}; }, rounded,
+         becomes.arg(fm + ", VFO1, " + frequency, "88.105", "88.10")},
+        {[](DataSet& d) { d.FMDadas.edit(0) = {.Valid = 1, .RxFre = 88.1}; }, {}, {}},
+        {[](DataSet& d) { putChannel(d, 0, "Fine", 145.123456); }, rounded,
+         becomes.arg(row(T(12000, "Channels"), 1) + ", " + GetLangText(T(10001, "RX Frequency")),
+                     "145.123456", "145.12346")},
+        {[](DataSet& d) { d.Head.OptionData.VOX = 256; }, remainders,
+         becomes.arg(GetLangText(T(12021, "Optional Settings")) + ", " + GetLangText(T(30123, "VOX Level")),
+                     "256", "0")},
+        {[](DataSet& d) { d.APRSData.RecvFilter[3].SSID = 300; }, remainders,
+         becomes.arg(GetLangText(T(12030, "APRS")) + ", " + GetLangText(T(107006, "Receive Filter")) + ", " +
+                         GetLangText(T(2999717, "SSID")) + " 4",
+                     "300", "44")},
+    };
+    const DataSet fresh = data;
+    for (const auto& [edit, heading, line] : cases) {
+        data = fresh;
+        edit(data);
+        const DataSet edited = data;
+        ASSERT_TRUE(save());
+        const QString told = line.isEmpty() ? "Save File OK" : "Save File OK\n\n" + heading + '\n' + line;
+        EXPECT_EQ(takeTold(), QStringList{told});
+        // The data set keeps what it held; the file holds what the message says.
+        EXPECT_TRUE(data == edited);
+        ASSERT_TRUE(open(folder.read("out.rdt")));
+        EXPECT_EQ(takeTold(), QStringList());
+    }
+    EXPECT_EQ(data.APRSData.RecvFilter[3].SSID, 44);
+    data = fresh;
+    cases[0].edit(data);
+    ASSERT_TRUE(save());
+    ASSERT_TRUE(open(folder.read("out.rdt")));
+    EXPECT_EQ(data.FMDadas[2].RxFre, 88.12);
 }
 
 /// The system's reason for a failed write of a file as large as a data file.

@@ -1,0 +1,207 @@
+#include "datafile/file_stream.h"
+#include "model/defaults.h"
+#include "model/packed_form.h"
+#include "sibling/file_models.h"
+#include "support/data_builders.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+namespace radio::test {
+namespace {
+
+/// Sets one leaf of a record, found by its place in packed order, to a value that the stream cannot store
+/// as it is. `count` ends as the number of leaves.
+class Widener : public PackedWalker<Widener> {
+public:
+    enum Kind { Numbers, Texts };
+
+    Widener(Kind kind, int target, double value) : m_kind(kind), m_target(target), m_value(value) {}
+
+    template <typename Number>
+    void number(Number& field)
+    {
+        // A byte that the record holds in a byte fits every field of the stream; so does a flag.
+        if constexpr (sizeof(Number) > 1) {
+            if (m_kind == Numbers && count++ == m_target)
+                field = static_cast<Number>(m_value);
+        }
+    }
+
+    /// A character of code page 1252 that code page 936 does not give back.
+    template <int N>
+    void text(FixedText<N>& field)
+    {
+        if (m_kind == Texts && count++ == m_target)
+            field = u"\u00e9";
+    }
+
+    int count = 0;
+
+private:
+    Kind m_kind;
+    int m_target;
+    double m_value;
+};
+
+/// A record of the data set, or the first row of a list.
+struct Record {
+    const char* name;
+    std::function<void(DataSet&, Widener&)> walk;
+};
+
+template <auto Table>
+Record firstRow(const char* name)
+{
+    return {name, [](DataSet& data, Widener& widener) { widener((data.*Table).edit(0)); }};
+}
+
+/// A data set that stores every field of the settings and of one entry of each list, and saves without a
+/// word.
+DataSet everyFieldStored()
+{
+    DataSet data = newDataSet();
+    HeadData& head = data.Head;
+    head.Tone5Data.InfoCode[0] = {.CodeType = 1, .ToneCount = 1};
+    for (Tone5InfoData* code : {&head.Tone5Data.InfoStart, &head.Tone5Data.InfoEnd})
+        code->ToneCount = 1;
+    head.Tone5Data.Info[0] = {.ID = 1, .Valid = 1, .ToneCount = 1, .ToneLong = 70};
+    for (DTMFEncInfoData* code : {&head.DTMFData.EncInfo[0], &head.DTMFData.EncStart, &head.DTMFData.EncEnd,
+                                  &head.DTMFData.Kill, &head.DTMFData.Stun}) {
+        code->Code = u"1";
+        code->Length = 1;
+    }
+    head.Tone2Data.Inf[0] = {.ID = 1, .Valid = 1, .FirstTone = 300};
+    head.OneKeyData.S_Content[0] = {.Valid = 1, .ID = 1};
+    head.OneKeyData.Q_Call[0] = {.Kind = 1, .Call_ID = 1};
+    head.OneKeyData.OneKeys[0].CallList = 1;
+    putChannel(data, 0, "Channel");
+    putRadioID(data, 0, "Radio", 1234567);
+    putZone(data, 0, "Zone", {0});
+    putScanList(data, 0, "Scan", {0});
+    data.CBs.edit(0) = {.ID = 1, .Valid = 1, .Num = 1};
+    putContact(data, 0, "Group", 91);
+    putGroupList(data, 0, "Groups", {0});
+    putMessage(data, 0, "Message");
+    data.FMDadas.edit(0) = {.ID = 1, .Valid = 1, .RxFre = 88.5};
+    data.EMG_Codes.edit(0) = {.Code_N = 1, .Code_E = 1};
+    data.AutoRepFreqs[0] = 5;
+    data.Tone2_Decodes.edit(0) = {.Valid = 1, .FirstTone = 300};
+    data.DTMF_Decodes.edit(0) = {.Valid = 1};
+    data.Tone5_Decodes.edit(0) = {.Valid = 1};
+    putRoamingChannel(data, 0, "Roam");
+    putRoamingZone(data, 0, "Roam Zone", {0});
+    data.AESKeys.edit(0).id = 1;
+    data.ARC4Keys.edit(0).id = 1;
+    return data;
+}
+
+QString describeAll(const std::vector<datafile::StreamPlace>& places)
+{
+    QStringList described;
+    for (const datafile::StreamPlace& place : places)
+        described << datafile::describe(place);
+    return described.join("; ");
+}
+
+class FieldNames : public testing::Test {
+protected:
+    /// For each leaf of each record alone, what `messages(widened data)` names, which must be a field.
+    /// Returns the number of leaves that gave a message.
+    int expectEveryMessageNamesAField(
+        Widener::Kind kind, double value,
+        const std::function<std::vector<datafile::StreamPlace>(const DataSet&)>& messages)
+    {
+        int named = 0;
+        for (const auto& [name, walk] : records) {
+            Widener counter(kind, -1, 0);
+            DataSet scratch = base;
+            walk(scratch, counter);
+            int recordNamed = 0;
+            for (int leaf = 0; leaf < counter.count; ++leaf) {
+                DataSet data = base;
+                Widener widener(kind, leaf, value);
+                walk(data, widener);
+                const std::vector<datafile::StreamPlace> places = messages(data);
+                recordNamed += !places.empty();
+                for (const datafile::StreamPlace& place : places)
+                    EXPECT_TRUE(place.field)
+                        << name << " leaf " << leaf << ": " << qPrintable(describeAll(places));
+            }
+            named += recordNamed;
+        }
+        return named;
+    }
+
+    /// Where the first refusal and every note stand.
+    static std::vector<datafile::StreamPlace> placesOf(const auto& stream)
+    {
+        std::vector<datafile::StreamPlace> places;
+        if (stream.unfit)
+            places.push_back(stream.unfit->place);
+        for (const datafile::ChangedValue& change : stream.changes)
+            places.push_back(change.place);
+        return places;
+    }
+
+    static std::vector<datafile::StreamPlace> savedPlaces(const DataSet& data)
+    {
+        return placesOf(datafile::Set_FileData_Ver(data));
+    }
+
+    const DataSet base = everyFieldStored();
+    // The contacts are packed blocks of their own, which name their texts and their radio IDs.
+    const std::vector<Record> records{
+        {"HeadData", [](DataSet& d, Widener& w) { w(d.Head); }},
+        {"OptionExData", [](DataSet& d, Widener& w) { w(d.OptionExData); }},
+        {"OptToneTipData", [](DataSet& d, Widener& w) { w(d.OptToneTipData); }},
+        {"APRSData", [](DataSet& d, Widener& w) { w(d.APRSData); }},
+        {"M71APRSData", [](DataSet& d, Widener& w) { w(d.M71APRSData); }},
+        {"DataSet", [](DataSet& d, Widener& w) { w(d.GpsExampleText, d.AutoRepFreq, d.AutoRepFreqs); }},
+        firstRow<&DataSet::ChannelDadas>("CHData"),
+        firstRow<&DataSet::Person>("PCData"),
+        firstRow<&DataSet::Zones>("ZoneData"),
+        firstRow<&DataSet::Scans>("ScanData"),
+        firstRow<&DataSet::CBs>("CBData"),
+        firstRow<&DataSet::GCall_List>("GCallData"),
+        firstRow<&DataSet::PreSMSs>("PreSMSData"),
+        firstRow<&DataSet::FMDadas>("FMData"),
+        firstRow<&DataSet::EMG_Codes>("EMGCodeData"),
+        firstRow<&DataSet::Tone2_Decodes>("Tone2DecodeData"),
+        firstRow<&DataSet::DTMF_Decodes>("DTMFDecodeData"),
+        firstRow<&DataSet::Tone5_Decodes>("Tone5DecodeData"),
+        firstRow<&DataSet::Wander_CHs>("WanderCHData"),
+        firstRow<&DataSet::RomaZones>("RomaZoneData"),
+        firstRow<&DataSet::AESKeys>("AESKeyData"),
+        firstRow<&DataSet::ZoneBars>("ZoneBarsData"),
+        firstRow<&DataSet::ARC4Keys>("ARC4KeyData"),
+    };
+};
+
+// A note or a refusal that names a list but no field leaves the user to search the whole list or dialog.
+TEST_F(FieldNames, EveryNumberThatASaveCannotStoreAsItIsIsNamedByItsField)
+{
+    ASSERT_TRUE(savedPlaces(base).empty()) << qPrintable(describeAll(savedPlaces(base)));
+    // -1: a one-byte field stores 0, a wider one refuses it. A decimal with more decimals than any field
+    // keeps, 1.004 MHz and 0.4 Hz, is stored rounded.
+    EXPECT_GT(expectEveryMessageNamesAField(Widener::Numbers, -1, savedPlaces), 300);
+    EXPECT_GT(expectEveryMessageNamesAField(Widener::Numbers, 1.0040004, savedPlaces), 10);
+}
+
+TEST_F(FieldNames, EveryTextThatTheOpenKeepsOtherwiseIsNamedByItsField)
+{
+    const auto reread = [](const DataSet& data) {
+        const datafile::WrittenStream stream = datafile::Set_FileData_Ver(data);
+        setAnsiCodePage(CodePage::SimplifiedChinese);
+        const datafile::ReadStream read =
+            datafile::Get_FileData_Ver(stream.bytes, CurrentFileVersion, newDataSet());
+        setAnsiCodePage(CodePage::Western);
+        return placesOf(read);
+    };
+    EXPECT_GT(expectEveryMessageNamesAField(Widener::Texts, 0, reread), 40);
+}
+
+} // namespace
+} // namespace radio::test
