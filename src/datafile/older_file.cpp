@@ -206,14 +206,43 @@ private:
         return std::nullopt;
     }
 
-    /// Names the texts that `reader` kept otherwise than the file holds them, in that list and row.
-    void noteTexts(PackedReader& reader, std::optional<TextId> list, int row = -1)
+    /// Names the texts that `reader` kept otherwise than the file holds them, in that list and row: those of
+    /// `record`, which holds the texts that `reader` read since it was last asked, in the same order. A text
+    /// of an entry of `entries`, lists within the record, is named by the entry's row.
+    void noteTexts(PackedReader& reader, const auto& record, std::optional<TextId> list, int row,
+                   const auto&... entries)
     {
-        for (const CodePage::NearText& text : reader.takeNearTexts()) {
-            if (list)
-                m_result.changes.push_back(
-                    {textChange(text.change), {.list = list, .row = row}, RTrimToNull(text.text).toString()});
+        noteTextsIn(reader, record, record, list, row, entries...);
+    }
+
+    /// As noteTexts(), where `read` holds the texts and `captioned` is the record whose captions name them.
+    void noteTextsIn(PackedReader& reader, const auto& read, const auto& captioned,
+                     std::optional<TextId> list, int row, const auto&... entries)
+    {
+        const std::vector<PackedReader::NearText> nearTexts = reader.takeNearTexts();
+        if (nearTexts.empty() || !list)
+            return;
+        PackedTexts fields;
+        fields(read);
+        for (const PackedReader::NearText& text : nearTexts) {
+            const void* field = text.text < std::ssize(fields.fields) ? fields.fields[text.text] : nullptr;
+            StreamPlace place = placeIn({.list = list, .row = row}, captioned, field);
+            (placeInEntries(place, entries, field), ...);
+            m_result.changes.push_back(
+                {textChange(text.near.change), place, RTrimToNull(text.near.text).toString()});
         }
+    }
+
+    /// Names `place` by the entry of `entries` that holds the field, when there is one.
+    static void placeInEntries(StreamPlace& place, const auto& entries, const void* field)
+    {
+        const auto* address = static_cast<const std::byte*>(field);
+        const auto* first = reinterpret_cast<const std::byte*>(entries.data());
+        const std::less<const std::byte*> before;
+        if (before(address, first) || !before(address, first + sizeof entries))
+            return;
+        const auto row = static_cast<int>((address - first) / sizeof entries.front());
+        place = placeIn({.list = place.list, .row = row}, entries[row], field);
     }
 
     void readHead()
@@ -221,28 +250,29 @@ private:
         const bool isLarge = m_in.bytesLeft() == LargeHeadFileSize;
         HeadData& head = m_data.Head;
         m_in(head.FileHead);
+        m_in.takeNearTexts(); // the model and version, which the file's test has read
         if (isLarge)
             m_in.take(sizeof(TableCounts));
         using namespace node;
         m_in(head.Tone5Data);
-        noteTexts(m_in, FiveTone);
+        noteTexts(m_in, head.Tone5Data, FiveTone, -1, head.Tone5Data.InfoCode, head.Tone5Data.Info);
         m_in(head.DTMFData);
-        noteTexts(m_in, Dtmf);
+        noteTexts(m_in, head.DTMFData, Dtmf, -1, head.DTMFData.EncInfo);
         m_in(head.Tone2Data);
-        noteTexts(m_in, TwoTone);
+        noteTexts(m_in, head.Tone2Data, TwoTone, -1, head.Tone2Data.Inf);
         m_in(head.OptionData);
-        noteTexts(m_in, OptionalSettings);
+        noteTexts(m_in, head.OptionData, OptionalSettings, -1);
         m_in(head.AlertData);
-        noteTexts(m_in, AlarmSettings);
+        noteTexts(m_in, head.AlertData, AlarmSettings, -1);
         m_in(head.OneKeyData);
-        noteTexts(m_in, HotKeys);
+        noteTexts(m_in, head.OneKeyData, HotKeys, -1, head.OneKeyData.S_Content, head.OneKeyData.OneKeys);
     }
 
     void readWhole(auto&... tables)
     {
         (tables.editAll([&](int row, auto& record) {
             m_in(record);
-            noteTexts(m_in, listOf(&tables), row);
+            noteTexts(m_in, record, listOf(&tables), row);
             check(&tables, row, record);
         }),
          ...);
@@ -263,7 +293,7 @@ private:
                 PackedReader reader(bytes);
                 Record& record = table.edit(row);
                 reader(record);
-                noteTexts(reader, listOf(&table), row);
+                noteTexts(reader, record, listOf(&table), row);
                 check(&table, row, record);
             }
         }
@@ -320,7 +350,7 @@ private:
                 break;
             isTaken[row] = true;
             (table.edit(row) = *record).ID = row + 1;
-            noteTexts(m_in, listOf(&table), row);
+            noteTexts(m_in, table[row], listOf(&table), row);
             checkRow(row);
             rows.push_back(row);
         }
@@ -417,13 +447,13 @@ private:
         ExpandFileTables(channels);
         readCodeTables();
         m_in(m_data.OptToneTipData, m_data.GpsExampleText);
-        noteTexts(m_in, node::OptionalSettings);
+        noteTextsIn(m_in, m_data.GpsExampleText, m_data, node::OptionalSettings, -1);
         readWhole(m_data.Tone5_Decodes, m_data.DTMF_Decodes);
         readFriendMarks();
         m_in(m_data.AutoRepFreq, m_data.OptionExData);
-        noteTexts(m_in, node::OptionalSettings);
+        noteTexts(m_in, m_data.OptionExData, node::OptionalSettings, -1);
         m_in(m_data.M71APRSData);
-        noteTexts(m_in, node::Aprs);
+        noteTexts(m_in, m_data.M71APRSData, node::Aprs, -1);
     }
 
     PackedReader m_in;

@@ -129,6 +129,26 @@ inline std::optional<std::int64_t> storedUnits(double value, Scale scale)
     return *units;
 }
 
+/// The place named by a field's caption, where it has one.
+inline StreamPlace withCaption(StreamPlace place, const std::optional<Caption>& caption)
+{
+    if (caption) {
+        place.field = caption->text;
+        place.group = caption->group;
+        place.element = caption->element;
+    }
+    return place;
+}
+
+/// The place of a field of `record` in that list and row, named by the record's captions.
+template <typename Record>
+StreamPlace placeIn(StreamPlace place, const Record& record, const void* field)
+{
+    if constexpr (Captioned<Record>)
+        return withCaption(place, captionIn(record, field));
+    return place;
+}
+
 /// Calls `visit` for a field, or for every element of one that is an array, with the element's index or -1.
 void forEachValue(auto&& field, auto visit)
 {
@@ -196,15 +216,9 @@ public:
     /// Where the field in hand lies. A field that the code does not name is named by its record's captions.
     StreamPlace place() const
     {
-        StreamPlace place = m_place;
-        if (place.field || !m_field || !m_captions.find)
-            return place;
-        if (const std::optional<Caption> caption = m_captions.find(m_captions.record, m_field)) {
-            place.field = caption->text;
-            place.group = caption->group;
-            place.element = caption->element;
-        }
-        return place;
+        if (m_place.field || !m_field || !m_captions.find)
+            return m_place;
+        return withCaption(m_place, m_captions.find(m_captions.record, m_field));
     }
 
     /// Whether the stream is of that version or a later one, where the code beside says what an earlier one

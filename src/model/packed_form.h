@@ -99,18 +99,39 @@ public:
             CodePage::NearText near = page.decodeNear(before, before.size() == N);
             text = near.text;
             if (near.change != CodePage::NearText::Same)
-                m_nearTexts.push_back(std::move(near));
+                m_nearTexts.push_back({m_texts, std::move(near)});
         }
         field = text;
+        ++m_texts;
     }
 
+    /// A text that the data set keeps otherwise than the bytes held it.
+    struct NearText {
+        int text; // 0-based, among the texts read since the last takeNearTexts(), in packed order
+        CodePage::NearText near;
+    };
+
     /// The texts read since the last call that the data set keeps otherwise than the bytes held them.
-    std::vector<CodePage::NearText> takeNearTexts() { return std::exchange(m_nearTexts, {}); }
+    std::vector<NearText> takeNearTexts()
+    {
+        m_texts = 0;
+        return std::exchange(m_nearTexts, {});
+    }
 
 private:
     QByteArrayView m_rest;
     bool m_ok = true;
-    std::vector<CodePage::NearText> m_nearTexts;
+    int m_texts = 0;
+    std::vector<NearText> m_nearTexts;
+};
+
+/// The texts of records, in packed order.
+class PackedTexts : public PackedWalker<PackedTexts> {
+public:
+    void number(const auto&) {}
+    void text(const auto& field) { fields.push_back(&field); }
+
+    std::vector<const void*> fields;
 };
 
 QByteArray pack(const auto& record)

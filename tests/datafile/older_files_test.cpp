@@ -275,17 +275,27 @@ TEST_F(OlderFiles, TextsThatAnotherCodePageOrACutWroteOpenAsNearAsTheyCanAndAreN
     // Written under code page 1252: "\xE9" and the blank behind it are no character here, "\xFCr" is one.
     CHData channel{.ID = 1, .Valid = 1, .RX_Fre = 430};
     file.put(CountedFile::Channels, 1, withName(channel, channel.Name, "Caf\xE9 Z\xFCrich    "));
+    // A text of an entry within the settings is named by the entry's row, as the grid of its dialog shows it.
+    file.head.OneKeyData.S_Content[2].Content = u"Placeholder";
+    QByteArray bytes = file.bytes();
+    bytes.replace(bytes.indexOf("Placeholder"), 11, "Caf\xE9 Z\xFCrich");
 
-    ASSERT_TRUE(open(file.bytes()));
+    ASSERT_TRUE(open(bytes));
     const QString place = GetLangText(T(109010, "%1, row %2"));
     const QString zurich = "Caf? Z" + ansiCodePage().decode("\xFC\x72") + "ich";
     EXPECT_EQ(data.Zones[0].ZoneName.text(), "ABCDEFGHIJKLMNO");
     EXPECT_EQ(data.ChannelDadas[0].Name.text(), zurich);
+    const QString statusText =
+        place.arg(GetLangText(T(12028, "Hot Keys")) + ", " + GetLangText(T(30302, "Status Texts"))).arg(3) +
+        ", " + GetLangText(T(30321, "Status Text"));
     EXPECT_EQ(takeTold(),
               QStringList{GetLangText(T(111101, "These texts ended inside a two-byte character…")) + '\n' +
-                          place.arg(GetLangText(T(12002, "Zones"))).arg(1) + ": ABCDEFGHIJKLMNO\n\n" +
+                          place.arg(GetLangText(T(12002, "Zones"))).arg(1) + ", " +
+                          GetLangText(T(10203, "Zone Name")) + ": ABCDEFGHIJKLMNO\n\n" +
                           GetLangText(T(111102, "These texts hold bytes that stand for no…")).arg(936) +
-                          '\n' + place.arg(GetLangText(T(12000, "Channels"))).arg(1) + ": " + zurich});
+                          '\n' + statusText + ": " + zurich + '\n' +
+                          place.arg(GetLangText(T(12000, "Channels"))).arg(1) + ", " +
+                          GetLangText(T(10008, "Channel Name")) + ": " + zurich});
     ASSERT_TRUE(save());
     EXPECT_EQ(takeTold(), QStringList{"Save File OK"});
     ASSERT_TRUE(open(folder.read("out.rdt")));
