@@ -1,7 +1,6 @@
 #include "codec/record_codecs.h"
 #include "model/defaults.h"
 #include "model/dmr_mode.h"
-#include "model/lookups.h"
 #include "model/unique_names.h"
 
 namespace radio::codec {
@@ -90,13 +89,8 @@ bool decodeChannel(const Decoder& in, int row, CHData& channel)
 
 void SetCommDataByChannel(Encoder& out, const DataSet& data)
 {
-    // A scan-list slot that names an unused list, or one named before, is not sent, and the others close up.
-    const auto sentSlot = [&](SlotWriter& slot, const CHData& channel) {
-        CHData sent = channel;
-        sent.ScanList = Save_ChScanList(Load_ChScanList(data, channel.ScanList));
-        channelSlot(slot, sent);
-    };
-    out.usedRecords(memory::ChannelBitmap, memory::Channels, data.ChannelDadas, sentSlot);
+    // The scan-list slots go as they are stored, so that what was read from a radio goes back unchanged.
+    out.usedRecords(memory::ChannelBitmap, memory::Channels, data.ChannelDadas, channelSlot);
     data.ChannelDadas.forEachUsed(
         [&](int row, const CHData& channel) { out.record(memory::ChannelExtras[row], channel, extraSlot); });
 }
