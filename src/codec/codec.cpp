@@ -4,11 +4,15 @@
 #include "codec/record_codecs.h"
 #include "model/bands.h"
 #include "model/list_checks.h"
+#include "platform/language.h"
 
 namespace radio {
 namespace {
 
 using namespace codec;
+
+constexpr TextId NothingWritten = T(99005, "The data holds a value that the radio cannot…");
+constexpr TextId MoreValues = T(111105, "… and %1 more.");
 
 void GetModel(int radioBandIndex, DataSet& data)
 {
@@ -32,20 +36,31 @@ void decodeAll(Decoder& in, DataSet& data)
     Check_ListMembers(data);
 }
 
-} // namespace
+/// A value that an encoder could not store, with the encoder's message.
+struct Refusal {
+    QString procedure; // "SetCommDataByChannelError"
+    datafile::UnfitValue unfit;
+};
 
-std::optional<MemoryImage> SetCommDataByAll(DataSet& data, const CodecContext& context)
+struct Encoding {
+    MemoryImage image;
+    std::vector<Refusal> refusals;
+};
+
+Encoding encodeAll(DataSet& data, const CodecContext& context)
 {
     Encoder out(context);
-    bool SetCommDataOK = true;
-    // A failure stops only its own encoder, so that one attempt names every list that needs mending.
+    std::vector<Refusal> refusals;
+    // A value that does not fit leaves out its record, or the rest of its encoder where it lies outside one;
+    // the others go on, so that one attempt names every value that needs mending.
     const auto run = [&](const char* kind, auto encode, auto&&... more) {
         try {
             encode(out, data, std::forward<decltype(more)>(more)...);
-        } catch (const BadValue&) {
-            SetCommDataOK = false;
-            context.messenger.tell(QString("SetCommDataBy%1Error").arg(kind), Messenger::Severity::Error);
+        } catch (const BadValue& bad) {
+            out.refuse(bad);
         }
+        for (datafile::UnfitValue& unfit : std::exchange(out.unfit, {}))
+            refusals.push_back({QString("SetCommDataBy%1Error").arg(kind), std::move(unfit)});
     };
 
     ContactKeys keys = ArrangeContactData(data, context.objects);
@@ -71,9 +86,37 @@ std::optional<MemoryImage> SetCommDataByAll(DataSet& data, const CodecContext& c
         run("ARC4", SetCommDataByARC4);
     }
     run("Contact", SetCommDataByContact, std::move(keys));
-    if (!SetCommDataOK)
-        return std::nullopt;
-    return std::move(out.image);
+    return {std::move(out.image), std::move(refusals)};
+}
+
+/// The lines of a message that name values, as many as it names, and then how many more there are.
+QStringList namedLines(const QStringList& lines)
+{
+    constexpr int NamedValues = 10;
+    if (lines.size() <= NamedValues)
+        return lines;
+    return lines.first(NamedValues) << GetLangText(MoreValues).arg(lines.size() - NamedValues);
+}
+
+/// "Channels, row 1, Channel Type: 44".
+QString valueLine(const datafile::UnfitValue& unfit)
+{
+    const QString place = datafile::describe(unfit.place);
+    return unfit.value.isEmpty() ? place : place + ": " + unfit.value;
+}
+
+} // namespace
+
+std::optional<MemoryImage> SetCommDataByAll(DataSet& data, const CodecContext& context)
+{
+    Encoding encoding = encodeAll(data, context);
+    if (encoding.refusals.empty())
+        return std::move(encoding.image);
+    QStringList lines;
+    for (const Refusal& refusal : encoding.refusals)
+        lines << valueLine(refusal.unfit) + " (" + refusal.procedure + ")";
+    context.messenger.tellFailure(GetLangText(NothingWritten), namedLines(lines).join(u'\n'));
+    return std::nullopt;
 }
 
 std::optional<DataSet> GetAllFromCommData(const MemoryImage& image, int radioBandIndex, DataSet data,

@@ -313,15 +313,23 @@ TEST(RadioLinkFaults, ThePasswordIsAskedOnceATransferAndRemembered)
     EXPECT_EQ(rig.view.passwordsOffered, (QStringList{"", "ab", "ab", "ab"}));
 }
 
-TEST(RadioLinkFaults, DataThatCannotBeEncodedIsNotWritten)
+TEST(RadioLinkFaults, AValueThatTheRadioCannotStoreIsNamedBeforeAnythingIsSent)
 {
     ProgrammedRadio rig;
+    rig.radio.poke(0x2680000 + 35, hex("80000000")); // the first contact's ID
+    ASSERT_TRUE(rig.link.readConfiguration(rig.view));
     rig.workspace.data().ChannelDadas.edit(0).RX_Fre = 1200;
+    rig.view.told.clear();
+    rig.radio.forgetFrames();
+
     EXPECT_FALSE(rig.link.writeConfiguration(rig.view));
-    EXPECT_EQ(rig.view.told, QStringList{"SetCommDataByChannelError"} +
-                                 texts({T(2007, "Writing to the radio failed. If the write had…"),
-                                        T(99005, "The data holds a value that the radio cannot…")}));
-    EXPECT_EQ(rig.radio.frames(), (QList<QByteArray>{"PROGRAM", "\x02", ReadPassword, "END"}));
+    EXPECT_EQ(rig.view.told,
+              QStringList{GetLangText(T(99005, "The data holds a value that the radio cannot…")) +
+                          "\nChannels, row 1, RX Frequency: 1200 (SetCommDataByChannelError)"
+                          "\nContacts / Talk Groups, row 1, DMR ID: 80000000 "
+                          "(SetCommDataByContactError)"});
+    EXPECT_TRUE(rig.radio.frames().isEmpty());
+    rig.expectIdle();
 }
 
 TEST(RadioLinkFaults, ARadioThatCannotBeDecodedChangesNothing)
