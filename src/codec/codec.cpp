@@ -12,6 +12,7 @@ namespace {
 using namespace codec;
 
 constexpr TextId NothingWritten = T(99005, "The data holds a value that the radio cannot…");
+constexpr TextId RadioRefusesToo = T(99004, "The radio cannot store these values either, and a write…");
 constexpr TextId MoreValues = T(111105, "… and %1 more.");
 
 void GetModel(int radioBandIndex, DataSet& data)
@@ -105,6 +106,39 @@ QString valueLine(const datafile::UnfitValue& unfit)
     return unfit.value.isEmpty() ? place : place + ": " + unfit.value;
 }
 
+/// The lists whose used records the encoding moves to the front.
+bool isArranged(const datafile::StreamPlace& place)
+{
+    using namespace datafile::node;
+    return place.list == ContactList || place.list == DatabaseList || place.list == AddressBookList;
+}
+
+/// The row of `data` that held the record at `row` of a list that the encoding closed up.
+int rowBeforeArrangement(const DataSet& data, TextId list, int row)
+{
+    int before = -1;
+    const auto find = [&](const auto& table) {
+        table.forEachUsed([&](int used, const auto&) {
+            if (row-- == 0)
+                before = used;
+        });
+    };
+    if (list == datafile::node::ContactList)
+        find(data.Contacts);
+    else if (list == datafile::node::DatabaseList)
+        find(data.RX_Contacts);
+    else
+        find(data.CBs);
+    return before;
+}
+
+/// Tells nothing: the values are named by whoever asked for them.
+class Silence : public Messenger {
+public:
+    void tell(const QString&, Severity) override {}
+    Answer ask(const QString&, Question) override { return Answer::Cancel; }
+};
+
 } // namespace
 
 std::optional<MemoryImage> SetCommDataByAll(DataSet& data, const CodecContext& context)
@@ -117,6 +151,29 @@ std::optional<MemoryImage> SetCommDataByAll(DataSet& data, const CodecContext& c
         lines << valueLine(refusal.unfit) + " (" + refusal.procedure + ")";
     context.messenger.tellFailure(GetLangText(NothingWritten), namedLines(lines).join(u'\n'));
     return std::nullopt;
+}
+
+QString radioRefusalNotice(const DataSet& data, const std::vector<datafile::StreamPlace>& places)
+{
+    if (places.empty())
+        return {};
+    DataSet copy = data;
+    Silence silence;
+    const Encoding encoding = encodeAll(copy, {.objects = {.contactList = true}, .messenger = silence});
+    QStringList lines;
+    for (const Refusal& refusal : encoding.refusals) {
+        datafile::StreamPlace place = refusal.unfit.place;
+        if (isArranged(place) && place.row >= 0)
+            place.row = rowBeforeArrangement(data, *place.list, place.row);
+        const bool named = std::ranges::any_of(places, [&](const datafile::StreamPlace& noted) {
+            return noted.list == place.list && noted.row == place.row;
+        });
+        if (named)
+            lines << valueLine({place, refusal.unfit.value});
+    }
+    if (lines.isEmpty())
+        return {};
+    return (QStringList(GetLangText(RadioRefusesToo)) + namedLines(lines)).join(u'\n');
 }
 
 std::optional<DataSet> GetAllFromCommData(const MemoryImage& image, int radioBandIndex, DataSet data,

@@ -46,6 +46,10 @@ struct CodecContext {
 /// lists end at their first hole. The grids of these four lists need repainting afterwards.
 std::optional<MemoryImage> SetCommDataByAll(DataSet& data, const CodecContext& context);
 
+/// For the notes of an open that named values at `places`: a paragraph that names those of them that the
+/// radio cannot store either, or nothing.
+QString radioRefusalNotice(const DataSet& data, const std::vector<datafile::StreamPlace>& places);
+
 /// `data` with the radio's band and all that the image holds of the chosen objects; nothing when the band or
 /// a record makes no sense, of which the messenger has then been told.
 std::optional<DataSet> GetAllFromCommData(const MemoryImage& image, int radioBandIndex, DataSet data,

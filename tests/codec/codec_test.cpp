@@ -191,6 +191,25 @@ TEST_F(Codec, AWriteNamesTenValuesThatItCannotStoreAndCountsTheOthers)
     EXPECT_EQ(lines[11], GetLangText(T(111105, "… and %1 more.")).arg(2));
 }
 
+TEST_F(Codec, AfterAnOpenTheRadioNamesThoseOfTheNamedValuesThatItCannotStore)
+{
+    putChannel(data, 0, "").Power = 300;
+    putChannel(data, 1, "").CC = 300; // the open did not name it
+    putChannel(data, 2, "").Power = 3;
+    data.CBs.edit(3) = {.Valid = 1, .Num = 15}; // the first entry once the address book is closed up
+    const DataSet before = data;
+    const auto at = [](ListKind list, int row) {
+        return datafile::StreamPlace{.list = listTitle(list), .row = row, .field = T(10004, "Power")};
+    };
+    EXPECT_EQ(radioRefusalNotice(data, {at(ListKind::Channels, 0), at(ListKind::Channels, 2),
+                                        at(ListKind::AddressBook, 3), at(ListKind::Zones, 0)}),
+              GetLangText(T(99004, "The radio cannot store these values either, and a write…")) +
+                  "\nChannels, row 1, Transmit Power: 300\nAddress Book, row 4, Number: 15");
+    EXPECT_EQ(radioRefusalNotice(data, {at(ListKind::Channels, 2)}), "");
+    EXPECT_EQ(radioRefusalNotice(data, {}), "");
+    EXPECT_TRUE(data == before);
+}
+
 TEST_F(Codec, ARecordThatMakesNoSenseFailsTheReadWithItsBytes)
 {
     putChannel(data, 1, "C");

@@ -287,5 +287,32 @@ TEST_F(OlderFiles, NumbersOutOfRangeFailTheLoadAndEndItsProgress)
     EXPECT_EQ(progress.log, "begin 3:++end");
 }
 
+TEST_F(OlderFiles, AnOpenThatNamesOneByteValuesLetsItsCallerAddWhatTheRadioMakesOfThem)
+{
+    std::vector<datafile::StreamPlace> asked;
+    const OpenOptions options{.radioRefusals = [&](const DataSet& opened, const auto& places) {
+        EXPECT_EQ(opened.ChannelDadas[1].Power, 300);
+        asked = places;
+        return asked.empty() ? QString() : QString("The radio refuses these");
+    }};
+    const auto openWith = [&](const QByteArray& bytes) {
+        asked.clear();
+        return Load_File_Ver(workspace, folder.write("old.rdt", bytes), messenger, options);
+    };
+    file.put(CountedFile::Channels, 2,
+             pack(CHData{.ID = 1, .Valid = 1}) + pack(CHData{.ID = 2, .Valid = 1, .Power = 300}));
+    ASSERT_TRUE(openWith(file.bytes()));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].list, listTitle(ListKind::Channels));
+    EXPECT_EQ(asked[0].row, 1);
+    const QStringList told = takeTold();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith("Load File OK\n\n") && told[0].endsWith("\n\nThe radio refuses these"));
+
+    ASSERT_TRUE(save() && openWith(folder.read("out.rdt")));
+    EXPECT_TRUE(asked.empty()) << "a file that names no such value is not asked about";
+    EXPECT_EQ(takeTold(), (QStringList{"Save File OK", "Load File OK"}));
+}
+
 } // namespace
 } // namespace radio::test
