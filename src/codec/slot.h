@@ -161,7 +161,8 @@ public:
 
     /// Two decimal digits a byte, the first pair first.
     void bcd(int offset, int size, std::int64_t value);
-    /// A decimal as the nearest whole number of units.
+
+    /// A decimal as the nearest whole number of units, in two decimal digits a byte.
     void bcdUnits(int offset, int size, double value, double unitsPerOne)
     {
         call([&] { bcd(offset, size, rounded(value * unitsPerOne)); }, value);
