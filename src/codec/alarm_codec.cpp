@@ -13,10 +13,10 @@ void alarm(auto& io, auto& alert)
         slot.bytes(16, a.Digi_Set, a.Digi_Cycle, a.AloneTime, a.AloneProTime, a.AloneAck, a.DigiAlarmRevEn);
     });
     io.record(memory::AlarmTarget, alert.AlarmContact, [](auto& slot, auto& target) {
-        slot.byte(0, target.Call_Type);
+        slot.named(T(20521, "Call Type")).byte(0, target.Call_Type);
         slot.text(1, {18}, target.Name);
         slot.text(19, {16}, target.City);
-        slot.bcd(35, 4, target.Code);
+        slot.named(T(20510, "DMR ID")).bcd(35, 4, target.Code);
         slot.masked(39, 4, target.Ring);
     });
 }
@@ -25,6 +25,7 @@ void alarm(auto& io, auto& alert)
 
 void SetCommDataByAlarm(Encoder& out, const DataSet& data)
 {
+    out.section(datafile::node::AlarmSettings);
     alarm(out, data.Head.AlertData);
 }
 

@@ -62,13 +62,13 @@ constexpr auto settingsBlock = [](auto& slot, auto& a) {
     slot.bytes(0x0A, a.AprsTxSpace, a.AprsFixTime, a.AprsBeep, a.FixPoinsion);
     slot.bytes(0x0E, a.LatiDegree, a.LatiMinInt, a.LatiMinMark, a.LatiKind);
     slot.bytes(0x12, a.LongtiDegree, a.LongtiMinInt, a.LongtiMinMark, a.LongtiKind);
-    slot.ansiText(0x16, 6, a.DestAdd, ' ');
+    slot.named(T(29906, "Destination Call Sign")).ansiText(0x16, 6, a.DestAdd, ' ');
     slot.byte(0x1C, a.DestId);
-    slot.ansiText(0x1D, 6, a.SourceAdd, ' ');
+    slot.named(T(29907, "Your Call Sign")).ansiText(0x1D, 6, a.SourceAdd, ' ');
     slot.byte(0x23, a.SourceId);
     slot.ansiText(0x24, 21, a.GateAdd);
-    symbol(slot, 0x39, a.GpsTable);
-    symbol(slot, 0x3A, a.GpsIcon);
+    symbol(slot.named(T(29909, "Symbol Table")), 0x39, a.GpsTable);
+    symbol(slot.named(T(29910, "Map Icon")), 0x3A, a.GpsIcon);
     slot.lowBits(0x3B, 2, a.AprsTxPower);
     slot.byte(0x3C, a.AprsPrewave);
     slot.lowBits(0x3D, 1, a.AprsUpKind);
@@ -104,10 +104,11 @@ void aprsAreas(auto& io, auto& aprs)
     io.record(memory::AprsSettings, aprs, settingsBlock);
     io.allRecords(memory::AprsFilters, aprs.RecvFilter, [](auto& slot, auto& filter) {
         slot.byte(0, filter.ReceiveAllow);
-        slot.ansiText(1, 6, filter.CallSign);
+        slot.named(T(2999716, "Call Sign")).ansiText(1, 6, filter.CallSign);
         slot.byte(7, filter.SSID);
     });
-    io.area(memory::AprsComment, [&](auto& slot) { slot.ansiText(0, 61, aprs.AprsTxText); });
+    io.area(memory::AprsComment,
+            [&](auto& slot) { slot.named(T(29911, "Comment Text")).ansiText(0, 61, aprs.AprsTxText); });
 }
 
 } // namespace

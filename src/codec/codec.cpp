@@ -4,11 +4,16 @@
 #include "codec/record_codecs.h"
 #include "model/bands.h"
 #include "model/list_checks.h"
+#include "platform/language.h"
 
 namespace radio {
 namespace {
 
 using namespace codec;
+
+constexpr TextId NothingWritten = T(99005, "The data holds a value that the radio cannot…");
+constexpr TextId RadioRefusesToo = T(99004, "The radio cannot store these values either, and a write…");
+constexpr TextId MoreValues = T(111105, "… and %1 more.");
 
 void GetModel(int radioBandIndex, DataSet& data)
 {
@@ -32,20 +37,31 @@ void decodeAll(Decoder& in, DataSet& data)
     Check_ListMembers(data);
 }
 
-} // namespace
+/// A value that an encoder could not store, with the encoder's message.
+struct Refusal {
+    QString procedure; // "SetCommDataByChannelError"
+    datafile::UnfitValue unfit;
+};
 
-std::optional<MemoryImage> SetCommDataByAll(DataSet& data, const CodecContext& context)
+struct Encoding {
+    MemoryImage image;
+    std::vector<Refusal> refusals;
+};
+
+Encoding encodeAll(DataSet& data, const CodecContext& context)
 {
     Encoder out(context);
-    bool SetCommDataOK = true;
-    // A failure stops only its own encoder, so that one attempt names every list that needs mending.
+    std::vector<Refusal> refusals;
+    // A value that does not fit leaves out its record, or the rest of its encoder where it lies outside one;
+    // the others go on, so that one attempt names every value that needs mending.
     const auto run = [&](const char* kind, auto encode, auto&&... more) {
         try {
             encode(out, data, std::forward<decltype(more)>(more)...);
-        } catch (const BadValue&) {
-            SetCommDataOK = false;
-            context.messenger.tell(QString("SetCommDataBy%1Error").arg(kind), Messenger::Severity::Error);
+        } catch (const BadValue& bad) {
+            out.refuse(bad);
         }
+        for (datafile::UnfitValue& unfit : std::exchange(out.unfit, {}))
+            refusals.push_back({QString("SetCommDataBy%1Error").arg(kind), std::move(unfit)});
     };
 
     ContactKeys keys = ArrangeContactData(data, context.objects);
@@ -71,9 +87,93 @@ std::optional<MemoryImage> SetCommDataByAll(DataSet& data, const CodecContext& c
         run("ARC4", SetCommDataByARC4);
     }
     run("Contact", SetCommDataByContact, std::move(keys));
-    if (!SetCommDataOK)
-        return std::nullopt;
-    return std::move(out.image);
+    return {std::move(out.image), std::move(refusals)};
+}
+
+/// The lines of a message that name values, as many as it names, and then how many more there are.
+QStringList namedLines(const QStringList& lines)
+{
+    constexpr int NamedValues = 10;
+    if (lines.size() <= NamedValues)
+        return lines;
+    return lines.first(NamedValues) << GetLangText(MoreValues).arg(lines.size() - NamedValues);
+}
+
+/// "Channels, row 1, Channel Type: 44".
+QString valueLine(const datafile::UnfitValue& unfit)
+{
+    const QString place = datafile::describe(unfit.place);
+    return unfit.value.isEmpty() ? place : place + ": " + unfit.value;
+}
+
+/// The lists whose used records the encoding moves to the front.
+bool isArranged(const datafile::StreamPlace& place)
+{
+    using namespace datafile::node;
+    return place.list == ContactList || place.list == DatabaseList || place.list == AddressBookList;
+}
+
+/// The row of `data` that held the record at `row` of a list that the encoding closed up.
+int rowBeforeArrangement(const DataSet& data, TextId list, int row)
+{
+    int before = -1;
+    const auto find = [&](const auto& table) {
+        table.forEachUsed([&](int used, const auto&) {
+            if (row-- == 0)
+                before = used;
+        });
+    };
+    if (list == datafile::node::ContactList)
+        find(data.Contacts);
+    else if (list == datafile::node::DatabaseList)
+        find(data.RX_Contacts);
+    else
+        find(data.CBs);
+    return before;
+}
+
+/// Tells nothing: the values are named by whoever asked for them.
+class Silence : public Messenger {
+public:
+    void tell(const QString&, Severity) override {}
+    Answer ask(const QString&, Question) override { return Answer::Cancel; }
+};
+
+} // namespace
+
+std::optional<MemoryImage> SetCommDataByAll(DataSet& data, const CodecContext& context)
+{
+    Encoding encoding = encodeAll(data, context);
+    if (encoding.refusals.empty())
+        return std::move(encoding.image);
+    QStringList lines;
+    for (const Refusal& refusal : encoding.refusals)
+        lines << valueLine(refusal.unfit) + " (" + refusal.procedure + ")";
+    context.messenger.tellFailure(GetLangText(NothingWritten), namedLines(lines).join(u'\n'));
+    return std::nullopt;
+}
+
+QString radioRefusalNotice(const DataSet& data, const std::vector<datafile::StreamPlace>& places)
+{
+    if (places.empty())
+        return {};
+    DataSet copy = data;
+    Silence silence;
+    const Encoding encoding = encodeAll(copy, {.objects = {.contactList = true}, .messenger = silence});
+    QStringList lines;
+    for (const Refusal& refusal : encoding.refusals) {
+        datafile::StreamPlace place = refusal.unfit.place;
+        if (isArranged(place) && place.row >= 0)
+            place.row = rowBeforeArrangement(data, *place.list, place.row);
+        const bool named = std::ranges::any_of(places, [&](const datafile::StreamPlace& noted) {
+            return noted.list == place.list && noted.row == place.row;
+        });
+        if (named)
+            lines << valueLine({place, refusal.unfit.value});
+    }
+    if (lines.isEmpty())
+        return {};
+    return (QStringList(GetLangText(RadioRefusesToo)) + namedLines(lines)).join(u'\n');
 }
 
 std::optional<DataSet> GetAllFromCommData(const MemoryImage& image, int radioBandIndex, DataSet data,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codec/memory_image.h"
+#include "datafile/stream.h"
 #include "model/data_set.h"
 #include "model/factory_info.h"
 #include "model/messenger.h"
@@ -39,11 +40,15 @@ struct CodecContext {
 };
 
 /// The image to write, with the blocks to send marked; nothing when a value does not fit its place, of which
-/// the messenger has then been told.
+/// the messenger has then been told in one message that names each such value with its list, row and field.
 ///
 /// Either way `data` changes: the contacts, the database and the address book lose their gaps, and group
 /// lists end at their first hole. The grids of these four lists need repainting afterwards.
 std::optional<MemoryImage> SetCommDataByAll(DataSet& data, const CodecContext& context);
+
+/// For the notes of an open that named values at `places`: a paragraph that names those of them that the
+/// radio cannot store either, or nothing.
+QString radioRefusalNotice(const DataSet& data, const std::vector<datafile::StreamPlace>& places);
 
 /// `data` with the radio's band and all that the image holds of the chosen objects; nothing when the band or
 /// a record makes no sense, of which the messenger has then been told.

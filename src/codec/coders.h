@@ -2,6 +2,7 @@
 
 #include "codec/codec.h"
 #include "codec/slot.h"
+#include "datafile/stream.h"
 #include "model/table.h"
 
 // Encoder and Decoder move records and lists between a data set and the image. Like the slots that they hand
@@ -9,13 +10,38 @@
 
 namespace radio::codec {
 
-/// Marks everything that it writes.
+/// Marks everything that it writes. A record with a value that does not fit is left out, and the value is
+/// noted with its place.
 class Encoder {
 public:
     explicit Encoder(const CodecContext& context) : context(context) {}
 
     const CodecContext& context;
     MemoryImage image;
+
+    /// The values that the radio cannot store, in the order of the encoders.
+    std::vector<datafile::UnfitValue> unfit;
+
+    /// The list or settings that the records after this belong to, as messages name them.
+    void section(TextId list) { m_place = {.list = list}; }
+
+    /// The row of the records after this; -1 for none.
+    void atRow(int row) { m_place.row = row; }
+
+    /// The caption of the records after this, which are fields of their list; it names their values in place
+    /// of the names that their layout gives.
+    void named(std::optional<TextId> field) { m_place.field = field; }
+
+    /// Notes a value at the place of the record being written.
+    void refuse(const BadValue& bad)
+    {
+        datafile::StreamPlace place = m_place;
+        if (!place.field) {
+            place.field = bad.field;
+            place.element = bad.element;
+        }
+        unfit.push_back({place, bad.value});
+    }
 
     void put(Address address, std::span<const std::uint8_t> bytes)
     {
@@ -27,7 +53,11 @@ public:
     void area(Region region, auto layout)
     {
         SlotWriter slot(region.size);
-        layout(slot);
+        try {
+            layout(slot);
+        } catch (const BadValue& bad) {
+            return refuse(bad);
+        }
         put(region.start, slot.content());
     }
 
@@ -39,8 +69,11 @@ public:
 
     void allRecords(const Slots& places, const auto& list, auto layout)
     {
-        for (int row = 0; row < std::ssize(list); ++row)
+        for (int row = 0; row < std::ssize(list); ++row) {
+            atRow(row);
             record(places[row], list[row], layout);
+        }
+        atRow(-1);
     }
 
     /// Sets the bits of the first `count` rows for which `isSet(row)` holds.
@@ -57,10 +90,25 @@ public:
     {
         bitmap(usedBitmap, places.count, [&](int row) { return isUsed(list[row]); });
         for (int row = 0; row < places.count; ++row) {
+            atRow(row);
             if (isUsed(list[row]))
                 record(places[row], list[row], layout);
         }
+        atRow(-1);
     }
+
+    /// Calls `encode(row, record)` for each used record of a table, at its row.
+    void forEachUsed(const auto& table, auto encode)
+    {
+        table.forEachUsed([&](int row, const auto& record) {
+            atRow(row);
+            encode(row, record);
+        });
+        atRow(-1);
+    }
+
+private:
+    datafile::StreamPlace m_place;
 };
 
 /// Ends a read, with the message for the user.
@@ -77,6 +125,10 @@ public:
 
     /// The row that was last handed to a layout.
     int row() const { return m_row; }
+
+    /// A read names no place.
+    void section(TextId /*list*/) const {}
+    void named(std::optional<TextId> /*field*/) const {}
 
     void area(Region region, auto layout) const
     {

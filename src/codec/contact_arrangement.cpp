@@ -44,7 +44,7 @@ std::vector<SortEntry> sortKeys(const auto& contacts)
 {
     std::vector<SortEntry> entries;
     contacts.forEachUsed([&](int row, const ContactData& contact) {
-        entries.push_back({2 * toBcd(contact.Code) + contact.Call_Type % 2, static_cast<std::uint32_t>(row)});
+        entries.push_back({sortKey(contact), static_cast<std::uint32_t>(row)});
     });
     return entries;
 }
@@ -60,6 +60,11 @@ void dropKeysOfDatabase(ContactKeys& keys)
 }
 
 } // namespace
+
+std::int64_t sortKey(const ContactData& contact)
+{
+    return 2 * toBcd(contact.Code) + contact.Call_Type % 2;
+}
 
 ContactKeys ArrangeContactData(DataSet& data, TransferObjects objects)
 {

@@ -9,11 +9,14 @@ namespace radio::codec {
 
 /// An entry of the indexes through which the radio finds a contact by its ID.
 struct SortEntry {
-    std::int64_t key = 0; // twice the ID's decimal digits read as hexadecimal, plus 1 for a group call
+    std::int64_t key = 0; // sortKey()
     std::uint32_t reference = 0; // the contact's row, or the packed offset of a database record
 
     bool operator==(const SortEntry&) const = default;
 };
+
+/// Twice the ID's decimal digits read as hexadecimal, plus 1 for a group call.
+std::int64_t sortKey(const ContactData& contact);
 
 /// In row order, with the row as the reference.
 struct ContactKeys {

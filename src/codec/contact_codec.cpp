@@ -6,11 +6,27 @@ namespace {
 
 constexpr std::int64_t FreeIndexEntry = 0xFFFFFFFF;
 
+constexpr TextId CallTypeTitle = T(20521, "Call Type");
+constexpr TextId NoRoomLeft = T(99016, "the radio has no room left for it");
+
+/// The radio finds a contact by its sort key, of 32 bits, which an ID from 80,000,000 on does not fit.
+void contactId(SlotWriter& slot, int offset, const ContactData& contact)
+{
+    constexpr TextId ContactId = T(20510, "DMR ID");
+    dmrId(slot.named(ContactId), offset, contact.Code);
+    slot.named(ContactId).accept(std::in_range<std::uint32_t>(sortKey(contact)), contact.Code);
+}
+
+void contactId(SlotReader& slot, int offset, ContactData& contact)
+{
+    dmrId(slot, offset, contact.Code);
+}
+
 constexpr auto contactSlot = [](auto& slot, auto& contact) {
-    slot.byte(0, contact.Call_Type);
+    slot.named(CallTypeTitle).byte(0, contact.Call_Type);
     slot.text(1, {16, 18}, contact.Name);
     slot.text(19, {15, 16}, contact.City);
-    dmrId(slot, 35, contact.Code);
+    contactId(slot, 35, contact);
     slot.masked(39, 4, contact.Ring);
     slot.text(40, {8, 9}, contact.CallSign);
     slot.text(49, {16, 17}, contact.Prov);
@@ -25,8 +41,8 @@ constexpr int RecordIDOffset = 1;
 /// Returns the record's length.
 Address databaseRecord(auto& slot, auto& contact)
 {
-    slot.byte(0, contact.Call_Type);
-    dmrId(slot, RecordIDOffset, contact.Code);
+    slot.named(CallTypeTitle).byte(0, contact.Call_Type);
+    contactId(slot, RecordIDOffset, contact);
     slot.masked(5, 4, contact.Ring);
     slot.bits(5, {4, 4}, contact.MyFriend);
     int end = 6;
@@ -97,9 +113,12 @@ void encodeSortIndex(Encoder& out, const Slots& index, const std::vector<SortEnt
 
 void encodeContacts(Encoder& out, const DataSet& data, std::vector<SortEntry>& keys)
 {
+    out.section(datafile::node::ContactList);
+    const std::size_t refused = out.unfit.size();
     // The byte after the bitmap belongs to no row and says "free" too.
     std::vector<std::uint8_t> freeBitmap(memory::ContactFreeBitmap.size + 1, Erased);
     for (int row = 0; row < data.Contacts.size(); ++row) {
+        out.atRow(row);
         const ContactData* contact = data.Contacts.used(row);
         out.area(memory::ContactIndex[row],
                  [&](SlotWriter& slot) { slot.number(0, 4, contact ? row : FreeIndexEntry); });
@@ -108,26 +127,42 @@ void encodeContacts(Encoder& out, const DataSet& data, std::vector<SortEntry>& k
             out.record(memory::Contacts[row], *contact, contactSlot);
         }
     }
+    out.atRow(-1);
     out.put(memory::ContactFreeBitmap.start, freeBitmap);
+    if (out.unfit.size() > refused)
+        return; // the keys of a refused contact may not fit their index
     sortInSelectionOrder(keys);
     encodeSortIndex(out, memory::ContactSortIndex, keys);
 }
 
 void encodeDatabase(Encoder& out, const DataSet& data, std::vector<SortEntry>& keys)
 {
+    out.section(datafile::node::DatabaseList);
+    const std::size_t refused = out.unfit.size();
     PhaseReport writing(out.context.progress, EncodeProgress::Phase::ReadDataToWrite, keys.size());
     Address offset = 0;
     for (int row = 0; row < std::ssize(keys); ++row) {
         writing.reached(row);
+        out.atRow(row);
         SlotWriter slot(RecordWindow);
-        const Address length = databaseRecord(slot, data.RX_Contacts[row]);
-        require(offset + length <= memory::DigitalContactDBCapacity);
+        Address length = 0;
+        try {
+            length = databaseRecord(slot, data.RX_Contacts[row]);
+        } catch (const BadValue& bad) {
+            out.refuse(bad);
+            continue;
+        }
+        if (offset + length > memory::DigitalContactDBCapacity)
+            throw BadValue{.value = GetLangText(NoRoomLeft)};
         // The next record overwrites the 00h bytes that fill the window.
         forEachBankPart(offset, slot.content(), [&](Address address, auto part) { out.put(address, part); });
         keys[row].reference = offset;
         offset += length;
     }
+    out.atRow(-1);
     writing.finish();
+    if (out.unfit.size() > refused)
+        return;
     out.area(memory::DigitalContactDBHead, [&](SlotWriter& slot) {
         slot.number(0, 4, std::ssize(keys));
         slot.number(4, 4, memory::databaseAddress(offset));

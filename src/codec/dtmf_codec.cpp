@@ -16,7 +16,7 @@ constexpr int KeyHash = 15;
 void SetCodeToCommData(SlotWriter& slot, const DTMFEncInfoData& code)
 {
     const QStringView keys = code.Code.view();
-    require(code.Length <= keys.size());
+    slot.accept(code.Length <= keys.size(), code.Length);
     slot.fill(0, CodeLength, Erased);
     slot.digits(0, keys.first(std::max<int>(code.Length, 0)), 16);
 }
@@ -31,7 +31,7 @@ void GetCodeFromCommData(SlotReader& slot, DTMFEncInfoData& code)
 
 void ownID(SlotWriter& slot, int offset, const DTMFData& settings)
 {
-    decimalCode(slot, offset, IDLength, settings.ID);
+    decimalCode(slot.named(T(30711, "DTMF ID")), offset, IDLength, settings.ID);
 }
 
 /// One byte that is no digit voids the whole ID.
@@ -68,15 +68,23 @@ constexpr auto settingsBlock = [](auto& slot, auto& s) {
 void dtmf(auto& io, auto& data, auto codeSlot)
 {
     auto& settings = data.Head.DTMFData;
+    io.section(datafile::node::Dtmf);
     io.record(memory::DtmfSettings, settings, settingsBlock);
-    io.record(memory::DtmfSingleCodes[0], settings.EncStart, codeSlot);
-    io.record(memory::DtmfSingleCodes[1], settings.EncEnd, codeSlot);
-    io.record(memory::DtmfSingleCodes[2], settings.Kill, codeSlot);
-    io.record(memory::DtmfSingleCodes[3], settings.Stun, codeSlot);
+    const std::pair<TextId, decltype(&settings.EncStart)> singleCodes[] = {
+        {T(60302, "PTT ID Start", TextId::Option), &settings.EncStart},
+        {T(60303, "PTT ID End", TextId::Option), &settings.EncEnd},
+        {T(60069, "Remote Kill", TextId::Option), &settings.Kill},
+        {T(60093, "Remote Stun", TextId::Option), &settings.Stun}};
+    for (int slot = 0; const auto& [caption, code] : singleCodes) {
+        io.named(caption);
+        io.record(memory::DtmfSingleCodes[slot++], *code, codeSlot);
+    }
+    io.named(T(1602, "DTMF Codes"));
     io.allRecords(memory::DtmfCodes, settings.EncInfo, codeSlot);
+    io.named({});
     io.usedRecords(memory::DtmfDecodeBitmap, memory::DtmfDecodes, data.DTMF_Decodes,
                    [](auto& slot, auto& entry) {
-                       decimalCode(slot, 0, IDLength, entry.ID);
+                       decimalCode(slot.named(T(30711, "DTMF ID")), 0, IDLength, entry.ID);
                        slot.byte(3, entry.UncodeAck);
                        slot.text(4, {16, 17}, entry.Name);
                    });

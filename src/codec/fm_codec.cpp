@@ -9,7 +9,7 @@ constexpr int FrequencyBytes = 3;
 
 void encodeEntry(SlotWriter& slot, const FMData& entry)
 {
-    slot.bcd(0, FrequencyBytes, rounded(entry.RxFre * FMUnitsPerMHz));
+    slot.named(T(11301, "Frequency (MHz)")).bcdUnits(0, FrequencyBytes, entry.RxFre, FMUnitsPerMHz);
 }
 
 /// Any six decimal digits are read. One above 655.35 MHz is more than a data file keeps; the save names it.
@@ -25,11 +25,14 @@ void decodeEntry(SlotReader& slot, FMData& entry)
 
 void SetCommDataByFM(Encoder& out, const DataSet& data)
 {
+    out.section(datafile::node::FmList);
     out.usedRecords(memory::FMBitmap, memory::FMChannels, data.FMDadas, encodeEntry);
     out.bitmap(memory::FMScanBitmap, FMChannelCount,
                [&](int row) { return data.FMDadas.used(row) && data.FMDadas[row].Scan > 0; });
-    if (const FMData* vfo = data.FMDadas.used(FMVfoRow))
+    if (const FMData* vfo = data.FMDadas.used(FMVfoRow)) {
+        out.atRow(FMVfoRow);
         out.record(memory::FMVfo, *vfo, encodeEntry);
+    }
 }
 
 void GetFMFromCommData(Decoder& in, DataSet& data)

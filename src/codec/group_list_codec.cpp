@@ -7,7 +7,8 @@ namespace {
 void groupLists(auto& io, auto& data)
 {
     io.usedRecords(memory::GroupListBitmap, memory::GroupLists, data.GCall_List, [](auto& slot, auto& list) {
-        slot.members(0, {.size = 4, .limit = memory::Contacts.count}, list.ContactID, list.G_Count);
+        slot.named(T(11515, "Member"))
+            .members(0, {.size = 4, .limit = memory::Contacts.count}, list.ContactID, list.G_Count);
         slot.text(256, {35}, list.G_Name);
     });
 }
@@ -16,10 +17,14 @@ void groupLists(auto& io, auto& data)
 
 void SetCommDataByGCall(Encoder& out, DataSet& data)
 {
-    data.GCall_List.editAll([](int, GCallData& list) {
-        require(!isUsed(list) || list.G_Count <= std::ssize(list.ContactID));
+    out.section(datafile::node::GroupListList);
+    data.GCall_List.editAll([&](int row, GCallData& list) {
+        out.atRow(row);
+        if (isUsed(list) && list.G_Count > std::ssize(list.ContactID))
+            throw BadValue{.field = T(11502, "Members"), .value = valueText(list.G_Count)};
         CheckGCallMembers(list);
     });
+    out.atRow(-1);
     groupLists(out, data);
 }
 

@@ -66,7 +66,8 @@ void SetCommDataByPreSMS(Encoder& out, const DataSet& data)
 {
     std::array<std::uint8_t, WrittenFlagBytes> flags{};
     std::fill_n(flags.begin(), MessageCount, Erased);
-    data.PreSMSs.forEachUsed([&](int row, PreSMSData message) {
+    out.section(datafile::node::MessageList);
+    out.forEachUsed(data.PreSMSs, [&](int row, PreSMSData message) {
         flags[row] = memory::UsedFlag;
         message.NextIndex = GetNextPreSMSIndex(data, row);
         message.TextSlot = static_cast<std::int16_t>(row);

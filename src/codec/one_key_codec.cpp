@@ -42,7 +42,8 @@ void content(SlotReader& slot, int offset, OneKeysData& key)
 constexpr auto hotKey = [](auto& slot, auto& key) {
     constexpr int ContactCount = memory::Contacts.count;
     constexpr std::int64_t NoContact = 0xFFFFFFFF;
-    slot.bytes(0, key.Kind, key.MenuType);
+    slot.bytes(0, key.Kind);
+    slot.named(T(30332, "Menu")).byte(1, key.MenuType);
     slot.index(2, {.lastIndex = 1}, key.CallAttr);
     slot.index(3, {.lastIndex = 5}, key.CallKind);
     slot.coded(
@@ -70,6 +71,7 @@ void SetCommDataByOneKey(Encoder& out, const DataSet& data)
         if (namesEmptyContent(data, key))
             key.Content_ID = 0;
     }
+    out.section(datafile::node::HotKeys);
     out.allRecords(memory::QuickCalls, keys.Q_Call, quickCall);
     out.usedRecords(memory::StateTextBitmap, memory::StateTexts, keys.S_Content, stateText);
     out.allRecords(memory::HotKeys, keys.OneKeys, hotKey);

@@ -14,14 +14,16 @@ double readOffset(std::int64_t stored)
 }
 
 constexpr auto offsetSlot = [](auto& slot, auto& offset) {
-    slot.coded(
-        0, 4, offset, [](double mhz) { return rounded(mhz * UnitsPerMHz); }, readOffset);
+    slot.named(T(21801, "Offset (MHz)"))
+        .coded(
+            0, 4, offset, [](double mhz) { return rounded(mhz * UnitsPerMHz); }, readOffset);
 };
 
 } // namespace
 
 void SetCommDataByAutoRepFreqs(Encoder& out, const DataSet& data)
 {
+    out.section(datafile::node::RepeaterOffsetList);
     out.allRecords(memory::AutoRepeaterOffsets, data.AutoRepFreqs, offsetSlot);
 }
 

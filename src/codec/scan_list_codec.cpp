@@ -23,15 +23,17 @@ constexpr auto scanSlot = [](auto& slot, auto& list) {
     slot.byte(12, settings.Scn_DwellTime);
     slot.byte(14, settings.Scn_RevertCh);
     slot.trimmedText(15, {16, 17}, list.Name);
-    slot.members(32, {.size = 2, .limit = ChannelCount}, list.CH_Index, list.CHs);
+    constexpr TextId Member = T(11515, "Member");
+    slot.named(Member).members(32, {.size = 2, .limit = ChannelCount}, list.CH_Index, list.CHs);
     slot.fill(132, 50, Erased);
-    slot.run(132, firstSlots(list.Zone_Index, list.CHs));
+    slot.named(Member).run(132, firstSlots(list.Zone_Index, list.CHs));
 };
 
 } // namespace
 
 void SetCommDataByScan(Encoder& out, const DataSet& data)
 {
+    out.section(datafile::node::ScanListList);
     out.usedRecords(memory::ScanListBitmap, memory::ScanLists, data.Scans, scanSlot);
 }
 

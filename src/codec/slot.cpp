@@ -48,50 +48,81 @@ SlotBytes::SlotBytes(Address size) : m_size(static_cast<int>(size))
 
 void SlotWriter::number(int offset, int size, std::int64_t value)
 {
-    for (std::uint8_t& byte : place(offset, size)) {
-        byte = static_cast<std::uint8_t>(value);
-        value >>= 8;
-    }
-    require(value == 0);
+    call(
+        [&] {
+            std::int64_t rest = value;
+            for (std::uint8_t& byte : place(offset, size)) {
+                byte = static_cast<std::uint8_t>(rest);
+                rest >>= 8;
+            }
+            require(rest == 0);
+        },
+        value);
 }
 
 void SlotWriter::bits(int offset, Bits bits, int value)
 {
-    require(value >> bits.count == 0);
-    place(offset, 1).front() |= value << bits.first;
+    call(
+        [&] {
+            require(value >> bits.count == 0);
+            place(offset, 1).front() |= value << bits.first;
+        },
+        value);
 }
 
 void SlotWriter::count(int offset, int width, int value)
 {
-    require(value <= width);
-    byte(offset, value);
+    call(
+        [&] {
+            require(value <= width);
+            byte(offset, value);
+        },
+        value);
 }
 
 void SlotWriter::bcd(int offset, int size, std::int64_t value)
 {
-    require(value >= 0 && std::in_range<std::int32_t>(value));
-    number(offset, size, toBcd(static_cast<std::int32_t>(value)));
-    std::ranges::reverse(place(offset, size));
+    call(
+        [&] {
+            require(value >= 0 && std::in_range<std::int32_t>(value));
+            number(offset, size, toBcd(static_cast<std::int32_t>(value)));
+            std::ranges::reverse(place(offset, size));
+        },
+        value);
 }
 
 void SlotWriter::characters(int offset, QStringView text)
 {
-    const QByteArray codes = ansiCodePage().encode(text);
-    require(codes.size() == text.size());
-    std::ranges::copy(codes, place(offset, static_cast<int>(codes.size())).begin());
+    call(
+        [&] {
+            const QByteArray codes = ansiCodePage().encode(text);
+            require(codes.size() == text.size());
+            std::ranges::copy(codes, place(offset, static_cast<int>(codes.size())).begin());
+        },
+        text);
 }
 
 void SlotWriter::digits(int offset, QStringView text, int base)
 {
-    for (const QChar digit : text)
-        byte(offset++, digitValue(digit, base));
+    call(
+        [&] {
+            for (int at = offset; const QChar digit : text)
+                byte(at++, digitValue(digit, base));
+        },
+        text);
 }
 
 void SlotWriter::digitPairs(int offset, QStringView text)
 {
-    for (; text.size() >= 2; text = text.sliced(2))
-        byte(offset++, digitValue(text[0], 16) << 4 | digitValue(text[1], 16));
-    digits(offset, text, 16);
+    call(
+        [&] {
+            int at = offset;
+            QStringView rest = text;
+            for (; rest.size() >= 2; rest = rest.sliced(2))
+                byte(at++, digitValue(rest[0], 16) << 4 | digitValue(rest[1], 16));
+            digits(at, rest, 16);
+        },
+        text);
 }
 
 SlotReader::SlotReader(const MemoryImage& image, Region region) : SlotBytes(region.size)

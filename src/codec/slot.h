@@ -5,6 +5,7 @@
 #include "model/fixed_text.h"
 #include "model/frequencies.h"
 #include "model/index_codecs.h"
+#include "platform/language.h"
 
 #include <optional>
 #include <utility>
@@ -16,12 +17,35 @@
 namespace radio::codec {
 
 /// Thrown for a value that does not fit its place in the image, or its field in the record.
-struct BadValue {};
+struct BadValue {
+    std::optional<TextId> field; // the caption by which the layout names it
+    int element = -1; // 0-based, in an array field
+    QString value; // as the record holds it; empty where no single value is at fault
+};
 
 inline void require(bool fits)
 {
     if (!fits)
         throw BadValue();
+}
+
+/// A value of a record, as a message shows it.
+QString valueText(std::integral auto value)
+{
+    return QString::number(static_cast<std::int64_t>(value));
+}
+QString valueText(std::floating_point auto value)
+{
+    return QString::number(static_cast<double>(value), 'g', 10);
+}
+inline QString valueText(QStringView text)
+{
+    return text.toString();
+}
+template <int N>
+QString valueText(const FixedText<N>& text)
+{
+    return text.text();
 }
 
 /// Erased flash, and "none" in a one-byte reference.
@@ -78,6 +102,15 @@ class SlotWriter : public SlotBytes {
 public:
     explicit SlotWriter(Address size) : SlotBytes(size) {}
 
+    /// Names the field of the call that follows, for the message when its value does not fit:
+    /// `slot.named(caption).bits(8, {0, 2}, channel.Type)`. `element` counts the fields that share a caption.
+    SlotWriter& named(TextId field, int element = -1)
+    {
+        m_field = field;
+        m_element = element;
+        return *this;
+    }
+
     /// An unsigned number of `size` bytes.
     void number(int offset, int size, std::int64_t value);
     void byte(int offset, std::int64_t value) { number(offset, 1, value); }
@@ -85,23 +118,32 @@ public:
     void signed32(int offset, std::int32_t value) { number(offset, 4, static_cast<std::uint32_t>(value)); }
 
     /// One byte for each field or element, in order.
-    void bytes(int offset, const auto&... values) { (byte(offset++, values), ...); }
+    void bytes(int offset, const auto&... values)
+    {
+        call([&] { (byte(offset++, values), ...); });
+    }
     void run(int offset, const auto& values)
     {
-        for (const auto value : values)
-            byte(offset++, value);
+        call([&] {
+            int element = 0;
+            for (const auto value : values)
+                inElement(element++, [&] { byte(offset++, value); });
+        });
     }
 
     /// A number that is stored as `encode(field)` and read as `decode(stored)`.
     void coded(int offset, int size, const auto& field, auto encode, auto /*decode*/)
     {
-        number(offset, size, encode(field));
+        call([&] { number(offset, size, encode(field)); }, field);
     }
 
     void bits(int offset, Bits bits, int value);
 
     /// One bit for each field, from `firstBit` upward.
-    void flags(int offset, int firstBit, const auto&... values) { (bits(offset, {firstBit++}, values), ...); }
+    void flags(int offset, int firstBit, const auto&... values)
+    {
+        call([&] { (bits(offset, {firstBit++}, values), ...); });
+    }
 
     /// Whole bytes, of which only the low `count` bits are read back.
     void lowBits(int offset, int /*count*/, const auto&... values) { bytes(offset, values...); }
@@ -119,24 +161,43 @@ public:
 
     /// Two decimal digits a byte, the first pair first.
     void bcd(int offset, int size, std::int64_t value);
-    void bcdFrequency(int offset, double mhz) { bcd(offset, 4, rounded(mhz * UnitsPerMHz)); }
+
+    /// A decimal as the nearest whole number of units, in two decimal digits a byte.
+    void bcdUnits(int offset, int size, double value, double unitsPerOne)
+    {
+        call([&] { bcd(offset, size, rounded(value * unitsPerOne)); }, value);
+    }
+    void bcdFrequency(int offset, double mhz) { bcdUnits(offset, 4, mhz, UnitsPerMHz); }
+
+    /// A value that the radio takes only where `fits` holds, by a rule of the layout's own.
+    void accept(bool fits, const auto& value)
+    {
+        call([&] { require(fits); }, value);
+    }
 
     /// Bytes that are never read.
-    void fill(int offset, int size, std::uint8_t value) { std::ranges::fill(place(offset, size), value); }
+    void fill(int offset, int size, std::uint8_t value)
+    {
+        call([&] { std::ranges::fill(place(offset, size), value); });
+    }
 
     /// The first `count` entries of the array, and FFh bytes for the others.
     void members(int offset, MemberCoding coding, const auto& array, int count)
     {
-        require(count <= std::ssize(array));
-        fill(offset, coding.size * static_cast<int>(array.size()), Erased);
-        for (int i = 0; i < count; ++i)
-            number(offset + i * coding.size, coding.size, array[i]);
+        call([&] {
+            accept(count <= std::ssize(array), count);
+            fill(offset, coding.size * static_cast<int>(array.size()), Erased);
+            for (int i = 0; i < count; ++i)
+                inElement(i, [&] { number(offset + i * coding.size, coding.size, array[i]); });
+        });
     }
 
     /// A name. Returns the bytes that it takes with its ending 00h.
     int text(int offset, TextSize size, const auto& field)
     {
-        return SetCommDataByStr(place(offset, size.written), field.view()) + 1;
+        int bytes = 0;
+        call([&] { bytes = SetCommDataByStr(place(offset, size.written), field.view()) + 1; });
+        return bytes;
     }
 
     /// As text, but read back without the NUL that follows the other texts of the radio.
@@ -145,8 +206,12 @@ public:
     /// A text of one ANSI byte a character; a two-byte character does not fit.
     void ansiText(int offset, int size, const auto& field, char padding = 0)
     {
-        fill(offset, size, padding);
-        characters(offset, field.view().left(size));
+        call(
+            [&] {
+                fill(offset, size, padding);
+                characters(offset, field.view().left(size));
+            },
+            field);
     }
 
     /// As ansiText, but blanks at its end survive a read.
@@ -159,12 +224,58 @@ public:
 
     /// Two hexadecimal digits a byte; the last of an odd number stands alone in its byte.
     void digitPairs(int offset, QStringView text);
+
+private:
+    /// Runs one call of a layout. A value that fails it is told by the name that named() gave the call, and
+    /// as the value of `field` where the call has one field, rather than as the number that became of it.
+    void call(auto body, const auto&... field)
+    {
+        static_assert(sizeof...(field) <= 1);
+        ++m_depth;
+        try {
+            body();
+        } catch (BadValue& bad) {
+            if (!bad.field) {
+                bad.field = m_field;
+                bad.element = std::max(bad.element, m_element);
+            }
+            ((bad.value = valueText(field)), ...);
+            endCall();
+            throw;
+        }
+        endCall();
+    }
+
+    void endCall()
+    {
+        if (--m_depth == 0) {
+            m_field.reset();
+            m_element = -1;
+        }
+    }
+
+    static void inElement(int element, auto body)
+    {
+        try {
+            body();
+        } catch (BadValue& bad) {
+            bad.element = element;
+            throw;
+        }
+    }
+
+    std::optional<TextId> m_field;
+    int m_element = -1;
+    int m_depth = 0;
 };
 
 class SlotReader : public SlotBytes {
 public:
     explicit SlotReader(Address size) : SlotBytes(size) {}
     SlotReader(const MemoryImage& image, Region region);
+
+    /// A read names no field.
+    SlotReader& named(TextId /*field*/, int /*element*/ = -1) { return *this; }
 
     std::int64_t stored(int offset, int size = 1);
 

@@ -149,6 +149,9 @@ public:
     /// the open.
     const QStringList& notices() const { return m_notices; }
 
+    /// The places of the one-byte values among those.
+    const std::vector<StreamPlace>& byteRemainders() const { return m_byteRemainders; }
+
     /// A template is parsed whatever model and version it names.
     std::optional<DataSet> templateFile(const QString& path)
     {
@@ -176,7 +179,7 @@ private:
         if (!version)
             return refuse("Get_FileData_Ver_Error");
         ReadStream read = Get_FileData_Ver(frame.stream(), *version, m_fileCopy);
-        m_notices = changeNotices(read.changes);
+        takeChanges(read.changes);
         if (read.unfit) {
             // The stream may be whole, but the data set could not keep what it says.
             m_messenger.tellFailure(GetLangText(Message::FileError), describe(*read.unfit));
@@ -202,10 +205,20 @@ private:
         }
         std::vector<ChangedValue> changes = file->changes;
         changes.insert(changes.end(), stream.changes.begin(), stream.changes.end());
-        m_notices = changeNotices(changes);
+        takeChanges(changes);
         for (int block = 0; block < file->shortContactBlocks; ++block)
             m_messenger.tell("Open file RX_Contact Error!", Severity::Warning);
         return file->data;
+    }
+
+    void takeChanges(const std::vector<ChangedValue>& changes)
+    {
+        m_notices = changeNotices(changes);
+        m_byteRemainders.clear();
+        for (const ChangedValue& change : changes) {
+            if (change.kind == ChangedValue::ByteRemainder)
+                m_byteRemainders.push_back(change.place);
+        }
     }
 
     std::optional<DataSet> refuse(const QString& message = GetLangText(Message::FileError))
@@ -217,6 +230,7 @@ private:
     const DataSet& m_fileCopy;
     Messenger& m_messenger;
     QStringList m_notices;
+    std::vector<StreamPlace> m_byteRemainders;
 };
 
 /// "3, 7": the 1-based numbers of rows.
@@ -283,7 +297,12 @@ bool Load_File_Ver(Workspace& workspace, const QString& path, Messenger& messeng
     workspace.notifyChanged();
 
     // What the data set keeps otherwise is told even after a quiet open: the next save stores it so.
-    const QStringList notices = loader.notices();
+    QStringList notices = loader.notices();
+    if (options.radioRefusals && !loader.byteRemainders().empty()) {
+        if (const QString refusals = options.radioRefusals(data, loader.byteRemainders());
+            !refusals.isEmpty())
+            notices << refusals;
+    }
     if (!options.quiet)
         messenger.tell((QStringList("Load File OK") + notices).join("\n\n"),
                        notices.isEmpty() ? Severity::Information : Severity::Warning);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "datafile/stream.h"
 #include "model/messenger.h"
 #include "model/progress.h"
 #include "model/workspace.h"
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 // New, Open and Save. Each tells the user how it went, and one that fails changes nothing.
 
@@ -13,6 +16,10 @@ namespace radio {
 struct OpenOptions {
     bool quiet = false; // leaves out the success message
     Progress* progress = nullptr; // only counted fixed-record files report any
+    /// After an open whose notes name one-byte values that the data set keeps otherwise: a paragraph for the
+    /// notes on those of their places that a radio cannot store either, or nothing.
+    std::function<QString(const DataSet& data, const std::vector<datafile::StreamPlace>& places)>
+        radioRefusals;
 };
 
 /// Opens a data file of any layout. On success `path` is the workspace's file name.

@@ -21,7 +21,6 @@ constexpr TextId WriteDone = T(2005, "Writing to the radio is complete.");
 constexpr TextId ReadFailed = T(2006, "Reading from the radio failed. Your data is…");
 constexpr TextId WriteFailed = T(2007, "Writing to the radio failed. If the write had…");
 constexpr TextId InformationNotRead = T(2008, "The radio's factory information could not be…");
-constexpr TextId NothingWritten = T(99005, "The data holds a value that the radio cannot…");
 
 bool isWrite(TransferKind kind)
 {
@@ -55,8 +54,8 @@ bool SendEndCmd(Exchange& exchange)
 } // namespace
 
 struct RadioLink::Outcome {
+    bool prepared = true;
     bool complete = false;
-    bool endedUnwritten = false; // the radio left programming mode in good order, with nothing written
 };
 
 RadioLink::RadioLink(Workspace& workspace)
@@ -94,11 +93,19 @@ bool RadioLink::readConfiguration(TransferView& view)
 
 bool RadioLink::writeConfiguration(TransferView& view)
 {
-    return transferBlocks(TransferKind::Write, view, [&](Session& session) {
-        const std::optional<MemoryImage> image = SetCommDataByAll(m_workspace.data(), codecContext(view));
+    // Encoded before the radio is called, so that a value that it cannot store is named before anything is
+    // sent.
+    std::optional<MemoryImage> image;
+    const auto encode = [&] {
+        image = SetCommDataByAll(m_workspace.data(), codecContext(view));
         m_workspace.notifyChanged(); // encoding closes the gaps of some lists
-        return image ? session.writeBlocks(image->marked(), *image) : session.fail(Session::Stop::NotEncoded);
-    });
+        return image.has_value();
+    };
+    const auto write = [&](Session& session) {
+        return session.unlock() && session.writeBlocks(image->marked(), *image);
+    };
+    return transfer(
+        TransferKind::Write, view, write, [] { return true; }, encode);
 }
 
 bool RadioLink::readInformation(TransferView& view)
@@ -130,7 +137,7 @@ bool RadioLink::transferBlocks(TransferKind kind, TransferView& view, const Step
 }
 
 bool RadioLink::transfer(TransferKind kind, TransferView& view, const Steps& steps,
-                         const std::function<bool()>& takeResult)
+                         const std::function<bool()>& takeResult, const std::function<bool()>& prepare)
 {
     if (isBusy())
         return false;
@@ -138,11 +145,11 @@ bool RadioLink::transfer(TransferKind kind, TransferView& view, const Steps& ste
     if (!OpenComm(view.messenger()))
         return false;
 
-    const Outcome outcome = converse(view, steps);
+    const Outcome outcome = converse(view, steps, prepare);
+    if (!outcome.prepared)
+        return false;
     const bool ok = outcome.complete && takeResult();
     tellResult(view.messenger(), kind, ok);
-    if (outcome.endedUnwritten)
-        view.messenger().tell(GetLangText(NothingWritten), Warning);
     return ok;
 }
 
@@ -155,13 +162,16 @@ bool RadioLink::OpenComm(Messenger& messenger)
     return opened;
 }
 
-RadioLink::Outcome RadioLink::converse(TransferView& view, const Steps& steps)
+RadioLink::Outcome RadioLink::converse(TransferView& view, const Steps& steps,
+                                       const std::function<bool()>& prepare)
 {
     view.transferStarted(m_commType);
     const auto end = qScopeGuard([&] {
         view.transferEnded();
         CloseCommPort();
     });
+    if (prepare && !prepare())
+        return {.prepared = false};
     TransferLog log(m_workspace.folder());
     Exchange exchange(*m_port, &log);
 
@@ -171,8 +181,6 @@ RadioLink::Outcome RadioLink::converse(TransferView& view, const Steps& steps)
             SendEndCmd(exchange); // all has arrived, whether or not the radio answers this
             return {.complete = true};
         }
-        if (session.stop() == Session::Stop::NotEncoded)
-            return {.endedUnwritten = SendEndCmd(exchange)};
         if (session.stop() == Session::Stop::Refused || exchange.failure() == Exchange::Failure::PortClosed)
             return {};
         if (exchange.failure() == Exchange::Failure::PortFault) {

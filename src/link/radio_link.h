@@ -46,10 +46,11 @@ public:
 private:
     struct Outcome;
 
+    /// `prepare` runs before the first frame; when it fails it has told why, and nothing is sent.
     bool transfer(TransferKind kind, TransferView& view, const Steps& steps,
-                  const std::function<bool()>& takeResult);
+                  const std::function<bool()>& takeResult, const std::function<bool()>& prepare = {});
     bool OpenComm(Messenger& messenger);
-    Outcome converse(TransferView& view, const Steps& steps);
+    Outcome converse(TransferView& view, const Steps& steps, const std::function<bool()>& prepare);
     void tellPortFault(Messenger& messenger);
     CodecContext codecContext(TransferView& view) const;
 

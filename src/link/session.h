@@ -13,7 +13,6 @@ public:
     enum class Stop {
         LinkFailed, // Exchange::failure() tells how
         Refused, // wrong model, version, band or password
-        NotEncoded, // there is nothing sound to write
     };
 
     enum class Progress { Hidden, Shown };

@@ -21,7 +21,7 @@ class TransferView : public EncodeProgress {
 public:
     virtual Messenger& messenger() = 0;
 
-    /// The port is open and the first frame is about to go out.
+    /// The port is open, and the first frame goes out next, after a write has encoded its data.
     virtual void transferStarted(TransferKind kind) = 0;
 
     /// Follows every transferStarted(), before the message that tells the result.

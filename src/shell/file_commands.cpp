@@ -1,5 +1,6 @@
 #include "shell/file_commands.h"
 
+#include "codec/codec.h"
 #include "datafile/data_file.h"
 #include "forms/file_dialogs.h"
 #include "forms/load_progress.h"
@@ -91,7 +92,8 @@ void OpenFile(frmMain& window)
                               .start = proposedFile(workspace).path()});
     MessageBoxes messenger(&window);
     Frm_ShowProgress progress(&window);
-    if (!path || !Load_File_Ver(workspace, *path, messenger, {.progress = &progress}))
+    if (!path || !Load_File_Ver(workspace, *path, messenger,
+                                {.progress = &progress, .radioRefusals = radioRefusalNotice}))
         return;
     if (isRdtPath(*path))
         workspace.settings().setLastFile(*path);

@@ -1,5 +1,6 @@
 #include "shell/start_up.h"
 
+#include "codec/codec.h"
 #include "datafile/data_file.h"
 #include "forms/load_progress.h"
 #include "forms/quick_help.h"
@@ -29,7 +30,8 @@ void loadFirstDataSet(Workspace& workspace)
     const QString lastFile = workspace.settings().LastFile();
     if (QFileInfo(lastFile).isFile()) {
         Frm_ShowProgress progress;
-        Load_File_Ver(workspace, lastFile, messenger, {.quiet = true, .progress = &progress});
+        Load_File_Ver(workspace, lastFile, messenger,
+                      {.quiet = true, .progress = &progress, .radioRefusals = radioRefusalNotice});
     }
 }
 

@@ -168,7 +168,11 @@ TEST_F(Contacts, DatabaseEndsWithTheImage)
 
     data.RX_Contacts.edit(Fitting).City = u"C";
     EXPECT_FALSE(SetCommDataByAll(data, context));
-    EXPECT_THAT(messenger.told, ElementsAre("SetCommDataByContactError"));
+    EXPECT_THAT(messenger.told,
+                ElementsAre(GetLangText(T(99005, "The data holds a value that the radio cannot…")) +
+                            QString("\nContact Database, row %1: the radio has no room left for it "
+                                    "(SetCommDataByContactError)")
+                                .arg(Fitting + 1)));
 }
 
 TEST_F(Contacts, OnlyALargeDatabaseReportsProgress)

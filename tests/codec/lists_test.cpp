@@ -35,8 +35,6 @@ TEST_F(Lists, ChannelSlot)
                                                .AprsUpDateKind = 2,
                                                .AnaAprsUpDate = 1};
     c.Name = u"0123456789ABCDEF";
-    for (int list = 1; list <= 7; ++list)
-        useScanList(list);
     countUp(0x41, c.Enc_CTCSS, c.Dec_CTCSS, c.AES_Key, c.Own_ID, c.RPGRCODE_2T, c.RPGRCODE_5T, c.DTMFCode,
             c.CC, c.EMG_Key, c.DtmfOwnId, c.R5toneOwnId, c.DigiAprsUpNum, c.ARC4);
     encode();
@@ -59,24 +57,22 @@ TEST_F(Lists, ChannelSlot)
     EXPECT_EQ(decode(before).ChannelDadas[129], expected);
 }
 
-TEST_F(Lists, AChannelIsSentInTheUsedScanListsThatItNamesOnce)
+TEST_F(Lists, AChannelSendsItsScanListSlotsAsStored)
 {
     encode();
     for (const Address channel : {0x800000, 0x800040, 0xFC0800, 0xFC0840}) // channels 1 and 2, the VFOs
         expectBytes(channel + 54, "FF*8");
 
+    data.Scans.edit(0).Valid = 1; // used, with a blank name
     useScanList(2);
-    useScanList(5);
     const std::pair<ChScanListSlots, const char*> cases[] = {
-        {{0, 0, 0, 0, 0, 0, 0, 0}, "FF*8"},
-        {{0, 5, 9, 2, 5, 255, 2, 250}, "05 02 FF*6"},
-        {{255, 255, 255, 255, 255, 255, 255, 2}, "02 FF*7"},
+        {{0, 9, 0, 255, 255, 255, 255, 255}, "00 09 00 FF*5"}, // list 10 unused, list 1 twice
+        {{255, 2, 255, 0, 2, 250, 7, 3}, "FF 02 FF 00 02 FA 07 03"},
     };
     for (const auto& [stored, sent] : cases) {
         data.ChannelDadas.edit(0).ScanList = stored;
         encode();
         expectBytes(0x800036, sent);
-        EXPECT_EQ(data.ChannelDadas[0].ScanList, stored) << "the data set keeps what it holds";
     }
 }
 

@@ -446,5 +446,39 @@ TEST_F(OlderFiles, NumbersOutOfRangeFailTheLoadAndEndItsProgress)
     EXPECT_EQ(progress.log, "begin 3:++end");
 }
 
+TEST_F(OlderFiles, AnOpenThatNamesOneByteValuesLetsItsCallerAddWhatTheRadioMakesOfThem)
+{
+    std::vector<datafile::StreamPlace> asked;
+    const OpenOptions options{.radioRefusals = [&](const DataSet& opened, const auto& places) {
+        EXPECT_EQ(opened.ChannelDadas[1].Power, 300);
+        asked = places;
+        return asked.empty() ? QString() : QString("The radio refuses these");
+    }};
+    const auto openWith = [&](const QByteArray& bytes) {
+        asked.clear();
+        return Load_File_Ver(workspace, folder.write("old.rdt", bytes), messenger, options);
+    };
+    file.put(CountedFile::Channels, 2,
+             pack(CHData{.ID = 1, .Valid = 1}) + pack(CHData{.ID = 2, .Valid = 1, .Power = 300}));
+    ASSERT_TRUE(openWith(file.bytes()));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].list, listTitle(ListKind::Channels));
+    EXPECT_EQ(asked[0].row, 1);
+    const QStringList told = takeTold();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith("Load File OK\n\n") && told[0].endsWith("\n\nThe radio refuses these"));
+
+    // The save names the value that it stores modulo 256, and the file that it wrote holds no such value.
+    ASSERT_TRUE(save() && openWith(folder.read("out.rdt")));
+    EXPECT_TRUE(asked.empty()) << "a file that names no such value is not asked about";
+    const QString power = GetLangText(T(109010, "%1, row %2")).arg(GetLangText(T(12000, "Channels"))).arg(2) +
+                          ", " + GetLangText(T(10004, "Power"));
+    EXPECT_EQ(takeTold(),
+              (QStringList{"Save File OK\n\n" +
+                               GetLangText(T(111107, "These numbers do not fit the one byte that a data file…")) +
+                               '\n' + GetLangText(T(111104, "%1: %2 becomes %3")).arg(power, "300", "44"),
+                           "Load File OK"}));
+}
+
 } // namespace
 } // namespace radio::test

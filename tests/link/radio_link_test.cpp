@@ -2,6 +2,8 @@
 
 #include "support/data_builders.h"
 
+#include <QtEndian>
+
 namespace radio::test {
 namespace {
 
@@ -107,6 +109,46 @@ TEST(RadioLink, WriteSendsExactlyTheEncodedBlocksAndRepaintsWhatItMoved)
         ASSERT_EQ(rig.radio.peek(*address, 16), QByteArrayView(image.block(*address)).toByteArray());
     EXPECT_EQ(repaints, 1);
     EXPECT_FALSE(rig.workspace.data().Contacts.used(500));
+}
+
+TEST(RadioLink, WritesBackEveryByteAsItWasRead)
+{
+    LinkedRadio rig;
+    DataSet& data = rig.workspace.data();
+    putRadioID(data, 0, "Me", 1234567);
+    putContact(data, 0, "Local", 9);
+    putChannel(data, 0, "Analog", 145.5, AnalogChannel);
+    putChannel(data, 1, "Digital", 433.45);
+    putZone(data, 0, "Zone", {0, 1});
+    putScanList(data, 0, "Scan", {0, 1});
+    putGroupList(data, 0, "Groups", {0});
+    putMessage(data, 0, "73");
+    ASSERT_TRUE(rig.link.writeConfiguration(rig.view));
+
+    // What the radio holds: what that write sent, and channel 3 by hand, in scan lists 1, 10 (unused) and 1.
+    SimulatedRadio held;
+    const auto addressOf = [](const QByteArray& frame) {
+        return qFromBigEndian<std::uint32_t>(frame.data() + 1);
+    };
+    for (const QByteArray& frame : rig.radio.frames("W"))
+        held.poke(addressOf(frame), frame.mid(6, 16));
+    for (SimulatedRadio* radio : {&rig.radio, &held}) {
+        radio->poke(0x800080,
+                    hex("43880000 00000000 09 00 0000 0000 0000 0000 FF 00 00000000 00 00 00 02 FF 00000001"
+                        "01 00 48616E642D6275696C74000000000000 00 0000 000900FFFFFFFFFF 00 00"));
+        radio->poke(0x802080, QByteArray(64, '\0'));
+        radio->poke(0x24C1500, hex("07"));
+    }
+    rig.radio.forgetFrames();
+
+    ASSERT_TRUE(rig.link.readConfiguration(rig.view) && rig.link.writeConfiguration(rig.view));
+    QList<std::uint32_t> addresses;
+    for (const QByteArray& frame : rig.radio.frames("W")) {
+        addresses << addressOf(frame);
+        EXPECT_EQ(QString(frame.mid(6, 16).toHex(' ')), QString(held.peek(addresses.last(), 16).toHex(' ')))
+            << "at " << std::hex << addresses.last();
+    }
+    EXPECT_TRUE(addresses.contains(0x8000B0)); // the hand-built scan-list slots
 }
 
 TEST(RadioLink, ShowsTheProgressOfACountedPass)
@@ -271,15 +313,23 @@ TEST(RadioLinkFaults, ThePasswordIsAskedOnceATransferAndRemembered)
     EXPECT_EQ(rig.view.passwordsOffered, (QStringList{"", "ab", "ab", "ab"}));
 }
 
-TEST(RadioLinkFaults, DataThatCannotBeEncodedIsNotWritten)
+TEST(RadioLinkFaults, AValueThatTheRadioCannotStoreIsNamedBeforeAnythingIsSent)
 {
     ProgrammedRadio rig;
+    rig.radio.poke(0x2680000 + 35, hex("80000000")); // the first contact's ID
+    ASSERT_TRUE(rig.link.readConfiguration(rig.view));
     rig.workspace.data().ChannelDadas.edit(0).RX_Fre = 1200;
+    rig.view.told.clear();
+    rig.radio.forgetFrames();
+
     EXPECT_FALSE(rig.link.writeConfiguration(rig.view));
-    EXPECT_EQ(rig.view.told, QStringList{"SetCommDataByChannelError"} +
-                                 texts({T(2007, "Writing to the radio failed. If the write had…"),
-                                        T(99005, "The data holds a value that the radio cannot…")}));
-    EXPECT_EQ(rig.radio.frames(), (QList<QByteArray>{"PROGRAM", "\x02", ReadPassword, "END"}));
+    EXPECT_EQ(rig.view.told,
+              QStringList{GetLangText(T(99005, "The data holds a value that the radio cannot…")) +
+                          "\nChannels, row 1, RX Frequency: 1200 (SetCommDataByChannelError)"
+                          "\nContacts / Talk Groups, row 1, DMR ID: 80000000 "
+                          "(SetCommDataByContactError)"});
+    EXPECT_TRUE(rig.radio.frames().isEmpty());
+    rig.expectIdle();
 }
 
 TEST(RadioLinkFaults, ARadioThatCannotBeDecodedChangesNothing)
