@@ -473,11 +473,12 @@ TEST_F(OlderFiles, AnOpenThatNamesOneByteValuesLetsItsCallerAddWhatTheRadioMakes
     EXPECT_TRUE(asked.empty()) << "a file that names no such value is not asked about";
     const QString power = GetLangText(T(109010, "%1, row %2")).arg(GetLangText(T(12000, "Channels"))).arg(2) +
                           ", " + GetLangText(T(10004, "Power"));
-    EXPECT_EQ(takeTold(),
-              (QStringList{"Save File OK\n\n" +
-                               GetLangText(T(111107, "These numbers do not fit the one byte that a data file…")) +
-                               '\n' + GetLangText(T(111104, "%1: %2 becomes %3")).arg(power, "300", "44"),
-                           "Load File OK"}));
+    EXPECT_EQ(
+        takeTold(),
+        (QStringList{"Save File OK\n\n" +
+                         GetLangText(T(111107, "These numbers do not fit the one byte that a data file…")) +
+                         '\n' + GetLangText(T(111104, "%1: %2 becomes %3")).arg(power, "300", "44"),
+                     "Load File OK"}));
 }
 
 } // namespace
