@@ -9,7 +9,7 @@ namespace {
 using Status = RecordReader::Status;
 
 constexpr TextId LineCause = T(29225, "line %1, %2");
-constexpr TextId QuoteNotClosed = T(29226, "a double quote is never closed");
+constexpr TextId QuoteNotClosed = T(29226, "the double quote at character %1 opens a cell that is never…");
 constexpr TextId LineTooLong = T(29227, "the line is longer than %1 characters");
 constexpr TextId TooManyFields = T(29228, "the record has more than %1 fields");
 constexpr TextId SemicolonSeparated = T(29229, "The fields are separated by semicolons. Save…");
@@ -84,9 +84,18 @@ FileImport::Outcome FileImport::refuseHeader(const RowImporter& rows)
 /// Says on which line a record could not be read.
 FileImport::Outcome FileImport::failAt(RecordReader& records, Status status)
 {
+    if (status == Status::Unreadable) {
+        m_cause = GetLangText(CannotOpen);
+        return Outcome::Unreadable;
+    }
+    if (status == Status::QuoteNotClosed) {
+        const RecordReader::Place& quote = records.openQuote();
+        m_cause = GetLangText(LineCause).arg(QString::number(quote.line),
+                                             GetLangText(QuoteNotClosed).arg(quote.character));
+        return Outcome::Unreadable;
+    }
     const QString what = status == Status::TooManyFields ? GetLangText(TooManyFields).arg(MaxLineFields - 1)
-                         : status == Status::TooLong     ? GetLangText(LineTooLong).arg(MaxDatabaseLine)
-                                                         : GetLangText(QuoteNotClosed);
+                                                         : GetLangText(LineTooLong).arg(MaxDatabaseLine);
     m_cause = GetLangText(LineCause).arg(QString::number(records.lineNumber()), what);
     return status == Status::TooManyFields ? Outcome::WrongFile : Outcome::Unreadable;
 }
@@ -174,9 +183,11 @@ qint64 FileImport::cellLine(RecordReader& records, std::size_t field) const
 void FileImport::countLinesNotRead(RecordReader& records, int lastRow)
 {
     qint64 count = 0;
-    for (Status status; (status = records.next(m_fields)) != Status::End && status != Status::Unreadable;)
-        count +=
-            std::ranges::any_of(m_fields, [](QStringView field) { return !TrimToNull(field).isEmpty(); });
+    for (Status status; (status = records.next(m_fields)) != Status::End && status != Status::Unreadable;) {
+        count += status != Status::Record || std::ranges::any_of(m_fields, [](QStringView field) {
+                     return !TrimToNull(field).isEmpty();
+                 });
+    }
     if (count > 0) {
         m_notes << GetLangText(LinesNotRead)
                        .arg(QDir::toNativeSeparators(m_file.fileName()), QString::number(count),
