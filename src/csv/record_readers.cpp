@@ -49,8 +49,7 @@ RecordReader::Status ItemRecords::next(Fields& fields)
     m_record.clear();
     m_recordStart = m_content.size() - m_items.bytesLeft();
     while (const std::optional<QByteArrayView> item = m_items.next()) {
-        const char separator = m_content[m_content.size() - m_items.bytesLeft() - 1];
-        const bool endsLine = separator == '\n' || separator == '\r';
+        const bool endsLine = m_items.endedLine();
         if (endsLine && m_record.isEmpty() && item->isEmpty()) {
             m_recordStart = m_content.size() - m_items.bytesLeft();
             continue;

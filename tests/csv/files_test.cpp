@@ -317,14 +317,44 @@ TEST_F(CsvFiles, AListSetSavedInUTF8ReadsAsSuch)
     }
 }
 
-TEST_F(CsvFiles, ADamagedListSetImportsNothing)
+/// A spreadsheet writes every line as wide as the widest, and may quote every item.
+TEST_F(CsvFiles, AListSetSkipsTheEmptyItemsThatEndItsLines)
+{
+    folder.write("a.CSV", "Radio ID,Name\n7,A");
+    folder.write("m.CSV", worded("{11204}\nHi").toUtf8());
+    for (const char* set :
+         {"\"2\",\r\n\"5\",\"a.CSV\"\r\n\"6\",\"m.CSV\"\r\n", "2,,\n5,a.CSV,\n,,\n\n6,m.CSV,,"}) {
+        workspace.InitAllData();
+        EXPECT_TRUE(importSet(set).complete) << qPrintable(messenger.told.join("; "));
+        EXPECT_THAT(names(data.Contacts), ElementsAre("1:A"));
+        EXPECT_EQ(data.PreSMSs[0].Context.text(), "Hi");
+    }
+}
+
+TEST_F(CsvFiles, ADamagedListSetImportsNothingAndSaysWhy)
 {
     folder.write("a.CSV", "Radio ID\n7");
-    for (const char* content : {"2000000000\r\n5,a.CSV\r\n", "x", "", "1\r\nfive,a.CSV"}) {
+    const QString semicolons =
+        "The fields are separated by semicolons. Save the file with commas as separators.";
+    const std::vector<std::pair<QByteArray, QString>> cases{
+        {"2000000000\r\n5,a.CSV\r\n", "The file ends after 1 of the 2000000000 entries that it counts."},
+        {"", "The file holds no count of entries."},
+        {"x", "line 1, item 1: x is not a number"},
+        {"1\r\n\r\nfive,a.CSV", "line 3, item 1: five is not a number"},
+        {"2\r\n5,a.CSV, x ,a.CSV", "line 2, item 3: x is not a number"},
+        {"1\r\n1e10,a.CSV", "line 2, item 1: 1e10 does not fit this column"},
+        {"1;\r\n5;a.CSV\r\n", semicolons},
+        {"1\r\n5;a.CSV\r\n", semicolons},
+        {"\"1\";\r\n\"5\";\"a.CSV\"\r\n", semicolons},
+    };
+    for (const auto& [content, cause] : cases) {
         EXPECT_FALSE(importSet(content).complete);
         EXPECT_EQ(data.Contacts[0].Code, 1);
-        EXPECT_THAT(std::exchange(messenger.told, {}), ElementsAre("ImportFromFileListError"));
+        EXPECT_THAT(std::exchange(messenger.told, {}), ElementsAre("ImportFromFileListError\n" + cause));
     }
+    EXPECT_FALSE(ImportFromFileList(workspace, folder.file(""), messenger, progress).complete);
+    EXPECT_THAT(std::exchange(messenger.told, {}),
+                ElementsAre("ImportFromFileListError\nThe file cannot be opened."));
     EXPECT_FALSE(importSet("0\r\n5,a.CSV").complete);
     EXPECT_THAT(messenger.told, IsEmpty());
 }
