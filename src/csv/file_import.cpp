@@ -18,6 +18,9 @@ constexpr TextId TitleMissing = T(29231, "The column \"%1\" is missing.");
 constexpr TextId CannotOpen = T(29232, "The file cannot be opened.");
 constexpr TextId TitlesIgnored = T(29233, "%1: these titles name no column and were not…");
 constexpr TextId LinesNotRead = T(29234, "%1: %2 lines beyond row %3 were not read.");
+constexpr TextId CodesCut =
+    T(29238, "These codes have more digits than their field holds, which kept the first…");
+constexpr TextId MoreCodesCut = T(111105, "… and %1 more.");
 
 /// A header that a spreadsheet of a locale with a decimal comma saved.
 bool isSemicolonSeparated(const Fields& titles)
@@ -151,7 +154,7 @@ FileImport::Outcome FileImport::readRows(RecordReader& records, RowImporter& row
     for (int position = 1; position <= last; ++position) {
         const Status status = m_hasNoHeader && position == 1 ? Status::Record : records.next(m_fields);
         if (status == Status::End)
-            return Outcome::Staged;
+            return staged(rows);
         if (status != Status::Record)
             return failAt(records, status);
         const RowImporter::Result result = rows.Import_RowFields(position, m_fields);
@@ -165,6 +168,20 @@ FileImport::Outcome FileImport::readRows(RecordReader& records, RowImporter& row
         rowRead();
     }
     countLinesNotRead(records, last);
+    return staged(rows);
+}
+
+/// Names the cells that their fields could not keep whole.
+FileImport::Outcome FileImport::staged(const RowImporter& rows)
+{
+    constexpr qsizetype NamedCuts = 10;
+    const QStringList cuts = rows.cuts();
+    if (!cuts.isEmpty()) {
+        QStringList lines = QStringList(GetLangText(CodesCut)) + cuts.first(std::min(cuts.size(), NamedCuts));
+        if (cuts.size() > NamedCuts)
+            lines << GetLangText(MoreCodesCut).arg(cuts.size() - NamedCuts);
+        m_notes << lines.join(u'\n');
+    }
     return Outcome::Staged;
 }
 

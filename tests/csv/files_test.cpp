@@ -233,6 +233,33 @@ TEST_F(CsvFiles, TheClosingMessageTellsWhatAFileHeldAndWasNotRead)
     EXPECT_THAT(import({file(Contacts, {"Radio ID,{10503}", "1,A"})}).notes, IsEmpty());
 }
 
+/// A decode code keeps as many digits as its field holds; a row that a later line reads again whole is not
+/// named.
+TEST_F(CsvFiles, TheClosingMessageNamesTheCodesThatWereCut)
+{
+    const QString heading = "These codes have more digits than their field holds, which kept the first ones:";
+    QStringList dtmf{"{30710},{30711}"};
+    QStringList dtmfCuts{heading};
+    for (int row = 1; row <= 12; ++row) {
+        dtmf << QString("%1,1234").arg(row);
+        if (row <= 10)
+            dtmfCuts << worded("{29128}, row %1, {30711}: 1234 becomes 123").arg(row);
+    }
+    dtmfCuts << "… and 2 more.";
+    const ImportResult result = import({file(FiveToneDecodes, {"{30820},{30821}", "1,1234567", "2, 12345678 ",
+                                                               "4,99999999", "4,123", "7,1.2e8"}),
+                                        file(DtmfDecodes, dtmf)});
+    EXPECT_TRUE(result.complete);
+    EXPECT_THAT(result.notes,
+                ElementsAre(QStringList{heading, worded("{29126}, row 2, {30821}: 12345678 becomes 1234567"),
+                                        worded("{29126}, row 7, {30821}: 1.2e8 becomes 1200000")}
+                                .join(u'\n'),
+                            dtmfCuts.join(u'\n')));
+    EXPECT_EQ(data.Tone5_Decodes[3].UncodeTones.text(), "123");
+
+    EXPECT_THAT(import({file(FiveToneDecodes, {"{30821}", "1234567", "0012345"})}).notes, IsEmpty());
+}
+
 TEST_F(CsvFiles, ARefusedHeaderSaysWhatIsWrongWithIt)
 {
     expectRefused(file(Contacts, {"Radio ID;Name", "1;A"}), WrongFile,
