@@ -47,6 +47,10 @@ struct Cell {
     /// only say why.
     std::optional<Bounds> bounds;
 
+    /// After `read` took a text: what the field kept of it when that is less than the text says, as of a
+    /// code with more digits than the field holds; nothing when it kept all. Null for a cell that keeps all.
+    std::function<std::optional<QString>()> cut;
+
     /// This cell, which holds only numbers from `min` to `max`.
     Cell within(double min, double max) const;
 

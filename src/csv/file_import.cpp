@@ -9,7 +9,7 @@ namespace {
 using Status = RecordReader::Status;
 
 constexpr TextId LineCause = T(29225, "line %1, %2");
-constexpr TextId QuoteNotClosed = T(29226, "a double quote is never closed");
+constexpr TextId QuoteNotClosed = T(29226, "the double quote at character %1 opens a cell that is never…");
 constexpr TextId LineTooLong = T(29227, "the line is longer than %1 characters");
 constexpr TextId TooManyFields = T(29228, "the record has more than %1 fields");
 constexpr TextId SemicolonSeparated = T(29229, "The fields are separated by semicolons. Save…");
@@ -18,6 +18,9 @@ constexpr TextId TitleMissing = T(29231, "The column \"%1\" is missing.");
 constexpr TextId CannotOpen = T(29232, "The file cannot be opened.");
 constexpr TextId TitlesIgnored = T(29233, "%1: these titles name no column and were not…");
 constexpr TextId LinesNotRead = T(29234, "%1: %2 lines beyond row %3 were not read.");
+constexpr TextId CodesCut =
+    T(29238, "These codes have more digits than their field holds, which kept the first…");
+constexpr TextId MoreCodesCut = T(111105, "… and %1 more.");
 
 /// A header that a spreadsheet of a locale with a decimal comma saved.
 bool isSemicolonSeparated(const Fields& titles)
@@ -84,9 +87,18 @@ FileImport::Outcome FileImport::refuseHeader(const RowImporter& rows)
 /// Says on which line a record could not be read.
 FileImport::Outcome FileImport::failAt(RecordReader& records, Status status)
 {
+    if (status == Status::Unreadable) {
+        m_cause = GetLangText(CannotOpen);
+        return Outcome::Unreadable;
+    }
+    if (status == Status::QuoteNotClosed) {
+        const RecordReader::Place& quote = records.openQuote();
+        m_cause = GetLangText(LineCause).arg(QString::number(quote.line),
+                                             GetLangText(QuoteNotClosed).arg(quote.character));
+        return Outcome::Unreadable;
+    }
     const QString what = status == Status::TooManyFields ? GetLangText(TooManyFields).arg(MaxLineFields - 1)
-                         : status == Status::TooLong     ? GetLangText(LineTooLong).arg(MaxDatabaseLine)
-                                                         : GetLangText(QuoteNotClosed);
+                                                         : GetLangText(LineTooLong).arg(MaxDatabaseLine);
     m_cause = GetLangText(LineCause).arg(QString::number(records.lineNumber()), what);
     return status == Status::TooManyFields ? Outcome::WrongFile : Outcome::Unreadable;
 }
@@ -142,7 +154,7 @@ FileImport::Outcome FileImport::readRows(RecordReader& records, RowImporter& row
     for (int position = 1; position <= last; ++position) {
         const Status status = m_hasNoHeader && position == 1 ? Status::Record : records.next(m_fields);
         if (status == Status::End)
-            return Outcome::Staged;
+            return staged(rows);
         if (status != Status::Record)
             return failAt(records, status);
         const RowImporter::Result result = rows.Import_RowFields(position, m_fields);
@@ -156,6 +168,20 @@ FileImport::Outcome FileImport::readRows(RecordReader& records, RowImporter& row
         rowRead();
     }
     countLinesNotRead(records, last);
+    return staged(rows);
+}
+
+/// Names the cells that their fields could not keep whole.
+FileImport::Outcome FileImport::staged(const RowImporter& rows)
+{
+    constexpr qsizetype NamedCuts = 10;
+    const QStringList cuts = rows.cuts();
+    if (!cuts.isEmpty()) {
+        QStringList lines = QStringList(GetLangText(CodesCut)) + cuts.first(std::min(cuts.size(), NamedCuts));
+        if (cuts.size() > NamedCuts)
+            lines << GetLangText(MoreCodesCut).arg(cuts.size() - NamedCuts);
+        m_notes << lines.join(u'\n');
+    }
     return Outcome::Staged;
 }
 
@@ -174,9 +200,11 @@ qint64 FileImport::cellLine(RecordReader& records, std::size_t field) const
 void FileImport::countLinesNotRead(RecordReader& records, int lastRow)
 {
     qint64 count = 0;
-    for (Status status; (status = records.next(m_fields)) != Status::End && status != Status::Unreadable;)
-        count +=
-            std::ranges::any_of(m_fields, [](QStringView field) { return !TrimToNull(field).isEmpty(); });
+    for (Status status; (status = records.next(m_fields)) != Status::End && status != Status::Unreadable;) {
+        count += status != Status::Record || std::ranges::any_of(m_fields, [](QStringView field) {
+                     return !TrimToNull(field).isEmpty();
+                 });
+    }
     if (count > 0) {
         m_notes << GetLangText(LinesNotRead)
                        .arg(QDir::toNativeSeparators(m_file.fileName()), QString::number(count),

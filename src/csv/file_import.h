@@ -49,6 +49,7 @@ private:
     std::unique_ptr<RecordReader> openRecords();
     bool needsItemMode(const TextDecoding& decoding);
     Outcome readRows(RecordReader& records, RowImporter& rows, const std::function<void()>& rowRead);
+    Outcome staged(const RowImporter& rows);
     Outcome refuseHeader(const RowImporter& rows);
     Outcome failAt(RecordReader& records, RecordReader::Status status);
     qint64 cellLine(RecordReader& records, std::size_t field) const;

@@ -82,50 +82,99 @@ qint64 lineNumberAt(QByteArrayView bytes, qsizetype offset)
     return 1 + lineEndsIn(bytes.first(std::min(offset, bytes.size())));
 }
 
+namespace {
+
+/// Where a character leaves a cell, as far as quotes go. Only a quote that a cell begins with, after its
+/// blanks, opens a quoted cell; in any other cell a quote is a character. In a quoted cell the next quote
+/// closes it, unless a second one follows: the two stand for one quote, and the cell goes on. What follows
+/// the closing quote belongs to the cell as plain characters.
+enum class CellState : std::uint8_t {
+    Start,
+    Plain,
+    Opened,
+    Closed, // just after a quote that closes the cell, unless another one follows
+    Doubled, // after a quote that followed a closing one
+};
+
+struct CellStep {
+    CellState state;
+    bool keeps; // whether the character is one of the cell's, and not a quote of its syntax
+};
+
+/// Not for a comma outside quotes, which ends the cell.
+constexpr CellStep after(CellState state, char16_t character)
+{
+    using enum CellState;
+    const bool isQuote = character == u'"';
+    switch (state) {
+    case Start:
+        return isQuote ? CellStep{Opened, false} : CellStep{character == u' ' ? Start : Plain, true};
+    case Plain:
+        return {Plain, true};
+    case Opened:
+    case Doubled:
+        return isQuote ? CellStep{Closed, false} : CellStep{Opened, true};
+    case Closed:
+        return {isQuote ? Doubled : Plain, true};
+    }
+    return {state, true};
+}
+
+/// Whether a comma or a line break is a character of the cell.
+constexpr bool isQuoted(CellState state)
+{
+    return state == CellState::Opened || state == CellState::Doubled;
+}
+
+/// Goes over the characters from `at` on that leave the cell in `state` as it is, handing each to `take`,
+/// and returns where they stop: in a plain cell only a comma changes it, in a quoted one only a quote. The
+/// line reader stops at a line break as well.
+template <bool StopsAtLineBreaks, typename Character>
+qsizetype run(const Character* text, qsizetype at, qsizetype size, CellState state, auto take)
+{
+    const auto stops = [stop = Character(state == CellState::Plain ? ',' : '"')](Character character) {
+        return character == stop || (StopsAtLineBreaks && (character == '\r' || character == '\n'));
+    };
+    if (state == CellState::Plain || state == CellState::Opened) {
+        for (; at < size && !stops(text[at]); ++at)
+            take(text[at]);
+    }
+    return at;
+}
+
+} // namespace
+
 bool Split_LineStr(QString& line, Fields& fields)
 {
     fields.clear();
+    const auto* const text = reinterpret_cast<const char16_t*>(line.data());
+    const qsizetype size = line.size();
     QChar* start = line.data();
     QChar* end = start;
-    qsizetype quotes = 0;
-    for (const QChar character : std::as_const(line)) {
-        if (character == u'"') {
-            // A quote that directly follows a closing one stands for itself.
-            if (++quotes > 1 && quotes % 2 == 1)
-                *end++ = character;
-        } else if (character == u',' && quotes % 2 == 0) {
+    CellState state = CellState::Start;
+    for (qsizetype at = 0; at < size; ++at) {
+        at = run<false>(text, at, size, state, [&end](char16_t character) { *end++ = character; });
+        if (at == size)
+            break;
+        const QChar character = text[at];
+        if (character == u',' && !isQuoted(state)) {
             fields.emplace_back(start, end);
             if (fields.size() == MaxLineFields)
                 return false;
             start = end;
-            quotes = 0;
-        } else {
-            *end++ = character;
+            state = CellState::Start;
+            continue;
         }
+        const CellStep step = after(state, character.unicode());
+        if (step.keeps)
+            *end++ = character;
+        state = step.state;
     }
     fields.push_back(RTrimToNull(QStringView(start, end)));
     return true;
 }
 
 namespace {
-
-/// Where a byte leaves a field of a line, as far as quotes go.
-enum class FieldState { Start, Plain, Quoted, QuoteInQuoted };
-
-FieldState after(FieldState state, char byte)
-{
-    using enum FieldState;
-    switch (byte) {
-    case '"':
-        return state == Start || state == QuoteInQuoted ? Quoted : state == Quoted ? QuoteInQuoted : Plain;
-    case ',':
-        return state == Quoted ? Quoted : Start;
-    case ' ':
-        return state == QuoteInQuoted ? Plain : state;
-    default:
-        return state == Start || state == QuoteInQuoted ? Plain : state;
-    }
-}
 
 /// No cell of any list comes near this many bytes, so a quoted stretch that goes on longer is no cell.
 constexpr qsizetype LongestQuotedCell = ChunkSize;
@@ -134,43 +183,52 @@ constexpr qsizetype LongestQuotedCell = ChunkSize;
 
 std::optional<QByteArrayView> LineReader::next()
 {
-    bool quoted = false; // where lines end with CR, any quote opens or closes a stretch
-    // Where they end with a lone LF, a quote opens a cell only at its start.
-    FieldState field = FieldState::Start;
+    CellState cell = CellState::Start;
+    qsizetype openingQuote = 0; // of the last quoted cell
     qsizetype length = 0;
+    const auto line = [&]() -> QByteArrayView {
+        m_lineStart = m_dropped + m_start;
+        // A line that ends just after a doubled quote takes it for a closing quote and a character, as a
+        // quote at the end of a text may be written without doubling it.
+        m_openQuote = cell == CellState::Opened ? std::optional(openingQuote) : std::nullopt;
+        return QByteArrayView(m_buffer).sliced(std::exchange(m_start, m_start + length), length);
+    };
     do {
         while (m_start + length < m_buffer.size()) {
-            const char byte = m_buffer.at(m_start + length);
+            const qsizetype at =
+                run<true>(m_buffer.constData(), m_start + length, m_buffer.size(), cell, [](char) {});
+            length = at - m_start;
+            if (at == m_buffer.size())
+                break;
+            const char byte = m_buffer.at(at);
             if (byte != '\r' && byte != '\n') {
-                quoted ^= byte == '"';
-                if (m_lineEnds != LineEnds::CR)
-                    field = after(field, byte);
+                if (byte == ',' && !isQuoted(cell)) {
+                    cell = CellState::Start;
+                } else {
+                    openingQuote = cell == CellState::Start && byte == '"' ? length : openingQuote;
+                    cell = after(cell, static_cast<std::uint8_t>(byte)).state;
+                }
                 ++length;
                 continue;
             }
             if (m_lineEnds == LineEnds::Unknown)
                 m_lineEnds = byte == '\n' ? LineEnds::LoneLF : LineEnds::CR;
-            bool ends = byte == '\r';
-            if (byte == '\n') {
-                ends = m_lineEnds == LineEnds::LoneLF
-                           ? field != FieldState::Quoted || !quotedCellCloses(length + 1)
-                           : !quoted;
-            }
-            if (!ends) {
+            // A CR always ends a line; a LF only outside a quoted cell, or else where lines end with a lone
+            // LF, in a quoted cell that does not close as a cell does.
+            const bool ends = byte == '\r' || !isQuoted(cell) ||
+                              (m_lineEnds == LineEnds::LoneLF && !quotedCellCloses(length + 1));
+            if (!ends)
                 ++length;
-            } else if (length == 0) {
+            else if (length == 0)
                 ++m_start;
-            } else {
-                m_lineStart = m_dropped + m_start;
-                return QByteArrayView(m_buffer).sliced(std::exchange(m_start, m_start + length), length);
-            }
+            else
+                return line();
         }
     } while (readMore());
 
-    m_lineStart = m_dropped + m_start;
-    const QByteArrayView last = QByteArrayView(m_buffer).sliced(std::exchange(m_start, m_buffer.size()));
-    m_failed = m_failed || (quoted && m_lineEnds != LineEnds::LoneLF && last.contains('\n'));
-    return m_failed || last.isEmpty() ? std::nullopt : std::optional(last);
+    if (m_failed || length == 0)
+        return std::nullopt;
+    return line();
 }
 
 bool LineReader::quotedCellCloses(qsizetype from)

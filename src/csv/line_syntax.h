@@ -15,8 +15,11 @@ using Fields = std::vector<QStringView>;
 /// No line or record has more fields than this.
 inline constexpr int MaxLineFields = 201;
 
-/// Splits a line at the commas outside double quotes. The quotes are taken out of `line`, into which the
-/// fields then point. False when fields beyond MaxLineFields were lost.
+/// Splits a line at the commas outside quoted cells. A cell is quoted when it begins with a double quote,
+/// after its blanks; up to the quote that closes it, it holds commas and line breaks, and two quotes in a row
+/// stand for one. A quote in any other cell is a character of that cell, as an inch mark in `5" mast`. The
+/// quotes of the syntax are taken out of `line`, into which the fields then point. False when fields beyond
+/// MaxLineFields were lost.
 [[nodiscard]] bool Split_LineStr(QString& line, Fields& fields);
 
 /// How the bytes of a file become text. A file that starts with the UTF-8 mark, or that holds characters
@@ -52,12 +55,11 @@ qint64 lineEndsIn(const Text& text)
 /// The number of the line on which `offset` lies in these bytes, counted from 1, as lineEndsIn() counts.
 qint64 lineNumberAt(QByteArrayView bytes, qsizetype offset);
 
-/// Reads a file line by line, holding little more than one line; lines without a character are skipped. A CR
-/// always ends a line. In a file whose first line ends with CR, a LF ends one only outside double quotes, as
-/// any quote opens or closes them. In a file whose lines end with a lone LF, a LF ends a line unless it lies
-/// in a quoted cell: one that begins with its quote and closes as a cell does, before a comma or a line end.
-/// So an inch mark in a name holds no line together, and such a file gives the lines that it gives with CR
-/// LF.
+/// Reads a file line by line, holding little more than one line; lines without a character are skipped. Cells
+/// are quoted as Split_LineStr() reads them. A CR always ends a line, and so does a LF outside a quoted cell.
+/// A LF in a quoted cell stays in it, except in a file whose first line ends with a lone LF: there it stays
+/// only when the cell closes as a cell does, before a comma or a line end. So an inch mark in a name holds no
+/// line together, and such a file gives the lines that it gives with CR LF.
 class LineReader {
 public:
     explicit LineReader(QIODevice& file) : m_file(file), m_dropped(file.pos()) {}
@@ -65,8 +67,12 @@ public:
     /// The next line, valid until the next call; nothing at the end of the file and after a failure.
     std::optional<QByteArrayView> next();
 
-    /// Whether the file could not be read, or a quote that is never closed swallowed its last lines.
+    /// Whether the file could not be read.
     bool failed() const { return m_failed; }
+
+    /// For a line that ends inside a quoted cell whose quote never closes: where in the line that quote
+    /// stands. Such a line cannot say where its cells end.
+    std::optional<qsizetype> openQuote() const { return m_openQuote; }
 
     /// The line of the file on which the last line handed out begins, as lineNumberAt() counts. It reads
     /// the file again up to there, which only a failure needs.
@@ -83,6 +89,7 @@ private:
     qsizetype m_start = 0; // of the bytes not yet handed out
     qint64 m_dropped = 0; // bytes of the file before the buffer
     qint64 m_lineStart = 0; // in the file, of the last line handed out
+    std::optional<qsizetype> m_openQuote;
     bool m_failed = false;
     enum class LineEnds { Unknown, CR, LoneLF } m_lineEnds = LineEnds::Unknown; // as the first line ends
 };

@@ -105,13 +105,13 @@ ImportResult ImportFromFiles(Workspace& workspace, const std::vector<ListFile>& 
 ImportResult ImportFromFileList(Workspace& workspace, const QString& path, Messenger& messenger,
                                 Progress& progress)
 {
-    const std::optional<std::vector<ListFile>> entries = readListSet(path);
-    if (!entries)
-        messenger.tell("ImportFromFileListError", Messenger::Severity::Error);
-    if (!entries || entries->empty())
+    const ListSet set = readListSet(path);
+    if (!set.failure.isEmpty())
+        messenger.tellFailure("ImportFromFileListError", set.failure);
+    if (set.entries.empty())
         return {};
     std::vector<ListFile> files;
-    for (const ListFile& entry : *entries) {
+    for (const ListFile& entry : set.entries) {
         if (entry.kind != CsvListKind::RadioIDs)
             files.push_back(besideListSet(entry, path));
     }

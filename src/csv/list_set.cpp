@@ -1,8 +1,10 @@
 #include "csv/list_set.h"
 
 #include "csv/line_syntax.h"
+#include "model/text.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
+#include "platform/language.h"
 #include "platform/numbers.h"
 #include "platform/quoted_items.h"
 
@@ -28,26 +30,114 @@ QByteArray listSetContent(const std::vector<ListFile>& entries)
     return ansiCodePage().encode(text);
 }
 
-std::optional<std::vector<ListFile>> readListSet(const QString& path)
-{
-    QByteArray content = readFile(path).value_or(QByteArray());
-    // Like a CSV file, a list set that an editor saved in UTF-8 reads as such, without its mark.
-    const TextDecoding decoding = TextDecoding::of(content);
-    ItemReader items(content);
-    const auto nextNumber = [&] { return toWhole<int>(QString::fromLatin1(items.next().value_or(""))); };
+namespace {
 
-    const std::optional<int> count = nextNumber();
-    if (!count)
+constexpr TextId CannotOpen = T(29232, "The file cannot be opened.");
+constexpr TextId SemicolonSeparated = T(29229, "The fields are separated by semicolons. Save…");
+constexpr TextId IsNoNumber = T(29223, "%1 is not a number");
+constexpr TextId DoesNotFit = T(29224, "%1 does not fit this column");
+constexpr TextId ItemCause = T(29235, "line %1, item %2: %3");
+constexpr TextId EntriesMissing = T(29236, "The file ends after %1 of the %2 entries that it counts.");
+constexpr TextId NoCount = T(29237, "The file holds no count of entries.");
+
+/// The items of a list-set file, each with the line on which it stands and its place in that line.
+class ListSetItems {
+public:
+    explicit ListSetItems(const QByteArray& content) : m_content(content), m_items(content) {}
+
+    std::optional<QByteArrayView> next()
+    {
+        m_itemStart = m_content.size() - m_items.bytesLeft();
+        m_itemNumber = m_nextNumber;
+        const std::optional<QByteArrayView> item = m_items.next();
+        m_nextNumber = m_items.endedLine() ? 1 : m_nextNumber + 1;
+        return item;
+    }
+
+    /// Skips the empty items that end their lines, which a spreadsheet writes to make a line as wide as the
+    /// widest, and the lines without an item.
+    void skipEmptyLineEnds()
+    {
+        ItemReader ahead = m_items;
+        for (std::optional<QByteArrayView> item; (item = ahead.next()) && item->isEmpty();) {
+            if (ahead.endedLine()) {
+                m_items = ahead;
+                m_nextNumber = 1;
+            }
+        }
+    }
+
+    /// "line 3, item 1: " and `what`, of the last item.
+    QString place(const QString& what) const
+    {
+        return GetLangText(ItemCause).arg(QString::number(lineNumberAt(m_content, m_itemStart)),
+                                          QString::number(m_itemNumber), what);
+    }
+
+private:
+    const QByteArray& m_content;
+    ItemReader m_items;
+    qsizetype m_itemStart = 0;
+    int m_itemNumber = 1;
+    int m_nextNumber = 1;
+};
+
+/// A count or a kind. Nothing, and no failure, at the end of the file.
+std::optional<int> readNumber(ListSetItems& items, QString& failure)
+{
+    items.skipEmptyLineEnds();
+    const std::optional<QByteArrayView> item = items.next();
+    if (!item)
         return std::nullopt;
-    std::vector<ListFile> entries;
+    const QString text = QString::fromLatin1(*item);
+    const std::optional<int> number = toWhole<int>(text);
+    if (!number) {
+        const TextId why = isNumeric(text) ? DoesNotFit : IsNoNumber;
+        failure = text.contains(u';') ? GetLangText(SemicolonSeparated)
+                                      : items.place(GetLangText(why).arg(TrimToNull(text)));
+    }
+    return number;
+}
+
+/// Why the entries cannot be read; empty when they can.
+QString readEntries(ListSetItems& items, const TextDecoding& decoding, std::vector<ListFile>& entries)
+{
+    QString failure;
+    const std::optional<int> count = readNumber(items, failure);
+    if (!count)
+        return failure.isEmpty() ? GetLangText(NoCount) : failure;
     while (std::ssize(entries) < *count) {
-        const std::optional<int> kind = nextNumber();
-        const std::optional<QByteArrayView> name = items.next();
-        if (!kind || !name)
-            return std::nullopt;
+        const std::optional<int> kind = readNumber(items, failure);
+        const std::optional<QByteArrayView> name = kind ? items.next() : std::nullopt;
+        if (!name)
+            return failure.isEmpty() ? GetLangText(EntriesMissing).arg(entries.size()).arg(*count) : failure;
         entries.push_back({static_cast<CsvListKind>(*kind), decoding.decode(*name)});
     }
-    return entries;
+    return {};
+}
+
+} // namespace
+
+ListSet readListSet(const QString& path)
+{
+    std::optional<QByteArray> content = readFile(path);
+    if (!content)
+        return {{}, GetLangText(CannotOpen)};
+    // Like a CSV file, a list set that an editor saved in UTF-8 reads as such, without its mark.
+    const TextDecoding decoding = TextDecoding::of(*content);
+    ListSetItems items(*content);
+    ListSet set;
+    set.failure = readEntries(items, decoding, set.entries);
+    if (!set.failure.isEmpty()) {
+        set.entries.clear();
+        // A spreadsheet of a locale with a decimal comma saves with semicolons, and may quote the count.
+        const QByteArrayView bytes(*content);
+        const auto lineEnd =
+            std::ranges::find_if(bytes, [](char byte) { return byte == '\r' || byte == '\n'; });
+        if (bytes.first(lineEnd - bytes.begin()).contains(';'))
+            set.failure = GetLangText(SemicolonSeparated);
+    }
+    return set;
 }
 
 ListFile besideListSet(const ListFile& entry, const QString& listSetPath)

@@ -14,8 +14,14 @@ std::vector<ListFile> BuildListSetEntries();
 
 QByteArray listSetContent(const std::vector<ListFile>& entries);
 
-/// Nothing for a file that cannot be read or lacks an entry. The kinds are taken as they stand.
-std::optional<std::vector<ListFile>> readListSet(const QString& path);
+struct ListSet {
+    std::vector<ListFile> entries;
+    QString failure; // why the file cannot be read, empty when it was read
+};
+
+/// The kinds are taken as they stand. An empty item at the end of a line is skipped, as a spreadsheet adds
+/// one to every line that is narrower than its widest one.
+ListSet readListSet(const QString& path);
 
 /// The entry with the path that its name stands for in the list-set file at `listSetPath`.
 ListFile besideListSet(const ListFile& entry, const QString& listSetPath);

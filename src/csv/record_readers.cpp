@@ -12,6 +12,13 @@ RecordReader::Status CsvRecords::next(Fields& fields)
     m_line = m_decoding.decode(*bytes);
     if (m_maxLineLength && m_line.size() > *m_maxLineLength)
         return Status::TooLong;
+    if (const std::optional<qsizetype> quote = m_lines.openQuote()) {
+        const QByteArrayView before = bytes->first(*quote);
+        const qsizetype lineStart = std::max(before.lastIndexOf('\n'), before.lastIndexOf('\r')) + 1;
+        m_openQuote = {m_lines.lineNumber() + lineEndsIn(before),
+                       m_decoding.decode(before.sliced(lineStart)).size() + 1};
+        return Status::QuoteNotClosed;
+    }
     if (!Split_LineStr(m_line, fields))
         m_messenger.tell("Data Error," + m_decoding.decode(*bytes), Messenger::Severity::Warning);
     return Status::Record;
@@ -42,8 +49,7 @@ RecordReader::Status ItemRecords::next(Fields& fields)
     m_record.clear();
     m_recordStart = m_content.size() - m_items.bytesLeft();
     while (const std::optional<QByteArrayView> item = m_items.next()) {
-        const char separator = m_content[m_content.size() - m_items.bytesLeft() - 1];
-        const bool endsLine = separator == '\n' || separator == '\r';
+        const bool endsLine = m_items.endedLine();
         if (endsLine && m_record.isEmpty() && item->isEmpty()) {
             m_recordStart = m_content.size() - m_items.bytesLeft();
             continue;

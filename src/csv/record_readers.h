@@ -18,7 +18,13 @@ inline constexpr int HeaderlessFields = 7;
 
 class RecordReader {
 public:
-    enum class Status { Record, End, Unreadable, TooManyFields, TooLong };
+    enum class Status { Record, End, Unreadable, TooManyFields, TooLong, QuoteNotClosed };
+
+    /// A place in the file, counted from 1 as a text editor counts lines and characters.
+    struct Place {
+        qint64 line = 0;
+        qint64 character = 0;
+    };
 
     virtual ~RecordReader() = default;
 
@@ -28,6 +34,12 @@ public:
     /// The line of the file on which the last record began, counted from 1; for a downloaded list, the
     /// record's number.
     virtual qint64 lineNumber() = 0;
+
+    /// After QuoteNotClosed: where the quote stands that opens the cell in which the line ends.
+    const Place& openQuote() const { return m_openQuote; }
+
+protected:
+    Place m_openQuote;
 };
 
 /// Lines of comma-separated fields. A line with too many of them is reported, and read without the rest.

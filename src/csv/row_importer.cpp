@@ -3,6 +3,8 @@
 #include "csv/record_readers.h"
 #include "platform/numbers.h"
 
+#include <ranges>
+
 namespace radio::csv {
 namespace {
 
@@ -11,6 +13,8 @@ constexpr TextId IsAbove = T(29221, "%1 is above %2");
 constexpr TextId IsBelow = T(29222, "%1 is below %2");
 constexpr TextId IsNoNumber = T(29223, "%1 is not a number");
 constexpr TextId DoesNotFit = T(29224, "%1 does not fit this column");
+constexpr TextId RowPlace = T(109010, "%1, row %2");
+constexpr TextId CellBecomes = T(111104, "%1: %2 becomes %3");
 
 QString number(double value)
 {
@@ -125,8 +129,11 @@ bool RowImporter::Set_ImportCell(std::size_t field, QStringView cell, bool isFir
 {
     const Cell& reader = m_columnMap[field]->cell;
     const QStringView trimmed = TrimToNull(cell);
-    if (reader.read(reader.keepsBlanks ? cell : trimmed))
+    if (reader.read(reader.keepsBlanks ? cell : trimmed)) {
+        if (reader.cut)
+            noteCut(field, trimmed, reader);
         return true;
+    }
     if (const std::optional<double> value = reader.bounds ? toNumber(trimmed) : std::nullopt) {
         if (reader.bounds->isAbove(*value))
             return fail(field, GetLangText(IsAbove).arg(shown(trimmed), number(reader.bounds->max)), isFirst);
@@ -135,6 +142,27 @@ bool RowImporter::Set_ImportCell(std::size_t field, QStringView cell, bool isFir
     }
     const bool wantsNumber = reader.bounds && !isNumeric(trimmed);
     return fail(field, GetLangText(wantsNumber ? IsNoNumber : DoesNotFit).arg(shown(trimmed)), isFirst);
+}
+
+/// A row that a later line of the file reads again tells what that line left in it.
+void RowImporter::noteCut(std::size_t field, QStringView cell, const Cell& reader)
+{
+    const std::optional<QString> kept = reader.cut();
+    const std::pair key{m_layout.row(), field};
+    if (!kept) {
+        m_cuts.erase(key);
+        return;
+    }
+    const QString row = GetLangText(RowPlace).arg(listCaption(m_kind).remove(u'&')).arg(m_layout.row() + 1);
+    m_cuts[key] = GetLangText(CellBecomes).arg(row + ", " + m_titles.value(field), shown(cell), *kept);
+}
+
+QStringList RowImporter::cuts() const
+{
+    QStringList lines;
+    for (const QString& line : std::views::values(m_cuts))
+        lines << line;
+    return lines;
 }
 
 bool RowImporter::fail(std::size_t field, const QString& what, bool isFirst)

@@ -41,6 +41,10 @@ public:
     /// After Unreadable: the position of that cell among the fields of its row.
     std::size_t failedField() const { return m_failedField; }
 
+    /// A line for each cell of which its field kept less than the cell says, by row: its list, row and
+    /// column, what the cell said and what the field kept.
+    QStringList cuts() const;
+
 private:
     using Keys = std::vector<std::pair<TakenKeys*, QString>>;
 
@@ -48,6 +52,7 @@ private:
     Keys keysOfRow();
     bool Check_ImportConflict(const Column& column, QStringView cell);
     bool Set_ImportCell(std::size_t field, QStringView cell, bool isFirst);
+    void noteCut(std::size_t field, QStringView cell, const Cell& reader);
     bool fail(std::size_t field, const QString& what, bool isFirst = true);
 
     CsvListKind m_kind;
@@ -59,6 +64,7 @@ private:
     QString m_failure;
     std::size_t m_failedField = 0;
     std::map<const Column*, TakenKeys> m_taken; // for the unique columns of the file
+    std::map<std::pair<int, std::size_t>, QString> m_cuts; // by row and field
 };
 
 } // namespace radio::csv

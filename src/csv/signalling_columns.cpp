@@ -63,23 +63,31 @@ Cell secondTone(double& hertz, const Cell& tone)
 
 /// A code of at least three digits. A cell of three digits or more that fits stands as written, since its
 /// leading zeros are digits of the code; any other number is padded to three digits, as a spreadsheet may
-/// have dropped its zeros, and keeps as many digits as fit.
+/// have dropped its zeros, and keeps as many digits as fit, which the import names.
 template <int N>
 Cell numericCode(FixedText<N>& code)
 {
     constexpr qsizetype FewestDigits = 3;
-    const auto number = readNumber([&code](double number) {
+    const auto kept = std::make_shared<std::optional<QString>>(); // by the last read that cut its number
+    const auto number = readNumber([&code, kept](double number) {
         const std::optional<std::int32_t> value = roundTo<std::int32_t>(number);
-        if (value)
-            code = formatPadded(*value, FewestDigits);
+        if (value) {
+            const QString digits = formatPadded(*value, FewestDigits);
+            code = digits;
+            if (digits.size() > N)
+                *kept = code.text();
+        }
         return value.has_value();
     });
-    return {text(code).write, [&code, number](QStringView cell) {
-                if (cell.size() < FewestDigits || cell.size() > N || !isDigits(cell))
-                    return number(cell);
-                code = cell;
-                return true;
-            }};
+    Cell cell{text(code).write, [&code, number, kept](QStringView cell) {
+                  kept->reset();
+                  if (cell.size() < FewestDigits || cell.size() > N || !isDigits(cell))
+                      return number(cell);
+                  code = cell;
+                  return true;
+              }};
+    cell.cut = [kept] { return *kept; };
+    return cell;
 }
 
 } // namespace

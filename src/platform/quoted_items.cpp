@@ -29,6 +29,7 @@ QByteArrayView ItemReader::takeThroughSeparator()
         return byte == ',' || byte == '\r' || (byte == '\n' && m_lineFeed == LoneLineFeed::EndsItem);
     });
     const QByteArrayView taken(m_rest.begin(), separator);
+    m_endedLine = separator == m_rest.end() || *separator != ',';
     m_rest = m_rest.sliced(taken.size());
     if (!m_rest.isEmpty())
         m_rest = m_rest.sliced(m_rest.startsWith("\r\n") ? 2 : 1);

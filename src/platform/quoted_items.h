@@ -21,6 +21,9 @@ public:
     /// The next item; nothing at the end of the file.
     std::optional<QByteArrayView> next();
 
+    /// Whether the last item ended its line: a line end or the end of the file followed it, and no comma.
+    bool endedLine() const { return m_endedLine; }
+
     qsizetype bytesLeft() const { return m_rest.size(); }
 
 private:
@@ -28,6 +31,7 @@ private:
 
     QByteArrayView m_rest;
     LoneLineFeed m_lineFeed;
+    bool m_endedLine = true;
 };
 
 } // namespace radio

@@ -34,17 +34,23 @@ protected:
     static QByteArray manyRecords() { return QByteArray("9,,,,,,\n").repeated(1300); }
 };
 
-TEST(CsvLines, SplitAtCommasOutsideQuotes)
+/// A quote opens a quoted cell only where the cell begins, after its blanks, as a spreadsheet reads it.
+TEST(CsvLines, SplitAtCommasOutsideQuotedCells)
 {
     const std::vector<std::pair<QString, QStringList>> cases{
         {R"("a,b","ab""c","")", {"a,b", "ab\"c", ""}},
         {"1,Channel 1,", {"1", "Channel 1", ""}},
-        {R"( "x" ,a"b,c"d, y )", {" x ", "ab,cd", " y"}},
+        {R"( "x" ,a"b,c"d, y )", {" x ", "a\"b", "c\"d", " y"}},
+        {R"(2,5" mast,431.50000)", {"2", "5\" mast", "431.50000"}},
+        // What follows a closing quote is plain text; a quote at the end may be a lone one.
+        {R"("ab"c",x)", {"abc\"", "x"}},
+        {R"("Dish 12"")", {"Dish 12\""}},
+        {R"("Say ""hi"", all","Open)", {"Say \"hi\", all", "Open"}},
     };
     for (auto [line, expected] : cases) {
         csv::Fields fields;
         EXPECT_TRUE(csv::Split_LineStr(line, fields));
-        EXPECT_THAT(fields, ElementsAreArray(expected));
+        EXPECT_THAT(fields, ElementsAreArray(expected)) << qPrintable(line);
     }
 }
 
@@ -57,30 +63,58 @@ TEST_F(CsvFiles, AnyLineEndWillDo)
     }
 }
 
-/// An inch mark opens no quoted stretch across lines, whether the name is quoted or not, and a quote written
-/// without doubling it ends no cell early; a quoted line break still does not end the line.
-TEST_F(CsvFiles, LinesEndingWithALoneLineFeedAreTheLinesOfCRLF)
+/// Each line holds a case of the rule by which quotes make cells, so that a case which the reader gets wrong
+/// changes its row, or the rows after it, with any line end. In a file whose lines end with a lone LF, an
+/// inch mark that opened a cell would find a quote that closes it on the next line.
+TEST_F(CsvFiles, AQuoteOpensACellOnlyAtTheStartOfTheCell)
 {
-    const QByteArray lines[] = {"\"No.\",\"Radio ID\",\"Name\"",
-                                "1,1,5\" mast",
-                                "\"2\",\"2\",\"Dish 12\"\"",
-                                "\"3\",\"3\",\"B\nC\"",
-                                "4,4,Yagi 7\"",
-                                "\"5\",\"5\",\"D\nE\"",
-                                "\"6\",\"6\",\"Open"};
-    QStringList withCRLF;
-    for (const char* end : {"\r\n", "\n"}) {
+    const QByteArray lines[] = {
+        "Radio ID,Name,City",
+        "1,5\" mast,Oslo", // a quote inside a cell is a character
+        "2,Pole 7\",Hamar",
+        "3,\"Dish, 12\"\"\",Bergen", // a quoted cell holds commas, and a doubled quote is one quote
+        "4, \"Yagi\" ,Molde", // blanks may stand before the quote
+        "5,\"B\n\"\"C\"\"\",Lund", // and a line break, where the cell closes
+        "6,\"ab\"c\",Kiruna", // what follows the closing quote is plain
+        "7,\"Say \"\"hi\"\", all\",Alta",
+        "8,Bodo,\"Dish 12\"\"", // a line that ends with a doubled quote closes its cell
+        "9,Last,Vardo",
+    };
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(QByteArray(end).toHex().constData());
         QByteArray content;
         for (const QByteArray& line : lines)
             content += line + end;
-        EXPECT_TRUE(import({rawFile(Contacts, content)}).complete);
-        if (withCRLF.isEmpty())
-            withCRLF = names(data.Contacts);
-        EXPECT_EQ(names(data.Contacts), withCRLF);
+        EXPECT_TRUE(import({rawFile(Contacts, content)}).complete) << qPrintable(messenger.told.join("; "));
+        QStringList read;
+        data.Contacts.forEachUsed([&](int row, const ContactData& contact) {
+            read << QString("%1:%2|%3").arg(row + 1).arg(contact.Name.text(), contact.City.text());
+        });
+        EXPECT_THAT(read, ElementsAre("1:5\" mast|Oslo", "2:Pole 7\"|Hamar", "3:Dish, 12\"|Bergen",
+                                      "4:Yagi|Molde", "5:B\n\"C\"|Lund", "6:abc\"|Kiruna",
+                                      "7:Say \"hi\", all|Alta", "8:Bodo|Dish 12\"", "9:Last|Vardo"));
     }
-    ASSERT_EQ(withCRLF.size(), 6);
-    EXPECT_THAT(withCRLF.mid(2, 2), ElementsAre("3:B\nC", "4:Yagi 7"));
-    EXPECT_EQ(withCRLF[4], "5:D\nE");
+
+    // Where lines end with CR LF, a lone LF outside a quoted cell ends one too.
+    EXPECT_TRUE(import({rawFile(Contacts, "Radio ID,Name\r\n1,5\" mast\n2,B\n")}).complete);
+    EXPECT_THAT(names(data.Contacts), ElementsAre("1:5\" mast", "2:B"));
+}
+
+/// A line that ends inside a quoted cell cannot say where its cells end. Where lines end with a lone LF, a
+/// quoted cell keeps a line break only when it closes as a cell does, within the length of any cell.
+TEST_F(CsvFiles, ALineThatEndsInsideAQuotedCellIsRefused)
+{
+    const QString neverClosed = "the double quote at character %1 opens a cell that is never closed";
+    const std::vector<std::pair<QByteArray, QString>> cases{
+        {"Radio ID,Name\r\n1,\"A\r\n2,B\r\n", "line 2, " + neverClosed.arg(3)},
+        {"Radio ID,Name\n1,\"A\n2,\"B\"\n", "line 2, " + neverClosed.arg(3)},
+        {"Radio ID,Name\r1,A\r2, \"B\"\"C", "line 3, " + neverClosed.arg(4)},
+        {"Radio ID,Name,City\r\n1,\"A\nB\",\"C\r\n", "line 3, " + neverClosed.arg(4)},
+        {"\"Radio ID,Name\n1,A\n", "line 1, " + neverClosed.arg(1)},
+        {"Radio ID,Name\n1,\"A\n" + QByteArray(70000, 'x') + "\",x\n", "line 2, " + neverClosed.arg(3)},
+    };
+    for (const auto& [content, cause] : cases)
+        expectRefused(rawFile(Contacts, content), Unreadable, cause);
 }
 
 TEST_F(CsvFiles, AMessageOfSeveralLinesReadsBack)
@@ -151,7 +185,6 @@ TEST_F(CsvFiles, AWrongOrDamagedFileLeavesItsList)
     expectRefused({CsvListKind{CsvListKindCount}, folder.file("any.CSV")}, WrongFile);
     expectRefused({Contacts, folder.file("missing.CSV")}, Unreadable);
     expectRefused({Contacts, folder.file("language")}, Unreadable);
-    expectRefused(rawFile(Contacts, "Radio ID,Name\r\n1,5\" mast\n2,B\n"), Unreadable);
     expectRefused(file(ContactDatabase, {"Radio ID,Name", "1,A", "2," + QString(9999, u'x')}), Unreadable);
 }
 
@@ -200,6 +233,33 @@ TEST_F(CsvFiles, TheClosingMessageTellsWhatAFileHeldAndWasNotRead)
     EXPECT_THAT(import({file(Contacts, {"Radio ID,{10503}", "1,A"})}).notes, IsEmpty());
 }
 
+/// A decode code keeps as many digits as its field holds; a row that a later line reads again whole is not
+/// named.
+TEST_F(CsvFiles, TheClosingMessageNamesTheCodesThatWereCut)
+{
+    const QString heading = "These codes have more digits than their field holds, which kept the first ones:";
+    QStringList dtmf{"{30710},{30711}"};
+    QStringList dtmfCuts{heading};
+    for (int row = 1; row <= 12; ++row) {
+        dtmf << QString("%1,1234").arg(row);
+        if (row <= 10)
+            dtmfCuts << worded("{29128}, row %1, {30711}: 1234 becomes 123").arg(row);
+    }
+    dtmfCuts << "… and 2 more.";
+    const ImportResult result = import({file(FiveToneDecodes, {"{30820},{30821}", "1,1234567", "2, 12345678 ",
+                                                               "4,99999999", "4,123", "7,1.2e8"}),
+                                        file(DtmfDecodes, dtmf)});
+    EXPECT_TRUE(result.complete);
+    EXPECT_THAT(result.notes,
+                ElementsAre(QStringList{heading, worded("{29126}, row 2, {30821}: 12345678 becomes 1234567"),
+                                        worded("{29126}, row 7, {30821}: 1.2e8 becomes 1200000")}
+                                .join(u'\n'),
+                            dtmfCuts.join(u'\n')));
+    EXPECT_EQ(data.Tone5_Decodes[3].UncodeTones.text(), "123");
+
+    EXPECT_THAT(import({file(FiveToneDecodes, {"{30821}", "1234567", "0012345"})}).notes, IsEmpty());
+}
+
 TEST_F(CsvFiles, ARefusedHeaderSaysWhatIsWrongWithIt)
 {
     expectRefused(file(Contacts, {"Radio ID;Name", "1;A"}), WrongFile,
@@ -209,7 +269,7 @@ TEST_F(CsvFiles, ARefusedHeaderSaysWhatIsWrongWithIt)
     expectRefused(file(Channels, {"Nr.,Kanal", "1,Home"}), WrongFile,
                   "No title of the first line names a column of this list in the language in use.");
     expectRefused(rawFile(Contacts, "Radio ID,Name\r\n1,\"A\n2,B\n"), Unreadable,
-                  "line 2, a double quote is never closed");
+                  "line 2, the double quote at character 3 opens a cell that is never closed");
     expectRefused(file(ContactDatabase, {"Radio ID,Name", "1,A", "2," + QString(9999, u'x')}), Unreadable,
                   "line 3, the line is longer than 10000 characters");
     expectRefused({Contacts, folder.file("missing.CSV")}, Unreadable, "The file cannot be opened.");
@@ -284,14 +344,44 @@ TEST_F(CsvFiles, AListSetSavedInUTF8ReadsAsSuch)
     }
 }
 
-TEST_F(CsvFiles, ADamagedListSetImportsNothing)
+/// A spreadsheet writes every line as wide as the widest, and may quote every item.
+TEST_F(CsvFiles, AListSetSkipsTheEmptyItemsThatEndItsLines)
+{
+    folder.write("a.CSV", "Radio ID,Name\n7,A");
+    folder.write("m.CSV", worded("{11204}\nHi").toUtf8());
+    for (const char* set :
+         {"\"2\",\r\n\"5\",\"a.CSV\"\r\n\"6\",\"m.CSV\"\r\n", "2,,\n5,a.CSV,\n,,\n\n6,m.CSV,,"}) {
+        workspace.InitAllData();
+        EXPECT_TRUE(importSet(set).complete) << qPrintable(messenger.told.join("; "));
+        EXPECT_THAT(names(data.Contacts), ElementsAre("1:A"));
+        EXPECT_EQ(data.PreSMSs[0].Context.text(), "Hi");
+    }
+}
+
+TEST_F(CsvFiles, ADamagedListSetImportsNothingAndSaysWhy)
 {
     folder.write("a.CSV", "Radio ID\n7");
-    for (const char* content : {"2000000000\r\n5,a.CSV\r\n", "x", "", "1\r\nfive,a.CSV"}) {
+    const QString semicolons =
+        "The fields are separated by semicolons. Save the file with commas as separators.";
+    const std::vector<std::pair<QByteArray, QString>> cases{
+        {"2000000000\r\n5,a.CSV\r\n", "The file ends after 1 of the 2000000000 entries that it counts."},
+        {"", "The file holds no count of entries."},
+        {"x", "line 1, item 1: x is not a number"},
+        {"1\r\n\r\nfive,a.CSV", "line 3, item 1: five is not a number"},
+        {"2\r\n5,a.CSV, x ,a.CSV", "line 2, item 3: x is not a number"},
+        {"1\r\n1e10,a.CSV", "line 2, item 1: 1e10 does not fit this column"},
+        {"1;\r\n5;a.CSV\r\n", semicolons},
+        {"1\r\n5;a.CSV\r\n", semicolons},
+        {"\"1\";\r\n\"5\";\"a.CSV\"\r\n", semicolons},
+    };
+    for (const auto& [content, cause] : cases) {
         EXPECT_FALSE(importSet(content).complete);
         EXPECT_EQ(data.Contacts[0].Code, 1);
-        EXPECT_THAT(std::exchange(messenger.told, {}), ElementsAre("ImportFromFileListError"));
+        EXPECT_THAT(std::exchange(messenger.told, {}), ElementsAre("ImportFromFileListError\n" + cause));
     }
+    EXPECT_FALSE(ImportFromFileList(workspace, folder.file(""), messenger, progress).complete);
+    EXPECT_THAT(std::exchange(messenger.told, {}),
+                ElementsAre("ImportFromFileListError\nThe file cannot be opened."));
     EXPECT_FALSE(importSet("0\r\n5,a.CSV").complete);
     EXPECT_THAT(messenger.told, IsEmpty());
 }

@@ -130,7 +130,7 @@ TEST_F(CsvRelinking, SharedNamesArePairedWithTheirFrequenciesAndIDs)
     EXPECT_FALSE(data.Zones.used(2));
 
     load(GroupLists,
-         {"{11503},{11503} {20510}", "World||\"Say \"\"hi\"\", all\"|World,91|-1|112|91", "World,92"});
+         {"{11503},{11503} {20510}", "\"World||Say \"\"hi\"\", all|World\",91|-1|112|91", "World,92"});
     EXPECT_THAT(groupList(0), ElementsAre(0, 4));
     EXPECT_FALSE(data.GCall_List.used(1));
 }

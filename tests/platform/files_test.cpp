@@ -64,15 +64,16 @@ TEST(ProfileFile, WritesOneValueAndKeepsTheRest)
 
 TEST(ItemReader, SplitsAtCommasAndLineEndsOutsideQuotes)
 {
+    // Each item, and after it "|" when it ends its line.
     const auto items = [](ItemReader reader) {
         std::vector<QByteArray> all;
         while (const auto item = reader.next())
-            all.push_back(item->toByteArray());
+            all.push_back(item->toByteArray() + (reader.endedLine() ? "|" : ""));
         return all;
     };
     EXPECT_THAT(items(ItemReader(" a ,\"b, \r\nc\"\r\n,d\ne\r\"open")),
-                testing::ElementsAre("a", "b, \r\nc", "", "d", "e", "open"));
-    EXPECT_THAT(items(ItemReader("d\ne,f", ItemReader::LoneLineFeed::StaysInItem)),
+                testing::ElementsAre("a", "b, \r\nc|", "", "d|", "e|", "open|"));
+    EXPECT_THAT(items(ItemReader("d\ne,f,", ItemReader::LoneLineFeed::StaysInItem)),
                 testing::ElementsAre("d\ne", "f"));
 }
 
