@@ -134,14 +134,22 @@ Cell choice(WholeField field, const QStringList& texts, int fallback = 0);
 
 Cell text(QString& field);
 
+/// A text, cut to its field; the import names what the field did not keep.
 template <int N>
 Cell text(FixedText<N>& field)
 {
-    return {[&field](LineWriter& line) { line.add(field.view()); },
-            [&field](QStringView cell) {
-                field = cell;
-                return true;
-            }};
+    const auto kept = std::make_shared<std::optional<QString>>(); // by the last read that cut its text
+    Cell cell{[&field](LineWriter& line) { line.add(field.view()); },
+              [&field, kept](QStringView cell) {
+                  field = cell;
+                  if (cell.size() > N && field.view() != RTrimToNull(cell))
+                      *kept = field.text();
+                  else
+                      kept->reset();
+                  return true;
+              }};
+    cell.cut = [kept] { return *kept; };
+    return cell;
 }
 
 /// The characters of a signalling code, with the field that counts them.

@@ -18,9 +18,8 @@ constexpr TextId TitleMissing = T(29231, "The column \"%1\" is missing.");
 constexpr TextId CannotOpen = T(29232, "The file cannot be opened.");
 constexpr TextId TitlesIgnored = T(29233, "%1: these titles name no column and were not…");
 constexpr TextId LinesNotRead = T(29234, "%1: %2 lines beyond row %3 were not read.");
-constexpr TextId CodesCut =
-    T(29238, "These codes have more digits than their field holds, which kept the first…");
-constexpr TextId MoreCodesCut = T(111105, "… and %1 more.");
+constexpr TextId CellsCut = T(29238, "These cells hold more characters than their field keeps, which kept…");
+constexpr TextId MoreCellsCut = T(111105, "… and %1 more.");
 
 /// A header that a spreadsheet of a locale with a decimal comma saved.
 bool isSemicolonSeparated(const Fields& titles)
@@ -177,9 +176,9 @@ FileImport::Outcome FileImport::staged(const RowImporter& rows)
     constexpr qsizetype NamedCuts = 10;
     const QStringList cuts = rows.cuts();
     if (!cuts.isEmpty()) {
-        QStringList lines = QStringList(GetLangText(CodesCut)) + cuts.first(std::min(cuts.size(), NamedCuts));
+        QStringList lines = QStringList(GetLangText(CellsCut)) + cuts.first(std::min(cuts.size(), NamedCuts));
         if (cuts.size() > NamedCuts)
-            lines << GetLangText(MoreCodesCut).arg(cuts.size() - NamedCuts);
+            lines << GetLangText(MoreCellsCut).arg(cuts.size() - NamedCuts);
         m_notes << lines.join(u'\n');
     }
     return Outcome::Staged;

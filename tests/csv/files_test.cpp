@@ -235,9 +235,10 @@ TEST_F(CsvFiles, TheClosingMessageTellsWhatAFileHeldAndWasNotRead)
 
 /// A decode code keeps as many digits as its field holds; a row that a later line reads again whole is not
 /// named.
-TEST_F(CsvFiles, TheClosingMessageNamesTheCodesThatWereCut)
+TEST_F(CsvFiles, TheClosingMessageNamesTheCodesAndTextsThatWereCut)
 {
-    const QString heading = "These codes have more digits than their field holds, which kept the first ones:";
+    const QString heading =
+        "These cells hold more characters than their field keeps, which kept the first ones:";
     QStringList dtmf{"{30710},{30711}"};
     QStringList dtmfCuts{heading};
     for (int row = 1; row <= 12; ++row) {
@@ -256,6 +257,14 @@ TEST_F(CsvFiles, TheClosingMessageNamesTheCodesThatWereCut)
                                 .join(u'\n'),
                             dtmfCuts.join(u'\n')));
     EXPECT_EQ(data.Tone5_Decodes[3].UncodeTones.text(), "123");
+
+    // A name of 16 characters fills its field; one more is cut, and blanks behind it are no loss.
+    const ImportResult names = import({file(Contacts, {"Radio ID,{10503}", "1,Seventeen letters",
+                                                       "2,Sixteen letters!", "3,\"Fifteen letters    \""})});
+    EXPECT_THAT(names.notes,
+                ElementsAre(heading + '\n' +
+                            worded("{29115}, row 1, {10503}: Seventeen letters becomes Seventeen letter")));
+    EXPECT_EQ(data.Contacts[0].Name.text(), "Seventeen letter");
 
     EXPECT_THAT(import({file(FiveToneDecodes, {"{30821}", "1234567", "0012345"})}).notes, IsEmpty());
 }
