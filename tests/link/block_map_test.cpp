@@ -1,6 +1,9 @@
 #include "link/block_map.h"
 
+#include "model/defaults.h"
 #include "support/data_builders.h"
+#include "support/filled_rows.h"
+#include "support/printers.h"
 #include "support/scripted_messenger.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +33,77 @@ Addresses covering(std::initializer_list<Region> regions)
     return all;
 }
 
+/// The runs of blocks, each as "start+length" with the start in hexadecimal.
+QString runs(const Addresses& blocks)
+{
+    QStringList runs;
+    for (auto block = blocks.begin(); block != blocks.end();) {
+        const Address start = *block;
+        Address end = start;
+        for (; block != blocks.end() && *block == end; ++block)
+            end += BlockSize;
+        runs << QString::number(start, 16).toUpper() + u'+' + QString::number(end - start);
+    }
+    return runs.join(u' ');
+}
+
+/// What a read of the radio fetches, pass by pass, each pass knowing only what the passes before it fetched.
+struct Read {
+    MemoryImage image;
+    Addresses fetched;
+};
+
+Read readAsTheLinkDoes(const MemoryImage& radio, TransferObjects objects)
+{
+    Read read;
+    const auto fetch = [&](const BlockSet& blocks) {
+        for (const Address address : addresses(blocks)) {
+            read.image.write(address, radio.block(address));
+            read.fetched.insert(address);
+        }
+    };
+    fetch(MarkCommBlocks(objects));
+    fetch(MarkFixedBlocks(read.image, objects));
+    fetch(MarkRecordBlocks(read.image, objects));
+    return read;
+}
+
+/// Whether a read has no use for a block that a write sends: the sorted indexes, by which the radio finds a
+/// contact; the 00h bytes that a write sends behind the message flags, and behind the database's last byte
+/// where they fill its last record's window; and index entries of contacts that the free bitmap holds free,
+/// which a read takes as free whatever they say.
+bool isLeftUnread(const MemoryImage& radio, Address block)
+{
+    using namespace memory;
+    const Region databaseIndex{DigitalContactSortIndex.base,
+                               DigitalContactSortIndex[DigitalContactSortIndex.count - 1].end() -
+                                   DigitalContactSortIndex.base};
+    const Region behindFlags{PreSMSFlags.end(), PreSMSFirst.start - PreSMSFlags.end()};
+    const bool isBehindDatabase = block >= DigitalContactDB.base &&
+                                  block > radio.number({DigitalContactDBHead.start + 4, 4}) &&
+                                  radio.block(block) == Block{};
+    if (databaseIndex.contains(block) || ContactSortIndex.all().contains(block) || isBehindDatabase ||
+        (behindFlags.contains(block) && behindFlags.contains(block + BlockSize - 1)))
+        return true;
+    if (!ContactIndex.all().contains(block))
+        return false;
+    const int first = static_cast<int>((block - ContactIndex.base) / ContactIndex.size);
+    for (int row = first; row < first + static_cast<int>(BlockSize / ContactIndex.size); ++row) {
+        if (!radio.bit(ContactFreeBitmap, row))
+            return false;
+    }
+    return true;
+}
+
+/// The blocks that a write of the image sends and the read does not fetch, but those it has no use for.
+Addresses unfetched(const MemoryImage& radio, const Read& read)
+{
+    Addresses missed = addresses(radio.marked());
+    std::erase_if(missed,
+                  [&](Address block) { return read.fetched.contains(block) || isLeftUnread(radio, block); });
+    return missed;
+}
+
 void put(MemoryImage& image, Address address, const std::vector<std::uint8_t>& bytes)
 {
     image.write(address, bytes);
@@ -51,6 +125,7 @@ MemoryImage sparseImage()
 
 constexpr TransferObjects OtherData{.contactList = false, .otherData = true};
 constexpr TransferObjects Database{.contactList = true, .otherData = false};
+constexpr TransferObjects Both{.contactList = true, .otherData = true};
 
 TEST(BlockMap, FirstPassesHoldHeadersSettingsAndBitmaps)
 {
@@ -92,7 +167,7 @@ TEST(BlockMap, LastPassHoldsTheRecordsInUse)
                   {0xFC27C0, 64}}));
 }
 
-TEST(BlockMap, AReadFetchesAllThatAWriteSendsButTheSortIndexes)
+TEST(BlockMap, AReadFetchesAllThatAWriteSendsOfFullLists)
 {
     DataSet data = test::fullDataSet();
     test::fillContactDatabase(data, 2500);
@@ -103,26 +178,109 @@ TEST(BlockMap, AReadFetchesAllThatAWriteSendsButTheSortIndexes)
     useAll(data.Tone2_Decodes);
     useAll(data.Tone5_Decodes);
     data.Head.Tone2Data.Inf.back().Valid = data.Head.Tone5Data.Info.back().Valid = 1;
-    constexpr TransferObjects Both{.contactList = true, .otherData = true};
     test::ScriptedMessenger messenger;
     const MemoryImage radio = SetCommDataByAll(data, {.objects = Both, .messenger = messenger}).value();
 
-    // Each pass knows only what the passes before it fetched.
-    MemoryImage fetched;
-    const auto fetch = [&](const BlockSet& blocks) {
-        for (const Address address : addresses(blocks))
-            fetched.write(address, radio.block(address));
-    };
-    fetch(MarkCommBlocks(Both));
-    fetch(MarkFixedBlocks(fetched, Both));
-    fetch(MarkRecordBlocks(fetched, Both));
+    EXPECT_EQ(runs(unfetched(radio, readAsTheLinkDoes(radio, Both))), QString());
+}
 
-    Addresses missed = addresses(radio.marked());
-    std::erase_if(missed, [&](Address address) {
-        const bool isSortIndex = address >= 0x4000000 && address < 0x4840000;
-        return isSortIndex || fetched.block(address) == radio.block(address);
+// A list or a setting that a write sends and a read does not fetch is lost on the way back from the radio,
+// though its codec decodes it from the whole image. The read here sees only the blocks that its passes fetch,
+// and what it gives is held to what the whole image gives, which the codec's own guards hold to what was
+// filled.
+class ReadGuard : public testing::Test {
+protected:
+    /// What a read gives of the blocks that it fetches, and of the whole image.
+    struct Reads {
+        DataSet fetched;
+        DataSet whole;
+    };
+
+    /// Takes what a write of `data` sends as sent already: a later write that sends a block the same is not
+    /// asked to have it fetched again.
+    void sendFirst(DataSet data)
+    {
+        m_sentFirst = SetCommDataByAll(data, context).value();
+        m_blocksSentFirst = addresses(m_sentFirst.marked());
+    }
+
+    /// Writes `data`, reads it into `before` and fails, naming `place`, for each block that the write sends
+    /// and the read does not fetch; none when the write or a read fails, which says so.
+    std::optional<Reads> writeAndRead(DataSet& data, const DataSet& before, const QString& place)
+    {
+        const std::optional<MemoryImage> radio = SetCommDataByAll(data, context);
+        if (!radio) {
+            ADD_FAILURE() << qPrintable(place)
+                          << ": a write fails: " << qPrintable(messenger.told.join(u' '));
+            return std::nullopt;
+        }
+        const Read read = readAsTheLinkDoes(*radio, Both);
+        Addresses missed = unfetched(*radio, read);
+        std::erase_if(missed, [&](Address block) {
+            return m_blocksSentFirst.contains(block) && m_sentFirst.block(block) == radio->block(block);
+        });
+        EXPECT_EQ(runs(missed), QString())
+            << qPrintable(place) << ": a read does not fetch these blocks of a write";
+        std::optional<DataSet> fetched = GetAllFromCommData(read.image, 0, before, context);
+        std::optional<DataSet> whole = GetAllFromCommData(*radio, 0, before, context);
+        if (!fetched || !whole) {
+            ADD_FAILURE() << qPrintable(place) << ": a read fails: " << qPrintable(messenger.told.join(u' '));
+            return std::nullopt;
+        }
+        return Reads{std::move(*fetched), std::move(*whole)};
+    }
+
+    test::ScriptedMessenger messenger;
+    const CodecContext context{.objects = Both, .messenger = messenger};
+
+private:
+    MemoryImage m_sentFirst;
+    Addresses m_blocksSentFirst;
+};
+
+// Each list gets one row with every field set, and its first VFO row too. A list is asked only for the blocks
+// that its row changes; the settings' guard asks for the rest.
+TEST_F(ReadGuard, AReadFetchesTheRowOfEachListThatAWriteSends)
+{
+    const DataSet referenced = test::referencedRows();
+    sendFirst(referenced);
+    forEachList([&](const auto& list) {
+        for (const int row : test::rowsToFill(referenced, list)) {
+            const QString place = test::rowPlace(list, row);
+            DataSet data = referenced;
+            test::fillRow(data, list, row);
+            const std::optional<Reads> read = writeAndRead(data, referenced, place);
+            if (!read)
+                continue;
+            for (const test::LeafDifference& leaf :
+                 test::differingLeaves((read->whole.*list.table)[row], (read->fetched.*list.table)[row]))
+                ADD_FAILURE() << qPrintable(place) << ", " << qPrintable(leaf.field)
+                              << ": the whole image gives " << qPrintable(leaf.filled)
+                              << ", the blocks that a read fetches " << qPrintable(leaf.read);
+        }
     });
-    EXPECT_EQ(missed, Addresses{});
+}
+
+// One image holds every leaf of the settings set, and so every entry of their arrays in use.
+TEST_F(ReadGuard, AReadFetchesEverySettingThatAWriteSends)
+{
+    DataSet data = newDataSet();
+    for (const test::Leaf& leaf : test::SettingsLeaves(data).list.leaves)
+        leaf.fill();
+    const DataSet filled = data;
+    std::optional<Reads> read = writeAndRead(data, filled, "Every setting set, in a new data set");
+    ASSERT_TRUE(read);
+    const test::SettingsLeaves fetched(read->fetched);
+    const test::SettingsLeaves whole(read->whole);
+    QStringList differing;
+    for (std::size_t leaf = 0; leaf < whole.list.leaves.size(); ++leaf) {
+        const QString& name = whole.names.at(whole.list.leaves[leaf].address);
+        if (fetched.list.leaves[leaf].value() != whole.list.leaves[leaf].value() &&
+            (differing.isEmpty() || !test::isSameArray(differing.back(), name)))
+            differing << name;
+    }
+    EXPECT_EQ(differing, QStringList())
+        << "these settings do not come back from the blocks that a read fetches";
 }
 
 TEST(BlockMap, DatabaseIsReadUpToItsEndAddressWithinTheImage)
