@@ -11,6 +11,7 @@ using namespace csv;
 using Outcome = FileImport::Outcome;
 
 constexpr TextId Importing = T(30603, "Importing…");
+constexpr TextId NoListKind = T(29239, "%1 is the number of no list kind.");
 
 class ImportRun {
 public:
@@ -54,7 +55,10 @@ private:
     Outcome ImportFromFile(const ListFile& file)
     {
         QString cause;
-        const Outcome outcome = Get_ListMaxCount(file.kind) > 0 ? stage(file, cause) : Outcome::WrongFile;
+        const bool isKind = Get_ListMaxCount(file.kind) > 0;
+        if (!isKind)
+            cause = GetLangText(NoListKind).arg(static_cast<int>(file.kind));
+        const Outcome outcome = isKind ? stage(file, cause) : Outcome::WrongFile;
         if (outcome == Outcome::WrongFile)
             m_messenger.tellFailure(failureMessage("ImportFromFileError", file), cause);
         if (outcome == Outcome::Unreadable)

@@ -312,6 +312,7 @@ private:
             readAudio(row);
         d.GCall_List.editAll([&](int row, GCallData& list) {
             list = nextOldGroupList();
+            noteTexts(m_in, list, listOf(&d.GCall_List), row);
             check(&d.GCall_List, row, list);
         });
         readCodeTables();
@@ -338,7 +339,12 @@ private:
             table.clear();
         else
             emptyRows(table);
-        require(count >= 0 && count <= Rows);
+        if (count < 0 || count > Rows) {
+            // A count of rows that the list cannot hold names the list, where the user knows one.
+            if (listOf(&table))
+                refuse(&table, -1, std::nullopt, QString::number(count));
+            m_ok = false;
+        }
         for (int position = 0; position < count && ok(); ++position) {
             const std::optional<Record> record = nextRecord();
             if (m_progress)

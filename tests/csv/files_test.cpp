@@ -271,6 +271,9 @@ TEST_F(CsvFiles, TheClosingMessageNamesTheCodesAndTextsThatWereCut)
 
 TEST_F(CsvFiles, ARefusedHeaderSaysWhatIsWrongWithIt)
 {
+    // A list set may name a kind that this program does not have.
+    expectRefused({CsvListKind(99), file(Contacts, {"Radio ID,Name", "1,A"}).path}, WrongFile,
+                  "99 is the number of no list kind.");
     expectRefused(file(Contacts, {"Radio ID;Name", "1;A"}), WrongFile,
                   "The fields are separated by semicolons. Save the file with commas as separators.");
     expectRefused(file(Zones, {"{10200},{20211}", "1,Local"}), WrongFile,

@@ -183,6 +183,15 @@ TEST_F(OlderFiles, ACompleteFileHoldsEveryRow)
                   refusal(Zones, 250, ZoneChannels, "251"));
     expectRefused(complete(zone, pack(lastContact), oldGroupList(250, 15)),
                   refusal(GroupLists, 250, GroupListMembers, "15"));
+
+    // A group list's name that the code page does not give back is named, as the counted layout names it.
+    setAnsiCodePage(CodePage::SimplifiedChinese);
+    ASSERT_TRUE(open(complete(zone, pack(lastContact), oldGroupList(250, 14).replace(4, 6, "Caf\xE9 x"))));
+    EXPECT_EQ(data.GCall_List[249].G_Name.text(), "Caf? x");
+    EXPECT_EQ(takeTold(),
+              QStringList{GetLangText(T(111102, "These texts hold bytes that stand for no…")).arg(936) +
+                          '\n' + GetLangText(T(109010, "%1, row %2")).arg(GetLangText(GroupLists)).arg(250) +
+                          ", " + GetLangText(T(11501, "Group List Name")) + ": Caf? x"});
 }
 
 TEST_F(OlderFiles, AWordThatASaveKeepsInOneByteIsRefusedWhereLaterFieldsDependOnItAndNamedElsewhere)
@@ -428,7 +437,6 @@ TEST_F(OlderFiles, NumbersOutOfRangeFailTheLoadAndEndItsProgress)
         [](File& f) { f.head.FileHead.Band = 14; },
         [](File& f) { f.put(File::Channels, 1, channel(4003)); },
         [](File& f) { f.put(File::Channels, 2, channel(5) + channel(5)); },
-        [](File& f) { f.put(File::Zones, 251, QByteArray(251 * 612, '\0')); },
         [](File& f) { f.put(File::Database, 500000, {}); },
         [](File& f) { f.put(File::Recordings, 1, pack(RecordData{}) + hex("0100 0100 ffffff7f 00000000")); },
         [](File& f) { f.head.OptionData.Contact_Compression = 1, f.put(File::Contacts, 0, hex("00000000")); },
@@ -439,6 +447,14 @@ TEST_F(OlderFiles, NumbersOutOfRangeFailTheLoadAndEndItsProgress)
         damage(damaged);
         expectRefused(damaged.bytes(), fileError);
     }
+
+    // More rows than a list has: the message names the list.
+    File tooLong;
+    tooLong.put(File::Zones, 251, QByteArray(251 * 612, '\0'));
+    expectRefused(
+        tooLong.bytes(),
+        fileError + '\n' +
+            GetLangText(T(109011, "%1: %2 does not fit this field")).arg(GetLangText(Zones), "251"));
 
     file.put(File::Channels, 3, channel(1) + channel(1) + channel(2));
     ProgressLog progress;
