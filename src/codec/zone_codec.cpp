@@ -23,8 +23,10 @@ constexpr std::array Sides{Side{memory::ZonePositionsA, &ZoneData::CurWorkCH},
 /// The last position of a channel; 0 when it is no member.
 int positionOf(const ZoneData& zone, int channel)
 {
-    int position = std::max(0, zone.CHs - 1);
-    while (position > 0 && zone.CH_Index[position] != channel)
+    // The count may say more than the slots hold: the write then refuses it, and goes on to name the rest.
+    const std::span members = firstSlots(zone.CH_Index, zone.CHs);
+    int position = std::max(0, static_cast<int>(std::ssize(members)) - 1);
+    while (position > 0 && members[position] != channel)
         --position;
     return position;
 }
