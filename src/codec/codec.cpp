@@ -153,23 +153,32 @@ std::optional<MemoryImage> SetCommDataByAll(DataSet& data, const CodecContext& c
     return std::nullopt;
 }
 
+std::vector<datafile::UnfitValue> radioRefusals(const DataSet& data)
+{
+    DataSet copy = data;
+    Silence silence;
+    const Encoding encoding = encodeAll(copy, {.objects = {.contactList = true}, .messenger = silence});
+    std::vector<datafile::UnfitValue> values;
+    for (const Refusal& refusal : encoding.refusals) {
+        datafile::UnfitValue unfit = refusal.unfit;
+        if (isArranged(unfit.place) && unfit.place.row >= 0)
+            unfit.place.row = rowBeforeArrangement(data, *unfit.place.list, unfit.place.row);
+        values.push_back(std::move(unfit));
+    }
+    return values;
+}
+
 QString radioRefusalNotice(const DataSet& data, const std::vector<datafile::StreamPlace>& places)
 {
     if (places.empty())
         return {};
-    DataSet copy = data;
-    Silence silence;
-    const Encoding encoding = encodeAll(copy, {.objects = {.contactList = true}, .messenger = silence});
     QStringList lines;
-    for (const Refusal& refusal : encoding.refusals) {
-        datafile::StreamPlace place = refusal.unfit.place;
-        if (isArranged(place) && place.row >= 0)
-            place.row = rowBeforeArrangement(data, *place.list, place.row);
+    for (const datafile::UnfitValue& unfit : radioRefusals(data)) {
         const bool named = std::ranges::any_of(places, [&](const datafile::StreamPlace& noted) {
-            return noted.list == place.list && noted.row == place.row;
+            return noted.list == unfit.place.list && noted.row == unfit.place.row;
         });
         if (named)
-            lines << valueLine({place, refusal.unfit.value});
+            lines << valueLine(unfit);
     }
     if (lines.isEmpty())
         return {};

@@ -46,6 +46,10 @@ struct CodecContext {
 /// lists end at their first hole. The grids of these four lists need repainting afterwards.
 std::optional<MemoryImage> SetCommDataByAll(DataSet& data, const CodecContext& context);
 
+/// The values of `data` that the radio cannot store, each at its place, in the order of the encoders. The
+/// rows are those of `data`, also in the lists that a write closes up.
+std::vector<datafile::UnfitValue> radioRefusals(const DataSet& data);
+
 /// For the notes of an open that named values at `places`: a paragraph that names those of them that the
 /// radio cannot store either, or nothing.
 QString radioRefusalNotice(const DataSet& data, const std::vector<datafile::StreamPlace>& places);

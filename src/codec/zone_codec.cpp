@@ -7,7 +7,7 @@ namespace {
 constexpr auto nameSlot = [](auto& slot, auto& zone) { slot.trimmedText(0, {16, 17}, zone.ZoneName); };
 
 constexpr auto memberSlot = [](auto& slot, auto& zone) {
-    slot.named(T(11515, "Member")).members(0, {.size = 2, .limit = ChannelCount}, zone.CH_Index, zone.CHs);
+    slot.members(0, {.size = 2, .limit = ChannelCount}, zone.CH_Index, zone.CHs);
     slot.fill(500, 12, Erased);
 };
 

@@ -1,6 +1,6 @@
 #include "datafile/packed_contacts.h"
 
-#include "datafile/field_captions.h"
+#include "model/field_captions.h"
 
 namespace radio::datafile {
 namespace {

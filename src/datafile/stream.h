@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datafile/field_captions.h"
 #include "model/data_set.h"
+#include "model/field_captions.h"
 #include "model/list_descriptions.h"
 #include "platform/code_page.h"
 #include "platform/language.h"
@@ -130,7 +130,7 @@ inline std::optional<std::int64_t> storedUnits(double value, Scale scale)
 }
 
 /// The place named by a field's caption, where it has one.
-inline StreamPlace withCaption(StreamPlace place, const std::optional<Caption>& caption)
+inline StreamPlace withCaption(StreamPlace place, const std::optional<FieldCaption>& caption)
 {
     if (caption) {
         place.field = caption->text;
@@ -250,7 +250,7 @@ protected:
     /// The captions of the record in hand.
     struct Captions {
         const void* record = nullptr;
-        std::optional<Caption> (*find)(const void* record, const void* field) = nullptr;
+        std::optional<FieldCaption> (*find)(const void* record, const void* field) = nullptr;
     };
 
     /// The field that the next operation stores or reads, which place() names.
