@@ -37,7 +37,7 @@ void SetCommDataByCB(Encoder& out, const DataSet& data)
     std::array<std::uint8_t, memory::AddressBook.count> slotOf{};
     slotOf.fill(Erased);
     auto flags = slotOf;
-    out.section(datafile::node::AddressBookList);
+    out.section(node::AddressBookList);
     out.forEachUsed(data.CBs, [&](int row, const CBData& entry) {
         slotOf[row] = static_cast<std::uint8_t>(row);
         flags[row] = memory::UsedFlag;

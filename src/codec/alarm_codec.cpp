@@ -26,7 +26,7 @@ void alarm(auto& io, auto& alert)
 
 void SetCommDataByAlarm(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::AlarmSettings);
+    out.section(node::AlarmSettings);
     alarm(out, data.Head.AlertData);
 }
 

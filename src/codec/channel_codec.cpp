@@ -107,7 +107,7 @@ bool decodeChannel(const Decoder& in, int row, CHData& channel)
 void SetCommDataByChannel(Encoder& out, const DataSet& data)
 {
     // The scan-list slots go as they are stored, so that what was read from a radio goes back unchanged.
-    out.section(datafile::node::ChannelList);
+    out.section(node::ChannelList);
     out.usedRecords(memory::ChannelBitmap, memory::Channels, data.ChannelDadas, channelSlot);
     out.forEachUsed(data.ChannelDadas, [&](int row, const CHData& channel) {
         out.record(memory::ChannelExtras[row], channel, extraSlot);

@@ -40,7 +40,7 @@ void decodeAll(Decoder& in, DataSet& data)
 /// A value that an encoder could not store, with the encoder's message.
 struct Refusal {
     QString procedure; // "SetCommDataByChannelError"
-    datafile::UnfitValue unfit;
+    UnfitValue unfit;
 };
 
 struct Encoding {
@@ -60,7 +60,7 @@ Encoding encodeAll(DataSet& data, const CodecContext& context)
         } catch (const BadValue& bad) {
             out.refuse(bad);
         }
-        for (datafile::UnfitValue& unfit : std::exchange(out.unfit, {}))
+        for (UnfitValue& unfit : std::exchange(out.unfit, {}))
             refusals.push_back({QString("SetCommDataBy%1Error").arg(kind), std::move(unfit)});
     };
 
@@ -100,16 +100,16 @@ QStringList namedLines(const QStringList& lines)
 }
 
 /// "Channels, row 1, Channel Type: 44".
-QString valueLine(const datafile::UnfitValue& unfit)
+QString valueLine(const UnfitValue& unfit)
 {
-    const QString place = datafile::describe(unfit.place);
+    const QString place = describe(unfit.place);
     return unfit.value.isEmpty() ? place : place + ": " + unfit.value;
 }
 
 /// The lists whose used records the encoding moves to the front.
-bool isArranged(const datafile::StreamPlace& place)
+bool isArranged(const FieldPlace& place)
 {
-    using namespace datafile::node;
+    using namespace node;
     return place.list == ContactList || place.list == DatabaseList || place.list == AddressBookList;
 }
 
@@ -123,9 +123,9 @@ int rowBeforeArrangement(const DataSet& data, TextId list, int row)
                 before = used;
         });
     };
-    if (list == datafile::node::ContactList)
+    if (list == node::ContactList)
         find(data.Contacts);
-    else if (list == datafile::node::DatabaseList)
+    else if (list == node::DatabaseList)
         find(data.RX_Contacts);
     else
         find(data.CBs);
@@ -153,14 +153,14 @@ std::optional<MemoryImage> SetCommDataByAll(DataSet& data, const CodecContext& c
     return std::nullopt;
 }
 
-std::vector<datafile::UnfitValue> radioRefusals(const DataSet& data)
+std::vector<UnfitValue> radioRefusals(const DataSet& data)
 {
     DataSet copy = data;
     Silence silence;
     const Encoding encoding = encodeAll(copy, {.objects = {.contactList = true}, .messenger = silence});
-    std::vector<datafile::UnfitValue> values;
+    std::vector<UnfitValue> values;
     for (const Refusal& refusal : encoding.refusals) {
-        datafile::UnfitValue unfit = refusal.unfit;
+        UnfitValue unfit = refusal.unfit;
         if (isArranged(unfit.place) && unfit.place.row >= 0)
             unfit.place.row = rowBeforeArrangement(data, *unfit.place.list, unfit.place.row);
         values.push_back(std::move(unfit));
@@ -168,13 +168,13 @@ std::vector<datafile::UnfitValue> radioRefusals(const DataSet& data)
     return values;
 }
 
-QString radioRefusalNotice(const DataSet& data, const std::vector<datafile::StreamPlace>& places)
+QString radioRefusalNotice(const DataSet& data, const std::vector<FieldPlace>& places)
 {
     if (places.empty())
         return {};
     QStringList lines;
-    for (const datafile::UnfitValue& unfit : radioRefusals(data)) {
-        const bool named = std::ranges::any_of(places, [&](const datafile::StreamPlace& noted) {
+    for (const UnfitValue& unfit : radioRefusals(data)) {
+        const bool named = std::ranges::any_of(places, [&](const FieldPlace& noted) {
             return noted.list == unfit.place.list && noted.row == unfit.place.row;
         });
         if (named)

@@ -2,7 +2,7 @@
 
 #include "codec/codec.h"
 #include "codec/slot.h"
-#include "datafile/stream.h"
+#include "model/field_place.h"
 #include "model/table.h"
 
 // Encoder and Decoder move records and lists between a data set and the image. Like the slots that they hand
@@ -20,7 +20,7 @@ public:
     MemoryImage image;
 
     /// The values that the radio cannot store, in the order of the encoders.
-    std::vector<datafile::UnfitValue> unfit;
+    std::vector<UnfitValue> unfit;
 
     /// The list or settings that the records after this belong to, as messages name them.
     void section(TextId list) { m_place = {.list = list}; }
@@ -40,7 +40,7 @@ public:
             if (!caption && bad.source)
                 caption = captionIn(record, bad.source);
         }
-        unfit.push_back({datafile::withCaption(m_place, caption), bad.value});
+        unfit.push_back({withCaption(m_place, caption), bad.value});
     }
 
     void put(Address address, std::span<const std::uint8_t> bytes)
@@ -116,7 +116,7 @@ private:
         put(region.start, slot.content());
     }
 
-    datafile::StreamPlace m_place;
+    FieldPlace m_place;
 };
 
 /// Ends a read, with the message for the user.

@@ -111,7 +111,7 @@ void encodeSortIndex(Encoder& out, const Slots& index, const std::vector<SortEnt
 
 void encodeContacts(Encoder& out, const DataSet& data, std::vector<SortEntry>& keys)
 {
-    out.section(datafile::node::ContactList);
+    out.section(node::ContactList);
     const std::size_t refused = out.unfit.size();
     // The byte after the bitmap belongs to no row and says "free" too.
     std::vector<std::uint8_t> freeBitmap(memory::ContactFreeBitmap.size + 1, Erased);
@@ -135,7 +135,7 @@ void encodeContacts(Encoder& out, const DataSet& data, std::vector<SortEntry>& k
 
 void encodeDatabase(Encoder& out, const DataSet& data, std::vector<SortEntry>& keys)
 {
-    out.section(datafile::node::DatabaseList);
+    out.section(node::DatabaseList);
     const std::size_t refused = out.unfit.size();
     PhaseReport writing(out.context.progress, EncodeProgress::Phase::ReadDataToWrite, keys.size());
     Address offset = 0;

@@ -68,7 +68,7 @@ constexpr auto settingsBlock = [](auto& slot, auto& s) {
 void dtmf(auto& io, auto& data, auto codeSlot)
 {
     auto& settings = data.Head.DTMFData;
-    io.section(datafile::node::Dtmf);
+    io.section(node::Dtmf);
     io.record(memory::DtmfSettings, settings, settingsBlock);
     // The settings name each of these codes.
     for (int place = 0;

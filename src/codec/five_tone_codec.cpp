@@ -113,7 +113,7 @@ constexpr auto decodeEntry = [](auto& slot, auto& entry) {
 void fiveTone(auto& io, auto& data)
 {
     auto& settings = data.Head.Tone5Data;
-    io.section(datafile::node::FiveTone);
+    io.section(node::FiveTone);
     io.record(memory::Tone5Settings, settings, settingsBlock);
     io.allRecords(UserTones, settings.DefineTS, [](auto& slot, auto& tone) {
         slot.named(field::UserToneFrequency, field::UserTones).word(0, tone);

@@ -25,7 +25,7 @@ void decodeEntry(SlotReader& slot, FMData& entry)
 
 void SetCommDataByFM(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::FmList);
+    out.section(node::FmList);
     out.usedRecords(memory::FMBitmap, memory::FMChannels, data.FMDadas, encodeEntry);
     out.bitmap(memory::FMScanBitmap, FMChannelCount,
                [&](int row) { return data.FMDadas.used(row) && data.FMDadas[row].Scan > 0; });

@@ -16,7 +16,7 @@ void groupLists(auto& io, auto& data)
 
 void SetCommDataByGCall(Encoder& out, DataSet& data)
 {
-    out.section(datafile::node::GroupListList);
+    out.section(node::GroupListList);
     data.GCall_List.editAll([&](int row, GCallData& list) {
         out.atRow(row);
         if (isUsed(list) && list.G_Count > std::ssize(list.ContactID))

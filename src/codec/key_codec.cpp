@@ -61,7 +61,7 @@ constexpr auto arc4Slot = [](auto& slot, auto& key) {
 
 void SetCommDataByEMG_Code(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::PrivacyCodeList);
+    out.section(node::PrivacyCodeList);
     privacyCodes(out, data);
 }
 
@@ -72,7 +72,7 @@ void GetEMG_CodeFromCommData(Decoder& in, DataSet& data)
 
 void SetCommDataByEMG_Code1(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::AesKeyList);
+    out.section(node::AesKeyList);
     out.allRecords(memory::AESKeys, data.AESKeys, aesSlot);
     out.image.mark(memory::AESKeys.all());
 }
@@ -84,7 +84,7 @@ void GetEMG_Code1FromCommData(Decoder& in, DataSet& data)
 
 void SetCommDataByARC4(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::Arc4KeyList);
+    out.section(node::Arc4KeyList);
     out.allRecords(memory::ARC4Keys, data.ARC4Keys, arc4Slot);
 }
 

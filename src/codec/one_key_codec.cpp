@@ -71,7 +71,7 @@ void SetCommDataByOneKey(Encoder& out, const DataSet& data)
         if (namesEmptyContent(data, key))
             key.Content_ID = 0;
     }
-    out.section(datafile::node::HotKeys);
+    out.section(node::HotKeys);
     // The settings name the quick calls, by their numbers.
     for (int call = 0; call < std::ssize(keys.Q_Call); ++call) {
         out.record(memory::QuickCalls[call], keys,

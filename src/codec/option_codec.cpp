@@ -162,9 +162,9 @@ void settings(auto& io, auto& data)
 
 void SetCommDataByOption(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::OptionalSettings);
+    out.section(node::OptionalSettings);
     settings(out, data);
-    out.section(datafile::node::Aprs);
+    out.section(node::Aprs);
     encodeAprs(out, data.APRSData);
     encodeRoaming(out, data);
 }

@@ -16,7 +16,7 @@ void radioIDs(auto& io, auto& data)
 
 void SetCommDataByPerson(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::RadioIdList);
+    out.section(node::RadioIdList);
     radioIDs(out, data);
 }
 

@@ -23,7 +23,7 @@ constexpr auto offsetSlot = [](auto& slot, auto& offset) {
 
 void SetCommDataByAutoRepFreqs(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::RepeaterOffsetList);
+    out.section(node::RepeaterOffsetList);
     out.allRecords(memory::AutoRepeaterOffsets, data.AutoRepFreqs, offsetSlot);
 }
 

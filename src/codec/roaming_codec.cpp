@@ -30,9 +30,9 @@ void decodeChannel(SlotReader& slot, WanderCHData& channel)
 
 void encodeRoaming(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::RoamingChannelList);
+    out.section(node::RoamingChannelList);
     out.usedRecords(memory::RoamingChannelBitmap, memory::RoamingChannels, data.Wander_CHs, channelSlot);
-    out.section(datafile::node::RoamingZoneList);
+    out.section(node::RoamingZoneList);
     out.usedRecords(memory::RoamingZoneBitmap, memory::RoamingZones, data.RomaZones, zoneSlot);
 }
 

@@ -32,7 +32,7 @@ constexpr auto scanSlot = [](auto& slot, auto& list) {
 
 void SetCommDataByScan(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::ScanListList);
+    out.section(node::ScanListList);
     out.usedRecords(memory::ScanListBitmap, memory::ScanLists, data.Scans, scanSlot);
 }
 

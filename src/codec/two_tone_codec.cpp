@@ -15,7 +15,7 @@ void tonePair(auto& slot, auto& entry)
 
 void twoTone(auto& io, auto& data)
 {
-    io.section(datafile::node::TwoTone);
+    io.section(node::TwoTone);
     io.record(memory::Tone2Settings, data.Head.Tone2Data, [](auto& slot, auto& s) {
         slot.bytes(9, s.Tone1, s.Tone2, s.LongTone, s.Interval, s.ResetTime, s.Beep, s.DecodeType);
     });

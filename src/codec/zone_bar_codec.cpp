@@ -28,7 +28,7 @@ constexpr auto zoneBarSlot = [](auto& slot, auto& bar) {
 
 void SetCommDataByZoneBars(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::PositionZoneList);
+    out.section(node::PositionZoneList);
     out.allRecords(memory::ZoneBars, data.ZoneBars, zoneBarSlot);
 }
 

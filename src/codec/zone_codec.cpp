@@ -41,7 +41,7 @@ std::int16_t channelAt(const ZoneData& zone, std::uint32_t position)
 
 void SetCommDataByZone(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::ZoneList);
+    out.section(node::ZoneList);
     out.usedRecords(memory::ZoneBitmap, memory::ZoneMembers, data.Zones, memberSlot);
     out.bitmap(memory::ZoneHideBitmap, data.Zones.size(),
                [&](int row) { return data.Zones[row].ZoneHide > 0; });

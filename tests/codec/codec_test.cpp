@@ -201,7 +201,7 @@ TEST_F(Codec, AfterAnOpenTheRadioNamesThoseOfTheNamedValuesThatItCannotStore)
     data.CBs.edit(3) = {.Valid = 1, .Num = 15}; // the first entry once the address book is closed up
     const DataSet before = data;
     const auto at = [](ListKind list, int row) {
-        return datafile::StreamPlace{.list = listTitle(list), .row = row, .field = T(10004, "Power")};
+        return FieldPlace{.list = listTitle(list), .row = row, .field = T(10004, "Power")};
     };
     EXPECT_EQ(radioRefusalNotice(data, {at(ListKind::Channels, 0), at(ListKind::Channels, 2),
                                         at(ListKind::AddressBook, 3), at(ListKind::Zones, 0)}),

@@ -115,11 +115,11 @@ std::optional<FieldCaption> captionOf(const DataSet& data, const auto& record, c
     return caption;
 }
 
-QString described(const std::vector<datafile::UnfitValue>& refusals)
+QString described(const std::vector<UnfitValue>& refusals)
 {
     QStringList lines;
-    for (const datafile::UnfitValue& unfit : refusals)
-        lines << datafile::describe(unfit.place) + ": " + unfit.value;
+    for (const UnfitValue& unfit : refusals)
+        lines << describe(unfit.place) + ": " + unfit.value;
     return lines.join("; ");
 }
 
@@ -148,15 +148,15 @@ TEST(RefusedFields, EveryValueThatAWriteRefusesIsNamedByItsCaption)
             bool refused = false;
             for (const Spoil spoil : {Spoil::Negative, Spoil::Largest, Spoil::Foreign}) {
                 Spoiler(leaf, spoil)(record);
-                const std::vector<datafile::UnfitValue> refusals = radioRefusals(data);
+                const std::vector<UnfitValue> refusals = radioRefusals(data);
                 record = before;
                 refused = refused || !refusals.empty();
-                for (const datafile::UnfitValue& unfit : refusals) {
+                for (const UnfitValue& unfit : refusals) {
                     EXPECT_TRUE(unfit.place.field) << qPrintable(names[leaf] + ": " + described(refusals));
                 }
                 if (caption && !refusals.empty()) {
                     EXPECT_TRUE(std::ranges::any_of(refusals,
-                                                    [&](const datafile::UnfitValue& unfit) {
+                                                    [&](const UnfitValue& unfit) {
                                                         return unfit.place.field == caption->text &&
                                                                unfit.place.group == caption->group;
                                                     }))

@@ -448,7 +448,7 @@ TEST_F(OlderFiles, NumbersOutOfRangeFailTheLoadAndEndItsProgress)
 
 TEST_F(OlderFiles, AnOpenThatNamesOneByteValuesLetsItsCallerAddWhatTheRadioMakesOfThem)
 {
-    std::vector<datafile::StreamPlace> asked;
+    std::vector<FieldPlace> asked;
     const OpenOptions options{.radioRefusals = [&](const DataSet& opened, const auto& places) {
         EXPECT_EQ(opened.ChannelDadas[1].Power, 300);
         asked = places;
