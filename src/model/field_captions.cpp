@@ -398,13 +398,7 @@ void captions(const ContactData& r, const CaptionFinder& name)
     name(r.Call_Type, T(10508, "Call Type"));
     name(r.Code, field::ContactId);
     name(r.MyFriend, T(10509, "Call Alert"));
-    const auto& text = field::ContactTexts;
-    name(r.Name, text[0]);
-    name(r.City, text[1]);
-    name(r.CallSign, text[2]);
-    name(r.Prov, text[3]);
-    name(r.Country, text[4]);
-    name(r.Remarks, text[5]);
+    forEachContactText(r, [&](const auto& text, TextId caption) { name(text, caption); });
 }
 
 void captions(const ZoneData& r, const CaptionFinder& name)

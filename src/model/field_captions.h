@@ -29,9 +29,6 @@ inline constexpr TextId RxFrequency = T(10001, "RX Frequency"), TxFrequency = T(
                         Offset = T(11801, "Offset"), RadioId = T(10010, "Radio ID"),
                         ContactId = T(10501, "DMR ID"), Member = T(11515, "Member"),
                         FmFrequency = T(11301, "Frequency (MHz)"), Key = T(10702, "Key");
-/// Of the texts of a contact, in their packed order.
-inline constexpr std::array ContactTexts{T(10503, "Name"),  T(10504, "City"),    T(10502, "Call Sign"),
-                                         T(10505, "State"), T(10506, "Country"), T(10507, "Remarks")};
 /// The three prompts of OptToneTipData, and the first of the tones of each.
 inline constexpr std::array<TextId, 3> PromptToneSets{
     T(39300, "Talk-Permit Tones"), T(39301, "Idle-Channel Tones"), T(39302, "Call-Reset Tones")};
@@ -40,6 +37,17 @@ inline constexpr TextId FirstTone = T(39312, "Tone 1");
 inline constexpr TextId UserTones = T(3102, "User Defined"),
                         UserToneFrequency = T(60085, "Frequency", TextId::Option);
 } // namespace field
+
+/// Calls `visit(text, caption)` for each text of a contact, in the order in which a packed block holds them.
+void forEachContactText(auto& contact, auto visit)
+{
+    visit(contact.Name, T(10503, "Name"));
+    visit(contact.City, T(10504, "City"));
+    visit(contact.CallSign, T(10502, "Call Sign"));
+    visit(contact.Prov, T(10505, "State"));
+    visit(contact.Country, T(10506, "Country"));
+    visit(contact.Remarks, T(10507, "Remarks"));
+}
 
 /// Tells the caption of the field at one address: `captions(record, name)` calls `name` for each field of
 /// the record that can hold a value that the stream of a data file does not store as it is, or that a write
