@@ -187,7 +187,7 @@ TEST(RefusedFields, EveryValueThatAWriteRefusesIsNamedByItsCaption)
     expectNamed("AESKeys[0]", data.AESKeys.edit(0));
     expectNamed("ZoneBars[0]", data.ZoneBars.edit(0));
     expectNamed("ARC4Keys[0]", data.ARC4Keys.edit(0));
-    EXPECT_GT(refusedLeaves, 200);
+    EXPECT_GT(refusedLeaves, 300);
 }
 
 } // namespace
