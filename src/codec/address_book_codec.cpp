@@ -9,7 +9,7 @@ constexpr int CodeDigits = decltype(CBData::CallID)::capacity;
 /// The call code comes before these, two digits a byte, behind a 0 digit when their number is odd.
 void lengthAndName(auto& slot, auto& entry)
 {
-    slot.named(T(20410, "Number")).count(7, CodeDigits, entry.Num);
+    slot.count(7, CodeDigits, entry.Num);
     slot.text(8, {16}, entry.CBName);
 }
 
@@ -37,12 +37,13 @@ void SetCommDataByCB(Encoder& out, const DataSet& data)
     std::array<std::uint8_t, memory::AddressBook.count> slotOf{};
     slotOf.fill(Erased);
     auto flags = slotOf;
-    out.section(datafile::node::AddressBookList);
+    out.section(node::AddressBookList);
     out.forEachUsed(data.CBs, [&](int row, const CBData& entry) {
         slotOf[row] = static_cast<std::uint8_t>(row);
         flags[row] = memory::UsedFlag;
-        out.area(memory::AddressBook[row],
-                 [&](SlotWriter& slot) { encodeEntry(slot, entry, out.context.messenger); });
+        out.record(memory::AddressBook[row], entry, [&](SlotWriter& slot, const CBData& record) {
+            encodeEntry(slot, record, out.context.messenger);
+        });
     });
     out.put(memory::CBIndex.start, slotOf);
     out.put(memory::CBFlags.start, flags);

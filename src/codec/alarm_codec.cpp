@@ -12,11 +12,12 @@ void alarm(auto& io, auto& alert)
         slot.word(14, a.DigiChan);
         slot.bytes(16, a.Digi_Set, a.Digi_Cycle, a.AloneTime, a.AloneProTime, a.AloneAck, a.DigiAlarmRevEn);
     });
-    io.record(memory::AlarmTarget, alert.AlarmContact, [](auto& slot, auto& target) {
-        slot.named(T(20521, "Call Type")).byte(0, target.Call_Type);
+    io.record(memory::AlarmTarget, alert, [](auto& slot, auto& a) {
+        auto& target = a.AlarmContact;
+        slot.byte(0, target.Call_Type);
         slot.text(1, {18}, target.Name);
         slot.text(19, {16}, target.City);
-        slot.named(T(20510, "DMR ID")).bcd(35, 4, target.Code);
+        slot.bcd(35, 4, target.Code);
         slot.masked(39, 4, target.Ring);
     });
 }
@@ -25,7 +26,7 @@ void alarm(auto& io, auto& alert)
 
 void SetCommDataByAlarm(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::AlarmSettings);
+    out.section(node::AlarmSettings);
     alarm(out, data.Head.AlertData);
 }
 

@@ -7,7 +7,7 @@ constexpr int ReportChannels = 8;
 
 // Digits that are no number read as 0 here.
 
-void frequency(SlotWriter& slot, int offset, double mhz)
+void frequency(SlotWriter& slot, int offset, const double& mhz)
 {
     slot.bcdFrequency(offset, mhz);
 }
@@ -17,7 +17,7 @@ void frequency(SlotReader& slot, int offset, double& mhz)
     mhz = slot.decimal(offset, 4).value_or(0) / UnitsPerMHz;
 }
 
-void talkGroup(SlotWriter& slot, int offset, std::int32_t id)
+void talkGroup(SlotWriter& slot, int offset, const std::int32_t& id)
 {
     slot.bcd(offset, 4, id);
 }
@@ -62,13 +62,13 @@ constexpr auto settingsBlock = [](auto& slot, auto& a) {
     slot.bytes(0x0A, a.AprsTxSpace, a.AprsFixTime, a.AprsBeep, a.FixPoinsion);
     slot.bytes(0x0E, a.LatiDegree, a.LatiMinInt, a.LatiMinMark, a.LatiKind);
     slot.bytes(0x12, a.LongtiDegree, a.LongtiMinInt, a.LongtiMinMark, a.LongtiKind);
-    slot.named(T(29906, "Destination Call Sign")).ansiText(0x16, 6, a.DestAdd, ' ');
+    slot.ansiText(0x16, 6, a.DestAdd, ' ');
     slot.byte(0x1C, a.DestId);
-    slot.named(T(29907, "Your Call Sign")).ansiText(0x1D, 6, a.SourceAdd, ' ');
+    slot.ansiText(0x1D, 6, a.SourceAdd, ' ');
     slot.byte(0x23, a.SourceId);
     slot.ansiText(0x24, 21, a.GateAdd);
-    symbol(slot.named(T(29909, "Symbol Table")), 0x39, a.GpsTable);
-    symbol(slot.named(T(29910, "Map Icon")), 0x3A, a.GpsIcon);
+    symbol(slot, 0x39, a.GpsTable);
+    symbol(slot, 0x3A, a.GpsIcon);
     slot.lowBits(0x3B, 2, a.AprsTxPower);
     slot.byte(0x3C, a.AprsPrewave);
     slot.lowBits(0x3D, 1, a.AprsUpKind);
@@ -102,13 +102,16 @@ constexpr auto settingsBlock = [](auto& slot, auto& a) {
 void aprsAreas(auto& io, auto& aprs)
 {
     io.record(memory::AprsSettings, aprs, settingsBlock);
-    io.allRecords(memory::AprsFilters, aprs.RecvFilter, [](auto& slot, auto& filter) {
-        slot.byte(0, filter.ReceiveAllow);
-        slot.named(T(2999716, "Call Sign")).ansiText(1, 6, filter.CallSign);
-        slot.byte(7, filter.SSID);
-    });
-    io.area(memory::AprsComment,
-            [&](auto& slot) { slot.named(T(29911, "Comment Text")).ansiText(0, 61, aprs.AprsTxText); });
+    // The settings name the filters, by their numbers.
+    for (int row = 0; row < std::ssize(aprs.RecvFilter); ++row) {
+        io.record(memory::AprsFilters[row], aprs, [row](auto& slot, auto& a) {
+            auto& filter = a.RecvFilter[row];
+            slot.byte(0, filter.ReceiveAllow);
+            slot.ansiText(1, 6, filter.CallSign);
+            slot.byte(7, filter.SSID);
+        });
+    }
+    io.record(memory::AprsComment, aprs, [](auto& slot, auto& a) { slot.ansiText(0, 61, a.AprsTxText); });
 }
 
 } // namespace

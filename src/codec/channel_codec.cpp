@@ -1,5 +1,4 @@
 #include "codec/record_codecs.h"
-#include "model/choice_texts.h"
 #include "model/defaults.h"
 #include "model/dmr_mode.h"
 #include "model/unique_names.h"
@@ -28,62 +27,59 @@ void transmitContact(SlotReader& slot, int offset, CHData& channel)
 }
 
 constexpr auto channelSlot = [](auto& slot, auto& channel) {
-    constexpr TextId TxFrequency = T(20011, "TX Frequency"), RxTone = T(20023, "CTCSS/DCS Decode"),
-                     TxTone = T(20024, "CTCSS/DCS Encode"), DmrMode = T(20141, "DMR Mode"),
-                     EncryptionType = T(20039, "Encryption Type");
-    slot.named(T(20010, "RX Frequency")).bcdFrequency(FrequencyOffset, channel.RX_Fre);
-    slot.named(T(11801, "Offset")).bcdFrequency(ShiftOffset, channel.Offset_Fre);
-    slot.named(T(20020, "Channel Type")).bits(8, {0, 2}, channel.Type);
-    slot.named(T(20021, "Transmit Power")).bits(8, {2, 2}, channel.Power);
-    slot.named(T(20022, "Bandwidth")).bits(8, {4, 2}, channel.WN);
-    slot.named(TxFrequency).bits(8, {6, 2}, channel.Dup);
-    slot.named(RxTone).bits(9, {0, 2}, channel.Dec_Type);
-    slot.named(TxTone).bits(9, {2, 2}, channel.Enc_Type);
-    slot.named(T(20041, "Reverse")).bits(9, {4}, channel.Invert);
-    slot.named(T(20040, "TX Prohibit")).bits(9, {5}, channel.OVIE);
-    slot.named(T(20046, "Call Confirmation")).bits(9, {6}, channel.OacsuSet);
-    slot.named(T(20047, "Talk Around")).bits(9, {7}, channel.TalkAround);
-    slot.named(TxTone).byte(10, channel.Enc_CTCSS);
-    slot.named(RxTone).byte(11, channel.Dec_CTCSS);
-    slot.named(TxTone).word(12, channel.Enc_DCS);
-    slot.named(RxTone).word(14, channel.Dec_DCS);
-    slot.named(T(20002, "Custom CTCSS")).word(16, channel.Define_CTCSS);
+    slot.bcdFrequency(FrequencyOffset, channel.RX_Fre);
+    slot.bcdFrequency(ShiftOffset, channel.Offset_Fre);
+    slot.bits(8, {0, 2}, channel.Type);
+    slot.bits(8, {2, 2}, channel.Power);
+    slot.bits(8, {4, 2}, channel.WN);
+    slot.bits(8, {6, 2}, channel.Dup);
+    slot.bits(9, {0, 2}, channel.Dec_Type);
+    slot.bits(9, {2, 2}, channel.Enc_Type);
+    slot.bits(9, {4}, channel.Invert);
+    slot.bits(9, {5}, channel.OVIE);
+    slot.bits(9, {6}, channel.OacsuSet);
+    slot.bits(9, {7}, channel.TalkAround);
+    slot.byte(10, channel.Enc_CTCSS);
+    slot.byte(11, channel.Dec_CTCSS);
+    slot.word(12, channel.Enc_DCS);
+    slot.word(14, channel.Dec_DCS);
+    slot.word(16, channel.Define_CTCSS);
     slot.index(18, {.lastNumber = 16, .lastIndex = 15}, channel.R2ToneDecGroup);
     slot.byte(19, channel.AES_Key);
     transmitContact(slot, 20, channel);
-    slot.named(T(20026, "Radio ID")).byte(24, channel.Own_ID);
-    slot.named(T(20033, "PTT ID")).bits(25, {0, 4}, channel.Ptt_ID);
-    slot.named(T(20028, "Squelch Mode")).bits(25, {4, 4}, channel.SQLCON);
-    slot.named(Text::BusyLock).bits(26, {0, 4}, channel.RepLock);
-    slot.named(T(20029, "Optional Signalling")).bits(26, {4, 4}, channel.RPGA);
-    slot.named(T(20049, "Ranging")).bits(27, {0}, channel.link_measure);
-    slot.named(DmrMode).bits(27, {1}, channel.simplex);
-    slot.named(T(20133, "Exclude from Roaming")).bits(27, {2}, channel.DigiAprsUpDate);
-    slot.named(T(20139, "Multiple Key")).bits(27, {3}, channel.mul_emg);
-    slot.named(T(20140, "Random Key")).bits(27, {4}, channel.random_emg);
-    slot.named(T(19902, "Disable Data ACK")).bits(27, {5}, channel.DataAckDis);
-    slot.named(EncryptionType).bits(27, {6}, channel.ex_emg_kind);
+    slot.byte(24, channel.Own_ID);
+    slot.bits(25, {0, 4}, channel.Ptt_ID);
+    slot.bits(25, {4, 4}, channel.SQLCON);
+    slot.bits(26, {0, 4}, channel.RepLock);
+    slot.bits(26, {4, 4}, channel.RPGA);
+    slot.bits(27, {0}, channel.link_measure);
+    slot.bits(27, {1}, channel.simplex);
+    slot.bits(27, {2}, channel.DigiAprsUpDate);
+    slot.bits(27, {3}, channel.mul_emg);
+    slot.bits(27, {4}, channel.random_emg);
+    slot.bits(27, {5}, channel.DataAckDis);
+    slot.bits(27, {6}, channel.ex_emg_kind);
     slot.index(28, {.lastIndex = 249}, channel.GroupID);
-    slot.named(T(20031, "2-Tone ID")).byte(29, channel.RPGRCODE_2T);
-    slot.named(T(20032, "5-Tone ID")).byte(30, channel.RPGRCODE_5T);
-    slot.named(T(20030, "DTMF ID")).byte(31, channel.DTMFCode);
-    slot.named(T(20034, "Colour Code")).byte(32, channel.CC);
-    slot.named(T(20035, "Time Slot")).bits(33, {0, 2}, channel.Slot);
-    slot.named(DmrMode).bits(33, {2, 2}, channel.TDMA);
-    slot.named(T(20043, "Trunk")).bits(33, {4}, channel.TRUNK);
+    slot.byte(29, channel.RPGRCODE_2T);
+    slot.byte(30, channel.RPGRCODE_5T);
+    slot.byte(31, channel.DTMFCode);
+    slot.byte(32, channel.CC);
+    slot.bits(33, {0, 2}, channel.Slot);
+    slot.bits(33, {2, 2}, channel.TDMA);
+    slot.bits(33, {4}, channel.TRUNK);
     slot.bits(33, {5}, channel.BS_Mode); // shown nowhere
-    slot.named(EncryptionType).bits(33, {6}, channel.EMG_Kind);
-    slot.named(T(20048, "Work Alone")).bits(33, {7}, channel.Alone);
-    slot.named(T(20038, "Encryption Code")).byte(34, channel.EMG_Key);
+    slot.bits(33, {6}, channel.EMG_Kind);
+    slot.bits(33, {7}, channel.Alone);
+    slot.byte(34, channel.EMG_Key);
     slot.trimmedText(35, {16}, channel.Name);
     slot.bytes(52, channel.DtmfOwnId, channel.R5toneOwnId);
     slot.run(54, channel.ScanList);
     slot.byte(62, channel.DigiAprsUpNum);
-    slot.named(T(20135, "APRS Report Type")).bits(63, {0, 2}, channel.AprsUpDateKind);
-    slot.named(T(20136, "Analog APRS PTT Mode")).bits(63, {2, 2}, channel.AnaAprsUpDate);
-    slot.named(T(20137, "Digital APRS PTT Mode")).bits(63, {4}, channel.DigiAprsUpDate1);
-    slot.named(T(19901, "APRS Receive")).bits(63, {5}, channel.aprs_rec);
-    slot.named(T(19903, "Mute Analog APRS")).bits(63, {6}, channel.AnaAprsMute);
+    slot.bits(63, {0, 2}, channel.AprsUpDateKind);
+    slot.bits(63, {2, 2}, channel.AnaAprsUpDate);
+    slot.bits(63, {4}, channel.DigiAprsUpDate1);
+    slot.bits(63, {5}, channel.aprs_rec);
+    slot.bits(63, {6}, channel.AnaAprsMute);
 };
 
 constexpr auto extraSlot = [](auto& slot, auto& channel) { slot.byte(0, channel.ARC4); };
@@ -111,7 +107,7 @@ bool decodeChannel(const Decoder& in, int row, CHData& channel)
 void SetCommDataByChannel(Encoder& out, const DataSet& data)
 {
     // The scan-list slots go as they are stored, so that what was read from a radio goes back unchanged.
-    out.section(datafile::node::ChannelList);
+    out.section(node::ChannelList);
     out.usedRecords(memory::ChannelBitmap, memory::Channels, data.ChannelDadas, channelSlot);
     out.forEachUsed(data.ChannelDadas, [&](int row, const CHData& channel) {
         out.record(memory::ChannelExtras[row], channel, extraSlot);

@@ -40,7 +40,7 @@ void decodeAll(Decoder& in, DataSet& data)
 /// A value that an encoder could not store, with the encoder's message.
 struct Refusal {
     QString procedure; // "SetCommDataByChannelError"
-    datafile::UnfitValue unfit;
+    UnfitValue unfit;
 };
 
 struct Encoding {
@@ -60,7 +60,7 @@ Encoding encodeAll(DataSet& data, const CodecContext& context)
         } catch (const BadValue& bad) {
             out.refuse(bad);
         }
-        for (datafile::UnfitValue& unfit : std::exchange(out.unfit, {}))
+        for (UnfitValue& unfit : std::exchange(out.unfit, {}))
             refusals.push_back({QString("SetCommDataBy%1Error").arg(kind), std::move(unfit)});
     };
 
@@ -100,16 +100,16 @@ QStringList namedLines(const QStringList& lines)
 }
 
 /// "Channels, row 1, Channel Type: 44".
-QString valueLine(const datafile::UnfitValue& unfit)
+QString valueLine(const UnfitValue& unfit)
 {
-    const QString place = datafile::describe(unfit.place);
+    const QString place = describe(unfit.place);
     return unfit.value.isEmpty() ? place : place + ": " + unfit.value;
 }
 
 /// The lists whose used records the encoding moves to the front.
-bool isArranged(const datafile::StreamPlace& place)
+bool isArranged(const FieldPlace& place)
 {
-    using namespace datafile::node;
+    using namespace node;
     return place.list == ContactList || place.list == DatabaseList || place.list == AddressBookList;
 }
 
@@ -123,9 +123,9 @@ int rowBeforeArrangement(const DataSet& data, TextId list, int row)
                 before = used;
         });
     };
-    if (list == datafile::node::ContactList)
+    if (list == node::ContactList)
         find(data.Contacts);
-    else if (list == datafile::node::DatabaseList)
+    else if (list == node::DatabaseList)
         find(data.RX_Contacts);
     else
         find(data.CBs);
@@ -153,23 +153,32 @@ std::optional<MemoryImage> SetCommDataByAll(DataSet& data, const CodecContext& c
     return std::nullopt;
 }
 
-QString radioRefusalNotice(const DataSet& data, const std::vector<datafile::StreamPlace>& places)
+std::vector<UnfitValue> radioRefusals(const DataSet& data)
 {
-    if (places.empty())
-        return {};
     DataSet copy = data;
     Silence silence;
     const Encoding encoding = encodeAll(copy, {.objects = {.contactList = true}, .messenger = silence});
-    QStringList lines;
+    std::vector<UnfitValue> values;
     for (const Refusal& refusal : encoding.refusals) {
-        datafile::StreamPlace place = refusal.unfit.place;
-        if (isArranged(place) && place.row >= 0)
-            place.row = rowBeforeArrangement(data, *place.list, place.row);
-        const bool named = std::ranges::any_of(places, [&](const datafile::StreamPlace& noted) {
-            return noted.list == place.list && noted.row == place.row;
+        UnfitValue unfit = refusal.unfit;
+        if (isArranged(unfit.place) && unfit.place.row >= 0)
+            unfit.place.row = rowBeforeArrangement(data, *unfit.place.list, unfit.place.row);
+        values.push_back(std::move(unfit));
+    }
+    return values;
+}
+
+QString radioRefusalNotice(const DataSet& data, const std::vector<FieldPlace>& places)
+{
+    if (places.empty())
+        return {};
+    QStringList lines;
+    for (const UnfitValue& unfit : radioRefusals(data)) {
+        const bool named = std::ranges::any_of(places, [&](const FieldPlace& noted) {
+            return noted.list == unfit.place.list && noted.row == unfit.place.row;
         });
         if (named)
-            lines << valueLine({place, refusal.unfit.value});
+            lines << valueLine(unfit);
     }
     if (lines.isEmpty())
         return {};

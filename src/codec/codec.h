@@ -1,9 +1,9 @@
 #pragma once
 
 #include "codec/memory_image.h"
-#include "datafile/stream.h"
 #include "model/data_set.h"
 #include "model/factory_info.h"
+#include "model/field_place.h"
 #include "model/messenger.h"
 
 #include <optional>
@@ -46,9 +46,13 @@ struct CodecContext {
 /// lists end at their first hole. The grids of these four lists need repainting afterwards.
 std::optional<MemoryImage> SetCommDataByAll(DataSet& data, const CodecContext& context);
 
+/// The values of `data` that the radio cannot store, each at its place, in the order of the encoders. The
+/// rows are those of `data`, also in the lists that a write closes up.
+std::vector<UnfitValue> radioRefusals(const DataSet& data);
+
 /// For the notes of an open that named values at `places`: a paragraph that names those of them that the
 /// radio cannot store either, or nothing.
-QString radioRefusalNotice(const DataSet& data, const std::vector<datafile::StreamPlace>& places);
+QString radioRefusalNotice(const DataSet& data, const std::vector<FieldPlace>& places);
 
 /// `data` with the radio's band and all that the image holds of the chosen objects; nothing when the band or
 /// a record makes no sense, of which the messenger has then been told.

@@ -2,7 +2,7 @@
 
 #include "codec/codec.h"
 #include "codec/slot.h"
-#include "datafile/stream.h"
+#include "model/field_place.h"
 #include "model/table.h"
 
 // Encoder and Decoder move records and lists between a data set and the image. Like the slots that they hand
@@ -20,7 +20,7 @@ public:
     MemoryImage image;
 
     /// The values that the radio cannot store, in the order of the encoders.
-    std::vector<datafile::UnfitValue> unfit;
+    std::vector<UnfitValue> unfit;
 
     /// The list or settings that the records after this belong to, as messages name them.
     void section(TextId list) { m_place = {.list = list}; }
@@ -28,19 +28,19 @@ public:
     /// The row of the records after this; -1 for none.
     void atRow(int row) { m_place.row = row; }
 
-    /// The caption of the records after this, which are fields of their list; it names their values in place
-    /// of the names that their layout gives.
-    void named(std::optional<TextId> field) { m_place.field = field; }
+    /// Notes a value at the place of the record being written, named as the layout or the encoder names it.
+    void refuse(const BadValue& bad) { refuse(bad, NoRecord()); }
 
-    /// Notes a value at the place of the record being written.
-    void refuse(const BadValue& bad)
+    /// The same, for a value of `record`, the record in hand, whose captions name the field that held it.
+    template <typename Record>
+    void refuse(const BadValue& bad, const Record& record)
     {
-        datafile::StreamPlace place = m_place;
-        if (!place.field) {
-            place.field = bad.field;
-            place.element = bad.element;
+        std::optional<FieldCaption> caption = bad.field;
+        if constexpr (Captioned<Record>) {
+            if (!caption && bad.source)
+                caption = captionIn(record, bad.source);
         }
-        unfit.push_back({place, bad.value});
+        unfit.push_back({withCaption(m_place, caption), bad.value});
     }
 
     void put(Address address, std::span<const std::uint8_t> bytes)
@@ -49,22 +49,17 @@ public:
         image.mark({address, static_cast<Address>(bytes.size())});
     }
 
-    /// Calls `layout(slot)`.
+    /// Calls `layout(slot)`, for bytes that hold no record.
     void area(Region region, auto layout)
     {
-        SlotWriter slot(region.size);
-        try {
-            layout(slot);
-        } catch (const BadValue& bad) {
-            return refuse(bad);
-        }
-        put(region.start, slot.content());
+        encode(region, NoRecord(), [&](SlotWriter& slot) { layout(slot); });
     }
 
-    /// Calls `layout(slot, record)`.
+    /// Calls `layout(slot, record)`. A layout is handed the record whose captions name its fields, which may
+    /// hold the fields of the slot among others.
     void record(Region region, const auto& record, auto layout)
     {
-        area(region, [&](SlotWriter& slot) { layout(slot, record); });
+        encode(region, record, [&](SlotWriter& slot) { layout(slot, record); });
     }
 
     void allRecords(const Slots& places, const auto& list, auto layout)
@@ -108,7 +103,20 @@ public:
     }
 
 private:
-    datafile::StreamPlace m_place;
+    struct NoRecord {};
+
+    void encode(Region region, const auto& record, auto layout)
+    {
+        SlotWriter slot(region.size);
+        try {
+            layout(slot);
+        } catch (const BadValue& bad) {
+            return refuse(bad, record);
+        }
+        put(region.start, slot.content());
+    }
+
+    FieldPlace m_place;
 };
 
 /// Ends a read, with the message for the user.
@@ -128,7 +136,6 @@ public:
 
     /// A read names no place.
     void section(TextId /*list*/) const {}
-    void named(std::optional<TextId> /*field*/) const {}
 
     void area(Region region, auto layout) const
     {

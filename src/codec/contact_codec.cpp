@@ -6,15 +6,13 @@ namespace {
 
 constexpr std::int64_t FreeIndexEntry = 0xFFFFFFFF;
 
-constexpr TextId CallTypeTitle = T(20521, "Call Type");
 constexpr TextId NoRoomLeft = T(99016, "the radio has no room left for it");
 
 /// The radio finds a contact by its sort key, of 32 bits, which an ID from 80,000,000 on does not fit.
 void contactId(SlotWriter& slot, int offset, const ContactData& contact)
 {
-    constexpr TextId ContactId = T(20510, "DMR ID");
-    dmrId(slot.named(ContactId), offset, contact.Code);
-    slot.named(ContactId).accept(std::in_range<std::uint32_t>(sortKey(contact)), contact.Code);
+    dmrId(slot, offset, contact.Code);
+    slot.accept(std::in_range<std::uint32_t>(sortKey(contact)), contact.Code);
 }
 
 void contactId(SlotReader& slot, int offset, ContactData& contact)
@@ -23,7 +21,7 @@ void contactId(SlotReader& slot, int offset, ContactData& contact)
 }
 
 constexpr auto contactSlot = [](auto& slot, auto& contact) {
-    slot.named(CallTypeTitle).byte(0, contact.Call_Type);
+    slot.byte(0, contact.Call_Type);
     slot.text(1, {16, 18}, contact.Name);
     slot.text(19, {15, 16}, contact.City);
     contactId(slot, 35, contact);
@@ -41,7 +39,7 @@ constexpr int RecordIDOffset = 1;
 /// Returns the record's length.
 Address databaseRecord(auto& slot, auto& contact)
 {
-    slot.named(CallTypeTitle).byte(0, contact.Call_Type);
+    slot.byte(0, contact.Call_Type);
     contactId(slot, RecordIDOffset, contact);
     slot.masked(5, 4, contact.Ring);
     slot.bits(5, {4, 4}, contact.MyFriend);
@@ -113,7 +111,7 @@ void encodeSortIndex(Encoder& out, const Slots& index, const std::vector<SortEnt
 
 void encodeContacts(Encoder& out, const DataSet& data, std::vector<SortEntry>& keys)
 {
-    out.section(datafile::node::ContactList);
+    out.section(node::ContactList);
     const std::size_t refused = out.unfit.size();
     // The byte after the bitmap belongs to no row and says "free" too.
     std::vector<std::uint8_t> freeBitmap(memory::ContactFreeBitmap.size + 1, Erased);
@@ -137,7 +135,7 @@ void encodeContacts(Encoder& out, const DataSet& data, std::vector<SortEntry>& k
 
 void encodeDatabase(Encoder& out, const DataSet& data, std::vector<SortEntry>& keys)
 {
-    out.section(datafile::node::DatabaseList);
+    out.section(node::DatabaseList);
     const std::size_t refused = out.unfit.size();
     PhaseReport writing(out.context.progress, EncodeProgress::Phase::ReadDataToWrite, keys.size());
     Address offset = 0;
@@ -149,7 +147,7 @@ void encodeDatabase(Encoder& out, const DataSet& data, std::vector<SortEntry>& k
         try {
             length = databaseRecord(slot, data.RX_Contacts[row]);
         } catch (const BadValue& bad) {
-            out.refuse(bad);
+            out.refuse(bad, data.RX_Contacts[row]);
             continue;
         }
         if (offset + length > memory::DigitalContactDBCapacity)

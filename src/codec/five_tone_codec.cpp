@@ -33,7 +33,8 @@ constexpr auto settingsBlock = [](auto& slot, auto& s) {
 
 void sentTones(SlotWriter& slot, int offset, const Tone5InfoData& code)
 {
-    slot.digitPairs(offset,
+    slot.from(code.Tones)
+        .digitPairs(offset,
                     fittedTones(code.Tones.view().left(code.ToneCount), code.ToneCount + code.ToneCount % 2));
 }
 
@@ -45,7 +46,7 @@ void sentTones(SlotReader& slot, int offset, Tone5InfoData& code)
 /// The name goes to the radio as it is stored, with its padding.
 void codeName(SlotWriter& slot, int offset, const Tone5InfoData& code)
 {
-    slot.named(T(60306, "Name", TextId::Option)).characters(offset, code.ToneShow.raw().first(NameLength));
+    slot.characters(offset, code.ToneShow.raw().first(NameLength));
 }
 
 void codeName(SlotReader& slot, int offset, Tone5InfoData& code)
@@ -53,14 +54,12 @@ void codeName(SlotReader& slot, int offset, Tone5InfoData& code)
     slot.ansiText(offset, NameLength, code.ToneShow);
 }
 
-constexpr TextId CodeTitle = T(60079, "Code", TextId::Option);
-
 constexpr auto codeEntry = [](auto& slot, auto& code) {
     const auto toneLength = [](std::int64_t ms) { return ms >= 30 && ms <= 100 ? ms : 70; };
-    slot.named(T(30810, "Standard")).byte(1, code.ToneSet);
-    slot.named(CodeTitle).count(2, code.Tones.capacity, code.ToneCount);
-    slot.named(T(30811, "Tone Length (ms)")).coded(3, 1, code.ToneLong, toneLength, toneLength);
-    sentTones(slot.named(CodeTitle), 4, code);
+    slot.byte(1, code.ToneSet);
+    slot.count(2, code.Tones.capacity, code.ToneCount);
+    slot.coded(3, 1, code.ToneLong, toneLength, toneLength);
+    sentTones(slot, 4, code);
 };
 
 constexpr auto namedCodeEntry = [](auto& slot, auto& code) {
@@ -72,7 +71,7 @@ constexpr auto namedCodeEntry = [](auto& slot, auto& code) {
 
 void infoTones(SlotWriter& slot, int offset, const Tone5InfoCodeData& code)
 {
-    slot.digits(offset, fittedTones(code.Tones.view(), code.ToneCount), 16);
+    slot.from(code.Tones).digits(offset, fittedTones(code.Tones.view(), code.ToneCount), 16);
 }
 
 void infoTones(SlotReader& slot, int offset, Tone5InfoCodeData& code)
@@ -84,10 +83,9 @@ constexpr auto infoCodeEntry = [](auto& slot, auto& code) {
     const auto erasedAsZero = [](std::int64_t stored) { return stored == Erased ? 0 : stored; };
     slot.coded(0, 1, code.CodeType, std::identity(), erasedAsZero);
     slot.coded(1, 1, code.UncodeAck, std::identity(), erasedAsZero);
-    slot.named(CodeTitle).count(2, code.Tones.capacity, code.ToneCount);
-    infoTones(slot.named(CodeTitle), 3, code);
-    slot.named(T(60306, "Name", TextId::Option))
-        .ansiText(16, NameLength, code.ToneShow, code.ToneShow.isEmpty() ? 0 : ' ');
+    slot.count(2, code.Tones.capacity, code.ToneCount);
+    infoTones(slot, 3, code);
+    slot.ansiText(16, NameLength, code.ToneShow, code.ToneShow.isEmpty() ? 0 : ' ');
 };
 
 // The code of a decode entry: seven digit bytes, then its length.
@@ -96,7 +94,7 @@ constexpr int DecodeDigits = decltype(Tone5DecodeData::UncodeTones)::capacity;
 
 void decodeCode(SlotWriter& slot, const Tone5DecodeData& entry)
 {
-    decimalCode(slot.named(T(30821, "5-Tone ID")), 0, DecodeDigits, entry.UncodeTones);
+    decimalCode(slot, 0, DecodeDigits, entry.UncodeTones);
     slot.byte(DecodeDigits, entry.UncodeTones.view().size());
 }
 
@@ -115,14 +113,15 @@ constexpr auto decodeEntry = [](auto& slot, auto& entry) {
 void fiveTone(auto& io, auto& data)
 {
     auto& settings = data.Head.Tone5Data;
-    io.section(datafile::node::FiveTone);
+    io.section(node::FiveTone);
     io.record(memory::Tone5Settings, settings, settingsBlock);
-    io.allRecords(UserTones, settings.DefineTS, [](auto& slot, auto& tone) { slot.word(0, tone); });
-    io.named(T(60302, "PTT ID Start", TextId::Option));
-    io.record(memory::Tone5PttIDs[0], settings.InfoStart, codeEntry);
-    io.named(T(60303, "PTT ID End", TextId::Option));
-    io.record(memory::Tone5PttIDs[1], settings.InfoEnd, codeEntry);
-    io.named({});
+    io.allRecords(UserTones, settings.DefineTS, [](auto& slot, auto& tone) {
+        slot.named(field::UserToneFrequency, field::UserTones).word(0, tone);
+    });
+    // The settings name the two codes.
+    for (int place = 0; const auto code : {&Tone5Data::InfoStart, &Tone5Data::InfoEnd})
+        io.record(memory::Tone5PttIDs[place++], settings,
+                  [&](auto& slot, auto& s) { codeEntry(slot, s.*code); });
     io.allRecords(memory::Tone5InfoCodes, settings.InfoCode, infoCodeEntry);
     io.usedRecords(memory::Tone5CodeBitmap, memory::Tone5Codes, settings.Info, namedCodeEntry);
     io.usedRecords(memory::Tone5DecodeBitmap, memory::Tone5Decodes, data.Tone5_Decodes, decodeEntry);

@@ -9,7 +9,7 @@ constexpr int FrequencyBytes = 3;
 
 void encodeEntry(SlotWriter& slot, const FMData& entry)
 {
-    slot.named(T(11301, "Frequency (MHz)")).bcdUnits(0, FrequencyBytes, entry.RxFre, FMUnitsPerMHz);
+    slot.bcdUnits(0, FrequencyBytes, entry.RxFre, FMUnitsPerMHz);
 }
 
 /// Any six decimal digits are read. One above 655.35 MHz is more than a data file keeps; the save names it.
@@ -25,7 +25,7 @@ void decodeEntry(SlotReader& slot, FMData& entry)
 
 void SetCommDataByFM(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::FmList);
+    out.section(node::FmList);
     out.usedRecords(memory::FMBitmap, memory::FMChannels, data.FMDadas, encodeEntry);
     out.bitmap(memory::FMScanBitmap, FMChannelCount,
                [&](int row) { return data.FMDadas.used(row) && data.FMDadas[row].Scan > 0; });

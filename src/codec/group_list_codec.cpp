@@ -7,8 +7,7 @@ namespace {
 void groupLists(auto& io, auto& data)
 {
     io.usedRecords(memory::GroupListBitmap, memory::GroupLists, data.GCall_List, [](auto& slot, auto& list) {
-        slot.named(T(11515, "Member"))
-            .members(0, {.size = 4, .limit = memory::Contacts.count}, list.ContactID, list.G_Count);
+        slot.members(0, {.size = 4, .limit = memory::Contacts.count}, list.ContactID, list.G_Count);
         slot.text(256, {35}, list.G_Name);
     });
 }
@@ -17,11 +16,11 @@ void groupLists(auto& io, auto& data)
 
 void SetCommDataByGCall(Encoder& out, DataSet& data)
 {
-    out.section(datafile::node::GroupListList);
+    out.section(node::GroupListList);
     data.GCall_List.editAll([&](int row, GCallData& list) {
         out.atRow(row);
         if (isUsed(list) && list.G_Count > std::ssize(list.ContactID))
-            throw BadValue{.field = T(11502, "Members"), .value = valueText(list.G_Count)};
+            throw BadValue{.field = captionIn(list, &list.G_Count), .value = valueText(list.G_Count)};
         CheckGCallMembers(list);
     });
     out.atRow(-1);

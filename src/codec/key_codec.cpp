@@ -23,17 +23,15 @@ void privacyCodes(auto& io, auto& data)
     };
     const auto decode = [&](std::int64_t stored) { return ScrambleCodeE(swapBytes(stored)); };
 
-    io.allRecords(memory::BasicPrivacyCodes, data.EMG_Codes, [](auto& slot, auto& codes) {
-        slot.named(T(21610, "Basic Code (hex)")).coded(0, 2, codes.Code_N, swapBytes, swapBytes);
-    });
-    io.allRecords(memory::EnhancedPrivacyCodes, data.EMG_Codes, [&](auto& slot, auto& codes) {
-        slot.named(T(21611, "Enhanced Code (hex)")).coded(16, 2, codes.Code_E, encode, decode);
-    });
+    io.allRecords(memory::BasicPrivacyCodes, data.EMG_Codes,
+                  [](auto& slot, auto& codes) { slot.coded(0, 2, codes.Code_N, swapBytes, swapBytes); });
+    io.allRecords(memory::EnhancedPrivacyCodes, data.EMG_Codes,
+                  [&](auto& slot, auto& codes) { slot.coded(16, 2, codes.Code_E, encode, decode); });
 }
 
 void keyDigits(SlotWriter& slot, const auto& digits, int /*count*/)
 {
-    slot.named(T(20711, "Key (hex)")).digitPairs(KeyOffset, digits.view().trimmed());
+    slot.digitPairs(KeyOffset, digits.view().trimmed());
 }
 
 /// Reads `count` digits. A short key that stands at the right end of its place is taken with all its zeros.
@@ -63,7 +61,7 @@ constexpr auto arc4Slot = [](auto& slot, auto& key) {
 
 void SetCommDataByEMG_Code(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::PrivacyCodeList);
+    out.section(node::PrivacyCodeList);
     privacyCodes(out, data);
 }
 
@@ -74,7 +72,7 @@ void GetEMG_CodeFromCommData(Decoder& in, DataSet& data)
 
 void SetCommDataByEMG_Code1(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::AesKeyList);
+    out.section(node::AesKeyList);
     out.allRecords(memory::AESKeys, data.AESKeys, aesSlot);
     out.image.mark(memory::AESKeys.all());
 }
@@ -86,7 +84,7 @@ void GetEMG_Code1FromCommData(Decoder& in, DataSet& data)
 
 void SetCommDataByARC4(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::Arc4KeyList);
+    out.section(node::Arc4KeyList);
     out.allRecords(memory::ARC4Keys, data.ARC4Keys, arc4Slot);
 }
 

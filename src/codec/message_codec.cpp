@@ -66,7 +66,7 @@ void SetCommDataByPreSMS(Encoder& out, const DataSet& data)
 {
     std::array<std::uint8_t, WrittenFlagBytes> flags{};
     std::fill_n(flags.begin(), MessageCount, Erased);
-    out.section(datafile::node::MessageList);
+    out.section(node::MessageList);
     out.forEachUsed(data.PreSMSs, [&](int row, PreSMSData message) {
         flags[row] = memory::UsedFlag;
         message.NextIndex = GetNextPreSMSIndex(data, row);

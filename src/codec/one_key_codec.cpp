@@ -43,7 +43,7 @@ constexpr auto hotKey = [](auto& slot, auto& key) {
     constexpr int ContactCount = memory::Contacts.count;
     constexpr std::int64_t NoContact = 0xFFFFFFFF;
     slot.bytes(0, key.Kind);
-    slot.named(T(30332, "Menu")).byte(1, key.MenuType);
+    slot.byte(1, key.MenuType);
     slot.index(2, {.lastIndex = 1}, key.CallAttr);
     slot.index(3, {.lastIndex = 5}, key.CallKind);
     slot.coded(
@@ -71,8 +71,12 @@ void SetCommDataByOneKey(Encoder& out, const DataSet& data)
         if (namesEmptyContent(data, key))
             key.Content_ID = 0;
     }
-    out.section(datafile::node::HotKeys);
-    out.allRecords(memory::QuickCalls, keys.Q_Call, quickCall);
+    out.section(node::HotKeys);
+    // The settings name the quick calls, by their numbers.
+    for (int call = 0; call < std::ssize(keys.Q_Call); ++call) {
+        out.record(memory::QuickCalls[call], keys,
+                   [call](SlotWriter& slot, const OneKeyData& k) { quickCall(slot, k.Q_Call[call]); });
+    }
     out.usedRecords(memory::StateTextBitmap, memory::StateTexts, keys.S_Content, stateText);
     out.allRecords(memory::HotKeys, keys.OneKeys, hotKey);
     out.image.mark(memory::OneKeyArea); // so that unused state texts are cleared

@@ -24,38 +24,36 @@ std::int64_t unitsOf(float mhz)
 
 /// Four limits in MHz, each read as the nearest value of its field. A float cannot hold every 10 Hz from
 /// 128 MHz on, so a limit read into one may be sent back 10 Hz apart, and further from 256 MHz on.
-void frequencyLimits(auto& slot, int offset, auto& limits, TextId caption)
+void frequencyLimits(auto& slot, int offset, auto& limits)
 {
     using Limit = std::remove_cvref_t<decltype(limits[0])>;
     constexpr std::int64_t FirstUnset = 0x04000000;
-    for (int element = 0; auto& limit : limits) {
-        slot.named(caption, element++)
-            .coded(
-                offset, 4, limit, [](Limit mhz) { return unitsOf(mhz); },
-                [](std::int64_t stored) {
-                    return static_cast<Limit>(stored < FirstUnset ? static_cast<double>(stored) / UnitsPerMHz
-                                                                  : 0);
-                });
+    for (auto& limit : limits) {
+        slot.coded(
+            offset, 4, limit, [](Limit mhz) { return unitsOf(mhz); },
+            [](std::int64_t stored) {
+                return static_cast<Limit>(stored < FirstUnset ? static_cast<double>(stored) / UnitsPerMHz
+                                                              : 0);
+            });
         offset += 4;
     }
 }
 
 /// Five frequencies, then five times. An erased time (FFFFh) reads as 0 ms. One above 65,535 ms is more than
 /// a data file keeps; the save limits it.
-void toneTips(auto& slot, int offset, auto& tones, TextId caption)
+void toneTips(auto& slot, int offset, auto& tones)
 {
     constexpr int MillisecondsPerUnit = 10;
     constexpr std::int64_t Erased = 0xFFFF;
-    for (int element = 0; auto& tone : tones) {
-        slot.named(caption, element).word(offset, tone.Freq);
-        slot.named(caption, element++)
-            .coded(
-                offset + 10, 2, tone.Time,
-                [](std::int32_t time) {
-                    require(time >= 0);
-                    return time / MillisecondsPerUnit;
-                },
-                [](std::int64_t stored) { return stored == Erased ? 0 : stored * MillisecondsPerUnit; });
+    for (auto& tone : tones) {
+        slot.word(offset, tone.Freq);
+        slot.coded(
+            offset + 10, 2, tone.Time,
+            [](std::int32_t time) {
+                require(time >= 0);
+                return time / MillisecondsPerUnit;
+            },
+            [](std::int64_t stored) { return stored == Erased ? 0 : stored * MillisecondsPerUnit; });
         offset += 2;
     }
 }
@@ -63,10 +61,9 @@ void toneTips(auto& slot, int offset, auto& tones, TextId caption)
 void preWave(auto& slot, int offset, auto& field)
 {
     constexpr int Bias = 2;
-    slot.named(T(30155, "Pre-Carrier Time"))
-        .coded(
-            offset, 1, field, [](int value) { return value + Bias; },
-            [](std::int64_t stored) { return stored < Bias ? Bias : stored - Bias; });
+    slot.coded(
+        offset, 1, field, [](int value) { return value + Bias; },
+        [](std::int64_t stored) { return stored < Bias ? Bias : stored - Bias; });
 }
 
 /// The bytes of the main block that belong to OptionData.
@@ -95,7 +92,7 @@ constexpr auto optionDataInMainBlock = [](auto& slot, auto& o) {
     slot.lowBits(0x52, 4, o.EarMaxVol);
     slot.lowBits(0x53, 1, o.GpsTextUsed);
     slot.lowBits(0x57, 1, o.EnSoundEffect);
-    frequencyLimits(slot, 0x58, o.VfoScanFreq, T(39200, "VFO Scan"));
+    frequencyLimits(slot, 0x58, o.VfoScanFreq);
     slot.index(0x68, {.lastIndex = 249}, o.UhfAutoRep);
     slot.index(0x69, {.lastIndex = 249}, o.VhfAutoRep);
     slot.lowBits(0x6E, 1, o.CurTalkPathHold);
@@ -116,10 +113,10 @@ constexpr auto optionDataInMainBlock = [](auto& slot, auto& o) {
 constexpr auto mainBlock = [](auto& slot, auto& data) {
     optionDataInMainBlock(slot, data.Head.OptionData);
     slot.byte(0x23, data.Head.DTMFData.Speed);
-    toneTips(slot, 0x72, data.OptToneTipData.S, T(39300, "Talk-Permit Tones"));
-    toneTips(slot, 0x86, data.OptToneTipData.E, T(39301, "Idle-Channel Tones"));
-    toneTips(slot, 0x9A, data.OptToneTipData.O, T(39302, "Call-Reset Tones"));
-    frequencyLimits(slot, 0xBC, data.AutoRepFreq, T(105021, "Auto Repeater"));
+    toneTips(slot, 0x72, data.OptToneTipData.S);
+    toneTips(slot, 0x86, data.OptToneTipData.E);
+    toneTips(slot, 0x9A, data.OptToneTipData.O);
+    frequencyLimits(slot, 0xBC, data.AutoRepFreq);
 
     auto& ex = data.OptionExData;
     slot.masked(0xCD, 1, ex.BookOwnId);
@@ -151,26 +148,23 @@ void settings(auto& io, auto& data)
     auto& option = data.Head.OptionData;
     io.record(memory::OptionSettings, data, mainBlock);
     io.record(memory::ExtendedSettings, data.OptionExData, extendedBlock);
-    io.area(memory::PowerOnTexts, [&](auto& slot) {
-        constexpr TextId PowerOnText = T(30101, "Power-On Text");
-        slot.named(PowerOnText, 0).ansiText(0x00, 14, option.Start_Char);
-        slot.named(PowerOnText, 1).ansiText(0x10, 14, option.Start_Char2);
+    io.record(memory::PowerOnTexts, option, [](auto& slot, auto& o) {
+        slot.ansiText(0x00, 14, o.Start_Char);
+        slot.ansiText(0x10, 14, o.Start_Char2);
     });
-    io.area(memory::PowerOnPassword, [&](auto& slot) {
-        slot.named(T(30102, "Password Digits")).verbatimText(0, 8, option.Password_Char);
-    });
-    io.area(memory::GpsTemplateText, [&](auto& slot) {
-        slot.named(T(105019, "GPS Template")).verbatimText(0, 32, data.GpsExampleText);
-    });
+    io.record(memory::PowerOnPassword, option,
+              [](auto& slot, auto& o) { slot.verbatimText(0, 8, o.Password_Char); });
+    io.record(memory::GpsTemplateText, data,
+              [](auto& slot, auto& d) { slot.verbatimText(0, 32, d.GpsExampleText); });
 }
 
 } // namespace
 
 void SetCommDataByOption(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::OptionalSettings);
+    out.section(node::OptionalSettings);
     settings(out, data);
-    out.section(datafile::node::Aprs);
+    out.section(node::Aprs);
     encodeAprs(out, data.APRSData);
     encodeRoaming(out, data);
 }

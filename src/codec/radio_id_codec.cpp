@@ -6,7 +6,7 @@ namespace {
 void radioIDs(auto& io, auto& data)
 {
     io.usedRecords(memory::RadioIDBitmap, memory::RadioIDs, data.Person, [](auto& slot, auto& radioID) {
-        dmrId(slot.named(T(20110, "Radio ID")), 0, radioID.Code);
+        dmrId(slot, 0, radioID.Code);
         slot.byte(4, radioID.CC);
         slot.text(5, {16, 17}, radioID.Name);
     });
@@ -16,7 +16,7 @@ void radioIDs(auto& io, auto& data)
 
 void SetCommDataByPerson(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::RadioIdList);
+    out.section(node::RadioIdList);
     radioIDs(out, data);
 }
 

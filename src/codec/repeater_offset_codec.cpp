@@ -14,7 +14,7 @@ double readOffset(std::int64_t stored)
 }
 
 constexpr auto offsetSlot = [](auto& slot, auto& offset) {
-    slot.named(T(21801, "Offset (MHz)"))
+    slot.named(field::Offset)
         .coded(
             0, 4, offset, [](double mhz) { return rounded(mhz * UnitsPerMHz); }, readOffset);
 };
@@ -23,7 +23,7 @@ constexpr auto offsetSlot = [](auto& slot, auto& offset) {
 
 void SetCommDataByAutoRepFreqs(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::RepeaterOffsetList);
+    out.section(node::RepeaterOffsetList);
     out.allRecords(memory::AutoRepeaterOffsets, data.AutoRepFreqs, offsetSlot);
 }
 

@@ -7,15 +7,14 @@ constexpr int ReceiveOffset = 0;
 constexpr int TransmitOffset = 4;
 
 constexpr auto channelSlot = [](auto& slot, auto& channel) {
-    slot.named(T(21901, "RX Frequency (MHz)")).bcdFrequency(ReceiveOffset, channel.RX_Freq);
-    slot.named(T(21902, "TX Frequency (MHz)")).bcdFrequency(TransmitOffset, channel.TX_Freq);
+    slot.bcdFrequency(ReceiveOffset, channel.RX_Freq);
+    slot.bcdFrequency(TransmitOffset, channel.TX_Freq);
     slot.bytes(8, channel.CC, channel.Slot);
     slot.text(10, {16}, channel.WCName);
 };
 
 constexpr auto zoneSlot = [](auto& slot, auto& zone) {
-    slot.named(T(11515, "Member"))
-        .members(0, {.size = 1, .limit = memory::RoamingChannels.count}, zone.RomaCH_Index,
+    slot.members(0, {.size = 1, .limit = memory::RoamingChannels.count}, zone.RomaCH_Index,
                  zone.RomaCH_Count);
     slot.text(64, {16}, zone.Name);
 };
@@ -31,9 +30,9 @@ void decodeChannel(SlotReader& slot, WanderCHData& channel)
 
 void encodeRoaming(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::RoamingChannelList);
+    out.section(node::RoamingChannelList);
     out.usedRecords(memory::RoamingChannelBitmap, memory::RoamingChannels, data.Wander_CHs, channelSlot);
-    out.section(datafile::node::RoamingZoneList);
+    out.section(node::RoamingZoneList);
     out.usedRecords(memory::RoamingZoneBitmap, memory::RoamingZones, data.RomaZones, zoneSlot);
 }
 

@@ -23,17 +23,16 @@ constexpr auto scanSlot = [](auto& slot, auto& list) {
     slot.byte(12, settings.Scn_DwellTime);
     slot.byte(14, settings.Scn_RevertCh);
     slot.trimmedText(15, {16, 17}, list.Name);
-    constexpr TextId Member = T(11515, "Member");
-    slot.named(Member).members(32, {.size = 2, .limit = ChannelCount}, list.CH_Index, list.CHs);
+    slot.members(32, {.size = 2, .limit = ChannelCount}, list.CH_Index, list.CHs);
     slot.fill(132, 50, Erased);
-    slot.named(Member).run(132, firstSlots(list.Zone_Index, list.CHs));
+    slot.run(132, firstSlots(list.Zone_Index, list.CHs));
 };
 
 } // namespace
 
 void SetCommDataByScan(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::ScanListList);
+    out.section(node::ScanListList);
     out.usedRecords(memory::ScanListBitmap, memory::ScanLists, data.Scans, scanSlot);
 }
 

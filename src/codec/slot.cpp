@@ -46,49 +46,27 @@ SlotBytes::SlotBytes(Address size) : m_size(static_cast<int>(size))
     std::fill_n(m_bytes.begin(), size, 0);
 }
 
-void SlotWriter::number(int offset, int size, std::int64_t value)
+void SlotWriter::putNumber(int offset, int size, std::int64_t value)
 {
-    call(
-        [&] {
-            std::int64_t rest = value;
-            for (std::uint8_t& byte : place(offset, size)) {
-                byte = static_cast<std::uint8_t>(rest);
-                rest >>= 8;
-            }
-            require(rest == 0);
-        },
-        value);
+    std::int64_t rest = value;
+    for (std::uint8_t& byte : place(offset, size)) {
+        byte = static_cast<std::uint8_t>(rest);
+        rest >>= 8;
+    }
+    require(rest == 0);
 }
 
-void SlotWriter::bits(int offset, Bits bits, int value)
+void SlotWriter::putBits(int offset, Bits bits, std::int64_t value)
 {
-    call(
-        [&] {
-            require(value >> bits.count == 0);
-            place(offset, 1).front() |= value << bits.first;
-        },
-        value);
+    require(value >> bits.count == 0);
+    place(offset, 1).front() |= value << bits.first;
 }
 
-void SlotWriter::count(int offset, int width, int value)
+void SlotWriter::putBcd(int offset, int size, std::int64_t value)
 {
-    call(
-        [&] {
-            require(value <= width);
-            byte(offset, value);
-        },
-        value);
-}
-
-void SlotWriter::bcd(int offset, int size, std::int64_t value)
-{
-    call(
-        [&] {
-            require(value >= 0 && std::in_range<std::int32_t>(value));
-            number(offset, size, toBcd(static_cast<std::int32_t>(value)));
-            std::ranges::reverse(place(offset, size));
-        },
-        value);
+    require(value >= 0 && std::in_range<std::int32_t>(value));
+    putNumber(offset, size, toBcd(static_cast<std::int32_t>(value)));
+    std::ranges::reverse(place(offset, size));
 }
 
 void SlotWriter::characters(int offset, QStringView text)

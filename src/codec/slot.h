@@ -2,6 +2,7 @@
 
 #include "codec/image_text.h"
 #include "codec/memory_image.h"
+#include "model/field_captions.h"
 #include "model/fixed_text.h"
 #include "model/frequencies.h"
 #include "model/index_codecs.h"
@@ -18,8 +19,8 @@ namespace radio::codec {
 
 /// Thrown for a value that does not fit its place in the image, or its field in the record.
 struct BadValue {
-    std::optional<TextId> field; // the caption by which the layout names it
-    int element = -1; // 0-based, in an array field
+    std::optional<FieldCaption> field; // how a message names it, where the layout or the encoder says
+    const void* source = nullptr; // the field of the record in hand that held it, which its captions name
     QString value; // as the record holds it; empty where no single value is at fault
 };
 
@@ -102,20 +103,35 @@ class SlotWriter : public SlotBytes {
 public:
     explicit SlotWriter(Address size) : SlotBytes(size) {}
 
-    /// Names the field of the call that follows, for the message when its value does not fit:
-    /// `slot.named(caption).bits(8, {0, 2}, channel.Type)`. `element` counts the fields that share a caption.
-    SlotWriter& named(TextId field, int element = -1)
+    // A value that does not fit is named in the message by the caption of the field that the call is given,
+    // among the captions of the record that the encoder hands to the layout (model/field_captions.cpp). The
+    // calls take their fields by reference for it, and a text by a view of its characters.
+
+    /// Names the value of the call that follows where it is no field of a record: an entry of a list whose
+    /// entries are bare numbers, `slot.named(field::Offset).coded(0, 4, offset, ...)`. `group`: the part of
+    /// the dialog that shows it, where the caption alone is unclear.
+    SlotWriter& named(TextId field, std::optional<TextId> group = std::nullopt)
     {
-        m_field = field;
-        m_element = element;
+        m_field = FieldCaption{field, group};
+        return *this;
+    }
+
+    /// The field of the record that the value of the call that follows is made from, where the call is given
+    /// that value rather than the field: `slot.from(code.Tones).digitPairs(4, fittedTones(...))`.
+    SlotWriter& from(const auto& field)
+    {
+        m_source = &field;
         return *this;
     }
 
     /// An unsigned number of `size` bytes.
-    void number(int offset, int size, std::int64_t value);
-    void byte(int offset, std::int64_t value) { number(offset, 1, value); }
-    void word(int offset, std::int64_t value) { number(offset, 2, value); }
-    void signed32(int offset, std::int32_t value) { number(offset, 4, static_cast<std::uint32_t>(value)); }
+    void number(int offset, int size, const auto& value)
+    {
+        call([&] { putNumber(offset, size, value); }, value);
+    }
+    void byte(int offset, const auto& value) { number(offset, 1, value); }
+    void word(int offset, const auto& value) { number(offset, 2, value); }
+    void signed32(int offset, std::int32_t value) { putNumber(offset, 4, static_cast<std::uint32_t>(value)); }
 
     /// One byte for each field or element, in order.
     void bytes(int offset, const auto&... values)
@@ -125,9 +141,8 @@ public:
     void run(int offset, const auto& values)
     {
         call([&] {
-            int element = 0;
-            for (const auto value : values)
-                inElement(element++, [&] { byte(offset++, value); });
+            for (const auto& value : values)
+                byte(offset++, value);
         });
     }
 
@@ -137,7 +152,10 @@ public:
         call([&] { number(offset, size, encode(field)); }, field);
     }
 
-    void bits(int offset, Bits bits, int value);
+    void bits(int offset, Bits bits, const auto& value)
+    {
+        call([&] { putBits(offset, bits, value); }, value);
+    }
 
     /// One bit for each field, from `firstBit` upward.
     void flags(int offset, int firstBit, const auto&... values)
@@ -157,17 +175,28 @@ public:
     }
 
     /// The length of a code. One above `width` cannot be written; it reads as `width`, and FFh as 0.
-    void count(int offset, int width, int value);
+    void count(int offset, int width, const auto& value)
+    {
+        call(
+            [&] {
+                require(value <= width);
+                putNumber(offset, 1, value);
+            },
+            value);
+    }
 
     /// Two decimal digits a byte, the first pair first.
-    void bcd(int offset, int size, std::int64_t value);
+    void bcd(int offset, int size, const auto& value)
+    {
+        call([&] { putBcd(offset, size, value); }, value);
+    }
 
     /// A decimal as the nearest whole number of units, in two decimal digits a byte.
-    void bcdUnits(int offset, int size, double value, double unitsPerOne)
+    void bcdUnits(int offset, int size, const auto& value, double unitsPerOne)
     {
-        call([&] { bcd(offset, size, rounded(value * unitsPerOne)); }, value);
+        call([&] { putBcd(offset, size, rounded(value * unitsPerOne)); }, value);
     }
-    void bcdFrequency(int offset, double mhz) { bcdUnits(offset, 4, mhz, UnitsPerMHz); }
+    void bcdFrequency(int offset, const auto& mhz) { bcdUnits(offset, 4, mhz, UnitsPerMHz); }
 
     /// A value that the radio takes only where `fits` holds, by a rule of the layout's own.
     void accept(bool fits, const auto& value)
@@ -182,13 +211,13 @@ public:
     }
 
     /// The first `count` entries of the array, and FFh bytes for the others.
-    void members(int offset, MemberCoding coding, const auto& array, int count)
+    void members(int offset, MemberCoding coding, const auto& array, const auto& count)
     {
         call([&] {
             accept(count <= std::ssize(array), count);
             fill(offset, coding.size * static_cast<int>(array.size()), Erased);
             for (int i = 0; i < count; ++i)
-                inElement(i, [&] { number(offset + i * coding.size, coding.size, array[i]); });
+                number(offset + i * coding.size, coding.size, array[i]);
         });
     }
 
@@ -226,8 +255,13 @@ public:
     void digitPairs(int offset, QStringView text);
 
 private:
-    /// Runs one call of a layout. A value that fails it is told by the name that named() gave the call, and
-    /// as the value of `field` where the call has one field, rather than as the number that became of it.
+    void putNumber(int offset, int size, std::int64_t value);
+    void putBits(int offset, Bits bits, std::int64_t value);
+    void putBcd(int offset, int size, std::int64_t value);
+
+    /// Runs one call of a layout. A value that fails it is told as the value of `field`, where the call has
+    /// one field, rather than as the number that became of it, and by that field's caption; the outermost
+    /// call that has a field tells it. named() and from() stand for the field of the outermost call.
     void call(auto body, const auto&... field)
     {
         static_assert(sizeof...(field) <= 1);
@@ -235,11 +269,11 @@ private:
         try {
             body();
         } catch (BadValue& bad) {
-            if (!bad.field) {
+            ((bad.value = valueText(field), bad.source = sourceOf(field)), ...);
+            if (m_source)
+                bad.source = m_source;
+            if (m_field && !bad.field)
                 bad.field = m_field;
-                bad.element = std::max(bad.element, m_element);
-            }
-            ((bad.value = valueText(field)), ...);
             endCall();
             throw;
         }
@@ -250,22 +284,15 @@ private:
     {
         if (--m_depth == 0) {
             m_field.reset();
-            m_element = -1;
+            m_source = nullptr;
         }
     }
 
-    static void inElement(int element, auto body)
-    {
-        try {
-            body();
-        } catch (BadValue& bad) {
-            bad.element = element;
-            throw;
-        }
-    }
+    static const void* sourceOf(QStringView text) { return text.data(); }
+    static const void* sourceOf(const auto& field) { return &field; }
 
-    std::optional<TextId> m_field;
-    int m_element = -1;
+    std::optional<FieldCaption> m_field;
+    const void* m_source = nullptr;
     int m_depth = 0;
 };
 
@@ -275,7 +302,7 @@ public:
     SlotReader(const MemoryImage& image, Region region);
 
     /// A read names no field.
-    SlotReader& named(TextId /*field*/, int /*element*/ = -1) { return *this; }
+    SlotReader& named(TextId /*field*/, std::optional<TextId> /*group*/ = std::nullopt) { return *this; }
 
     std::int64_t stored(int offset, int size = 1);
 

@@ -9,26 +9,26 @@ void tonePair(auto& slot, auto& entry)
     constexpr double UnitsPerHz = 10;
     const auto encode = [](double hz) { return rounded(hz * UnitsPerHz); };
     const auto decode = [](std::int64_t stored) { return static_cast<double>(stored) / UnitsPerHz; };
-    slot.named(T(60054, "First Tone (Hz)", TextId::Option)).coded(0, 2, entry.FirstTone, encode, decode);
-    slot.named(T(60055, "Second Tone (Hz)", TextId::Option)).coded(2, 2, entry.SecondTone, encode, decode);
+    slot.coded(0, 2, entry.FirstTone, encode, decode);
+    slot.coded(2, 2, entry.SecondTone, encode, decode);
 }
 
 void twoTone(auto& io, auto& data)
 {
-    io.section(datafile::node::TwoTone);
+    io.section(node::TwoTone);
     io.record(memory::Tone2Settings, data.Head.Tone2Data, [](auto& slot, auto& s) {
         slot.bytes(9, s.Tone1, s.Tone2, s.LongTone, s.Interval, s.ResetTime, s.Beep, s.DecodeType);
     });
     io.usedRecords(memory::Tone2CodeBitmap, memory::Tone2Codes, data.Head.Tone2Data.Inf,
                    [](auto& slot, auto& code) {
                        tonePair(slot, code);
-                       slot.named(T(60304, "Name", TextId::Option)).ansiText(8, 8, code.ToneShow);
+                       slot.ansiText(8, 8, code.ToneShow);
                    });
     io.usedRecords(memory::Tone2DecodeBitmap, memory::Tone2Decodes, data.Tone2_Decodes,
                    [](auto& slot, auto& entry) {
                        tonePair(slot, entry);
                        slot.byte(4, entry.Decode_ACK);
-                       slot.named(T(60304, "Name", TextId::Option)).ansiText(5, 17, entry.ToneShow);
+                       slot.ansiText(5, 17, entry.ToneShow);
                    });
 }
 

@@ -19,15 +19,8 @@ void radius(SlotReader& slot, int offset, std::int32_t& metres)
 }
 
 constexpr auto zoneBarSlot = [](auto& slot, auto& bar) {
-    slot.bytes(0, bar.OnOff, bar.Zone);
-    slot.named(T(10803, "Latitude °")).byte(2, bar.LatiDegree);
-    slot.named(T(10804, "Lat. Minutes")).byte(3, bar.LatiMinInt);
-    slot.named(T(10805, "Lat. 1/100 Min")).byte(4, bar.LatiMinMark);
-    slot.named(T(10806, "N/S")).byte(5, bar.LatiKind);
-    slot.named(T(10807, "Longitude °")).byte(6, bar.LongtiDegree);
-    slot.named(T(10808, "Long. Minutes")).byte(7, bar.LongtiMinInt);
-    slot.named(T(10809, "Long. 1/100 Min")).byte(8, bar.LongtiMinMark);
-    slot.named(T(10810, "E/W")).byte(9, bar.LongtiKind);
+    slot.bytes(0, bar.OnOff, bar.Zone, bar.LatiDegree, bar.LatiMinInt, bar.LatiMinMark, bar.LatiKind,
+               bar.LongtiDegree, bar.LongtiMinInt, bar.LongtiMinMark, bar.LongtiKind);
     radius(slot, 12, bar.Radius);
 };
 
@@ -35,7 +28,7 @@ constexpr auto zoneBarSlot = [](auto& slot, auto& bar) {
 
 void SetCommDataByZoneBars(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::PositionZoneList);
+    out.section(node::PositionZoneList);
     out.allRecords(memory::ZoneBars, data.ZoneBars, zoneBarSlot);
 }
 

@@ -7,7 +7,7 @@ namespace {
 constexpr auto nameSlot = [](auto& slot, auto& zone) { slot.trimmedText(0, {16, 17}, zone.ZoneName); };
 
 constexpr auto memberSlot = [](auto& slot, auto& zone) {
-    slot.named(T(11515, "Member")).members(0, {.size = 2, .limit = ChannelCount}, zone.CH_Index, zone.CHs);
+    slot.members(0, {.size = 2, .limit = ChannelCount}, zone.CH_Index, zone.CHs);
     slot.fill(500, 12, Erased);
 };
 
@@ -43,7 +43,7 @@ std::int16_t channelAt(const ZoneData& zone, std::uint32_t position)
 
 void SetCommDataByZone(Encoder& out, const DataSet& data)
 {
-    out.section(datafile::node::ZoneList);
+    out.section(node::ZoneList);
     out.usedRecords(memory::ZoneBitmap, memory::ZoneMembers, data.Zones, memberSlot);
     out.bitmap(memory::ZoneHideBitmap, data.Zones.size(),
                [&](int row) { return data.Zones[row].ZoneHide > 0; });

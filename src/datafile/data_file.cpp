@@ -150,7 +150,7 @@ public:
     const QStringList& notices() const { return m_notices; }
 
     /// The places of the one-byte values among those.
-    const std::vector<StreamPlace>& byteRemainders() const { return m_byteRemainders; }
+    const std::vector<FieldPlace>& byteRemainders() const { return m_byteRemainders; }
 
     /// A template is parsed whatever model and version it names.
     std::optional<DataSet> templateFile(const QString& path)
@@ -230,7 +230,7 @@ private:
     const DataSet& m_fileCopy;
     Messenger& m_messenger;
     QStringList m_notices;
-    std::vector<StreamPlace> m_byteRemainders;
+    std::vector<FieldPlace> m_byteRemainders;
 };
 
 /// "3, 7": the 1-based numbers of rows.

@@ -18,8 +18,7 @@ struct OpenOptions {
     Progress* progress = nullptr; // only counted fixed-record files report any
     /// After an open whose notes name one-byte values that the data set keeps otherwise: a paragraph for the
     /// notes on those of their places that a radio cannot store either, or nothing.
-    std::function<QString(const DataSet& data, const std::vector<datafile::StreamPlace>& places)>
-        radioRefusals;
+    std::function<QString(const DataSet& data, const std::vector<FieldPlace>& places)> radioRefusals;
 };
 
 /// Opens a data file of any layout. On success `path` is the workspace's file name.

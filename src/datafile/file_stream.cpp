@@ -221,44 +221,12 @@ std::vector<int> dropEmptyGroupLists(DataSet& data)
     return rows;
 }
 
-constexpr TextId RowPlace = T(109010, "%1, row %2");
 constexpr TextId UnfitField = T(109011, "%1: %2 does not fit this field");
 constexpr TextId DamagedEntry = T(111100, "%1: this entry is damaged");
 
-/// "Channels, row 3", or "Channels, VFO A" for a row that its grid names.
-QString rowPlace(const StreamPlace& place, const QString& list)
-{
-    const QString number = QString::number(place.row + 1);
-    QString name = number;
-    forEachList([&](const auto& described) {
-        if (place.list == described.title)
-            name = GetRowName(described.kind, place.row);
-    });
-    if (name != number)
-        return list + ", " + name;
-    return GetLangText(RowPlace).arg(list, number);
-}
-
 } // namespace
 
-QString describe(const StreamPlace& place)
-{
-    QStringList within;
-    for (const std::optional<TextId>& name : {place.list, place.group}) {
-        if (name)
-            within << GetLangText(*name);
-    }
-    QString list = within.join(", ");
-    if (place.row >= 0)
-        list = rowPlace(place, list);
-    QStringList parts{list};
-    if (place.field)
-        parts << (place.element >= 0 ? QString("%1 %2").arg(GetLangText(*place.field)).arg(place.element + 1)
-                                     : GetLangText(*place.field));
-    return parts.join(", ");
-}
-
-bool radioMayExceed(const StreamPlace& place)
+bool radioMayExceed(const FieldPlace& place)
 {
     return place.field == field::RadioId || place.field == field::FmFrequency;
 }

@@ -226,7 +226,7 @@ private:
         fields(read);
         for (const PackedReader::NearText& text : nearTexts) {
             const void* field = text.text < std::ssize(fields.fields) ? fields.fields[text.text] : nullptr;
-            StreamPlace place = placeIn({.list = list, .row = row}, captioned, field);
+            FieldPlace place = placeIn({.list = list, .row = row}, captioned, field);
             (placeInEntries(place, entries, field), ...);
             m_result.changes.push_back(
                 {textChange(text.near.change), place, RTrimToNull(text.near.text).toString()});
@@ -234,7 +234,7 @@ private:
     }
 
     /// Names `place` by the entry of `entries` that holds the field, when there is one.
-    static void placeInEntries(StreamPlace& place, const auto& entries, const void* field)
+    static void placeInEntries(FieldPlace& place, const auto& entries, const void* field)
     {
         const auto* address = static_cast<const std::byte*>(field);
         const auto* first = reinterpret_cast<const std::byte*>(entries.data());

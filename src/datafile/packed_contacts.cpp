@@ -1,6 +1,6 @@
 #include "datafile/packed_contacts.h"
 
-#include "datafile/field_captions.h"
+#include "model/field_captions.h"
 
 namespace radio::datafile {
 namespace {
@@ -14,18 +14,6 @@ constexpr int CharacterBits = 7;
 
 constexpr char16_t LastCharacter = 126;
 constexpr int MaxPackedSize = 88;
-
-/// Calls `visit` with each text and its caption, in the order in which they are packed.
-void forEachText(auto& contact, auto visit)
-{
-    const auto& caption = field::ContactTexts;
-    visit(contact.Name, caption[0]);
-    visit(contact.City, caption[1]);
-    visit(contact.CallSign, caption[2]);
-    visit(contact.Prov, caption[3]);
-    visit(contact.Country, caption[4]);
-    visit(contact.Remarks, caption[5]);
-}
 
 /// A blank at the end of a text lasts in its field only while a NUL stands behind it, and any text taken from
 /// the field without that NUL loses it; so a reader of packed blocks takes no such text.
@@ -123,7 +111,7 @@ std::optional<QString> unpackText(BitReader& bits, FixedText<N>& field)
 std::vector<ContactMisfit> leaveOutEndBlanks(ContactData& contact)
 {
     std::vector<ContactMisfit> changed;
-    forEachText(contact, [&](auto& field, TextId name) {
+    forEachContactText(contact, [&](auto& field, TextId name) {
         QStringView text = field.view();
         if (!endsInBlank(text))
             return;
@@ -144,7 +132,7 @@ void packContact(const ContactData& contact, int number, QByteArray& block, Cont
     bits.put(contact.Call_Type, CallTypeBits);
     bits.put(contact.Ring, RingBits);
     bool lostCharacters = false;
-    forEachText(contact, [&](const auto& field, TextId) {
+    forEachContactText(contact, [&](const auto& field, TextId) {
         for (const QChar character : field.view()) {
             const bool fits = character.unicode() <= LastCharacter;
             lostCharacters |= !fits;
@@ -178,7 +166,7 @@ bool ContactUnpacker::next(ContactData& contact)
     contact.Call_Type = static_cast<std::int16_t>(bits.get(CallTypeBits));
     contact.Ring = static_cast<std::int16_t>(bits.get(RingBits));
     m_misfits.clear();
-    forEachText(contact, [&](auto& field, TextId name) {
+    forEachContactText(contact, [&](auto& field, TextId name) {
         if (std::optional<QString> stored = unpackText(bits, field))
             m_misfits.push_back({name, std::move(*stored), field.text()});
     });

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "datafile/field_captions.h"
 #include "model/data_set.h"
-#include "model/list_descriptions.h"
+#include "model/field_place.h"
 #include "platform/code_page.h"
 #include "platform/language.h"
 #include "platform/numbers.h"
@@ -44,56 +43,13 @@ inline constexpr int BlockLengthWidth = 3;
 inline constexpr int FriendCountWidth = 2;
 inline constexpr int FriendRowWidth = 3;
 
-// The names that messages give the lists and settings: those of their tree nodes.
-namespace node {
-inline constexpr TextId ChannelList = listTitle(ListKind::Channels),
-                        RadioIdList = listTitle(ListKind::RadioIDs), ZoneList = listTitle(ListKind::Zones),
-                        ScanListList = listTitle(ListKind::ScanLists),
-                        AddressBookList = listTitle(ListKind::AddressBook),
-                        ContactList = listTitle(ListKind::Contacts),
-                        RoamingZoneList = listTitle(ListKind::RoamingZones),
-                        AesKeyList = listTitle(ListKind::AESKeys),
-                        Arc4KeyList = listTitle(ListKind::ARC4Keys),
-                        PrivacyCodeList = listTitle(ListKind::EncryptionCodes),
-                        FmList = listTitle(ListKind::FMChannels),
-                        GroupListList = listTitle(ListKind::GroupLists),
-                        MessageList = listTitle(ListKind::Messages),
-                        DatabaseList = listTitle(ListKind::ContactDatabase),
-                        RepeaterOffsetList = listTitle(ListKind::AutoRepeaterOffsets),
-                        RoamingChannelList = listTitle(ListKind::RoamingChannels),
-                        PositionZoneList = listTitle(ListKind::PositionZones);
-inline constexpr TextId ModelInformation = T(12020, "Model Information"),
-                        OptionalSettings = T(12021, "Optional Settings"), FiveTone = T(12022, "5-Tone"),
-                        TwoTone = T(12023, "2-Tone"), Dtmf = T(12024, "DTMF"),
-                        AlarmSettings = T(12026, "Alarm Settings"), HotKeys = T(12028, "Hot Keys"),
-                        FriendList = T(12029, "Friends"), Aprs = T(12030, "APRS");
-} // namespace node
-
-/// Where in the data a field of the stream lies, for a message that names it.
-struct StreamPlace {
-    std::optional<TextId> list; // a tree node's name
-    int row = -1; // 0-based; -1 outside a list
-    std::optional<TextId> field;
-    int element = -1; // 0-based, in an array field
-    std::optional<TextId> group; // the part of the field's dialog, before the row
-};
-
-/// A number that could not go into the stream or come out of it as it is.
-struct UnfitValue {
-    StreamPlace place;
-    QString value;
-};
-
 /// Whether the field holds a number that a radio may hold larger than the field's bytes: a radio ID or an FM
 /// frequency. A save then names it rather than store it.
-bool radioMayExceed(const StreamPlace& place);
+bool radioMayExceed(const FieldPlace& place);
 
 /// "Zones, row 3, Member 2: 40000 does not fit this field"; "AES Keys, row 5, Key: this entry is damaged"
 /// when the value is empty.
 QString describe(const UnfitValue& unfit);
-
-/// "Zones, row 3, Member 2"; "Alarm Settings, Digital Alarm, DMR ID".
-QString describe(const StreamPlace& place);
 
 /// A value that a stream holds and that the data set keeps otherwise, as near as it can.
 struct ChangedValue {
@@ -108,7 +64,7 @@ struct ChangedValue {
                      // holds it
     };
     Kind kind;
-    StreamPlace place;
+    FieldPlace place;
     QString value; // as the data set holds it
     QString stored; // of a number, as the stream held it
 };
@@ -127,26 +83,6 @@ inline std::optional<std::int64_t> storedUnits(double value, Scale scale)
     if (!units || *units < 0 || std::int64_t{*units} >> 8 * scale.width != 0)
         return std::nullopt;
     return *units;
-}
-
-/// The place named by a field's caption, where it has one.
-inline StreamPlace withCaption(StreamPlace place, const std::optional<Caption>& caption)
-{
-    if (caption) {
-        place.field = caption->text;
-        place.group = caption->group;
-        place.element = caption->element;
-    }
-    return place;
-}
-
-/// The place of a field of `record` in that list and row, named by the record's captions.
-template <typename Record>
-StreamPlace placeIn(StreamPlace place, const Record& record, const void* field)
-{
-    if constexpr (Captioned<Record>)
-        return withCaption(place, captionIn(record, field));
-    return place;
 }
 
 /// Calls `visit` for a field, or for every element of one that is an array, with the element's index or -1.
@@ -214,7 +150,7 @@ public:
     }
 
     /// Where the field in hand lies. A field that the code does not name is named by its record's captions.
-    StreamPlace place() const
+    FieldPlace place() const
     {
         if (m_place.field || !m_field || !m_captions.find)
             return m_place;
@@ -250,7 +186,7 @@ protected:
     /// The captions of the record in hand.
     struct Captions {
         const void* record = nullptr;
-        std::optional<Caption> (*find)(const void* record, const void* field) = nullptr;
+        std::optional<FieldCaption> (*find)(const void* record, const void* field) = nullptr;
     };
 
     /// The field that the next operation stores or reads, which place() names.
@@ -314,7 +250,7 @@ private:
         unnamed();
     }
 
-    StreamPlace m_place;
+    FieldPlace m_place;
     Captions m_captions;
     const void* m_field = nullptr;
 };

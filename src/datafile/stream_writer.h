@@ -150,7 +150,7 @@ private:
             // negative one would become another number with no warning, so it fails the save.
             if (contact.Code < 0) {
                 atRow(row);
-                named(field::RadioId).refuse(QString::number(contact.Code), false);
+                named(field::ContactId).refuse(QString::number(contact.Code), false);
             }
             packContact(contact, row + 1, m_bytes, m_contactLosses);
         });

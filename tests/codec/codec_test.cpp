@@ -91,9 +91,9 @@ TEST_F(Codec, AValueThatDoesNotFitFailsTheWriteWithItsPlace)
          [](D d) { putChannel(d, 1, "").mul_emg = 2; }},
         {"Channels, row 2, PTT ID: 16 (SetCommDataByChannelError)",
          [](D d) { putChannel(d, 1, "").Ptt_ID = 16; }},
-        {"Channels, row 2, Transmit Power: -1 (SetCommDataByChannelError)",
+        {"Channels, row 2, Power: -1 (SetCommDataByChannelError)",
          [](D d) { putChannel(d, 1, "").Power = -1; }},
-        {"Channels, row 2, CTCSS/DCS Encode: -1 (SetCommDataByChannelError)",
+        {"Channels, row 2, TX Tone: -1 (SetCommDataByChannelError)",
          [](D d) { putChannel(d, 1, "").Enc_DCS = -1; }},
         {"Channels, row 2, RX Frequency: 1000 (SetCommDataByChannelError)",
          [](D d) { putChannel(d, 1, "", 1000); }},
@@ -106,50 +106,52 @@ TEST_F(Codec, AValueThatDoesNotFitFailsTheWriteWithItsPlace)
         {"Radio IDs, row 2, Radio ID: 100000000 (SetCommDataByPersonError)",
          [](D d) { putRadioID(d, 1, "", 100000000); }},
         {"Radio IDs, row 2, Radio ID: -1 (SetCommDataByPersonError)", [](D d) { putRadioID(d, 1, "", -1); }},
-        {"Zones, row 2, Member: 251 (SetCommDataByZoneError)", [](D d) { putZone(d, 1, "", {0}).CHs = 251; }},
-        {"Address Book, row 1, Number: 15 (SetCommDataByCBError)",
+        {"Zones, row 2, Channels: 251 (SetCommDataByZoneError)",
+         [](D d) { putZone(d, 1, "", {0}).CHs = 251; }},
+        {"Address Book, row 1, Call Code: 15 (SetCommDataByCBError)",
          [](D d) { d.CBs.edit(0) = {.Valid = 1, .Num = 15}; }},
-        {"Prefab Messages, row 2: 256 (SetCommDataByPreSMSError)",
+        {"Prefab Messages, row 2, Send Type: 256 (SetCommDataByPreSMSError)",
          [](D d) { putMessage(d, 1, "").SendType = 256; }},
         {"FM Broadcast, VFO1, Frequency (MHz): 10000 (SetCommDataByFMError)",
          [](D d) { d.FMDadas.edit(FMVfoRow).RxFre = 10000; }},
-        {"Optional Settings: 256 (SetCommDataByOptionError)", [](D d) { d.Head.OptionData.Beep = 256; }},
+        {"Optional Settings, Key Tone: 256 (SetCommDataByOptionError)",
+         [](D d) { d.Head.OptionData.Beep = 256; }},
         {"Optional Settings, Power-On Text 1: 中 (SetCommDataByOptionError)",
          [](D d) { d.Head.OptionData.Start_Char = u"中"; }},
-        {"Optional Settings, Idle-Channel Tones 1: -5 (SetCommDataByOptionError)",
+        {"Optional Settings, Idle-Channel Tones, Length (ms) 1: -5 (SetCommDataByOptionError)",
          [](D d) { d.OptToneTipData.E[0].Time = -5; }},
-        {"APRS: 2 (SetCommDataByOptionError)", [](D d) { d.APRSData.RecvTypeMicE = 2; }},
-        {"Roaming Zones, row 2, Member 1: 256 (SetCommDataByOptionError)",
+        {"APRS, Packet Types, Mic-E: 2 (SetCommDataByOptionError)", [](D d) { d.APRSData.RecvTypeMicE = 2; }},
+        {"Roaming Zones, row 2, Roaming Channels 1: 256 (SetCommDataByOptionError)",
          [](D d) { putRoamingZone(d, 1, "", {256}); }},
-        {"5-Tone, PTT ID Start: 41 (SetCommDataBy5ToneError)",
+        {"5-Tone, PTT ID Start, Code: 41 (SetCommDataBy5ToneError)",
          [](D d) { d.Head.Tone5Data.InfoStart.ToneCount = 41; }},
-        {"5-Tone, row 1, Code: 14 (SetCommDataBy5ToneError)",
+        {"5-Tone, Information Code, row 1, Code: 14 (SetCommDataBy5ToneError)",
          [](D d) { d.Head.Tone5Data.InfoCode[0].ToneCount = 14; }},
-        {"2-Tone, row 1, First Tone (Hz): 6553.6 (SetCommDataBy2ToneError)",
+        {"2-Tone, Decode, row 1, First Tone (Hz): 6553.6 (SetCommDataBy2ToneError)",
          [](D d) { d.Tone2_Decodes.edit(0) = {.Valid = 1, .FirstTone = 6553.6}; }},
         {"DTMF, Remote Kill: 1 (SetCommDataByDTMFError)", [](D d) { d.Head.DTMFData.Kill = {.Length = 1}; }},
         {"DTMF, DTMF ID: 1A (SetCommDataByDTMFError)", [](D d) { d.Head.DTMFData.ID = u"1A"; }},
         {"Scan Lists, row 2, Member 1: -1 (SetCommDataByScanError)",
          [](D d) { putScanList(d, 1, "", {0}).Zone_Index[0] = -1; }},
-        {"Scan Lists, row 2, Member: 51 (SetCommDataByScanError)",
+        {"Scan Lists, row 2, Channels: 51 (SetCommDataByScanError)",
          [](D d) { putScanList(d, 1, "", {0}).CHs = 51; }},
-        {"Alarm Settings, DMR ID: -1 (SetCommDataByAlarmError)",
+        {"Alarm Settings, Digital Alarm, DMR ID: -1 (SetCommDataByAlarmError)",
          [](D d) { d.Head.AlertData.AlarmContact.Code = -1; }},
         {"Hot Keys, row 1, Menu: 256 (SetCommDataByOneKeyError)",
          [](D d) { d.Head.OneKeyData.OneKeys[0].MenuType = 256; }},
         {"Receive Group Lists, row 2, Members: 65 (SetCommDataByGCallError)",
          [](D d) { putGroupList(d, 1, "", {0}).G_Count = 65; }},
-        {"Encryption Codes, row 1, Basic Code (hex): 65536 (SetCommDataByEMG_CodeError)",
+        {"Encryption Codes, row 1, Basic Code: 65536 (SetCommDataByEMG_CodeError)",
          [](D d) { d.EMG_Codes.edit(0).Code_N = 0x10000; }},
-        {"Encryption Codes, row 1, Enhanced Code (hex): -1 (SetCommDataByEMG_CodeError)",
+        {"Encryption Codes, row 1, Enhanced Code: -1 (SetCommDataByEMG_CodeError)",
          [](D d) { d.EMG_Codes.edit(0).Code_E = -1; }},
-        {"AES Keys, row 1, Key (hex): 1G (SetCommDataByEMG_Code1Error)",
+        {"AES Keys, row 1, Key: 1G (SetCommDataByEMG_Code1Error)",
          [](D d) { d.AESKeys.edit(0).aeskey = u"1G"; }},
-        {"Auto-Repeater Offsets, row 1, Offset (MHz): -0.6 (SetCommDataByAutoRepFreqsError)",
+        {"Auto-Repeater Offsets, row 1, Offset: -0.6 (SetCommDataByAutoRepFreqsError)",
          [](D d) { d.AutoRepFreqs[0] = -0.6; }},
         {"GPS Roaming, row 1, Latitude °: 256 (SetCommDataByZoneBarsError)",
          [](D d) { d.ZoneBars.edit(0).LatiDegree = 256; }},
-        {"ARC4 Keys, row 1, Key (hex): 12 4 (SetCommDataByARC4Error)",
+        {"ARC4 Keys, row 1, Key: 12 4 (SetCommDataByARC4Error)",
          [](D d) { d.ARC4Keys.edit(0).arc4key = u"12 4"; }},
         {"Contacts / Talk Groups, row 2, DMR ID: 123456789 (SetCommDataByContactError)",
          [](D d) { putContact(d, 1, "", 123456789); }},
@@ -187,7 +189,7 @@ TEST_F(Codec, AWriteNamesTenValuesThatItCannotStoreAndCountsTheOthers)
     ASSERT_EQ(messenger.told.size(), 1);
     const QStringList lines = messenger.told[0].split(u'\n');
     ASSERT_EQ(lines.size(), 12);
-    EXPECT_EQ(lines[10], "Channels, row 10, Transmit Power: 4 (SetCommDataByChannelError)");
+    EXPECT_EQ(lines[10], "Channels, row 10, Power: 4 (SetCommDataByChannelError)");
     EXPECT_EQ(lines[11], GetLangText(T(111105, "… and %1 more.")).arg(2));
 }
 
@@ -199,12 +201,12 @@ TEST_F(Codec, AfterAnOpenTheRadioNamesThoseOfTheNamedValuesThatItCannotStore)
     data.CBs.edit(3) = {.Valid = 1, .Num = 15}; // the first entry once the address book is closed up
     const DataSet before = data;
     const auto at = [](ListKind list, int row) {
-        return datafile::StreamPlace{.list = listTitle(list), .row = row, .field = T(10004, "Power")};
+        return FieldPlace{.list = listTitle(list), .row = row, .field = T(10004, "Power")};
     };
     EXPECT_EQ(radioRefusalNotice(data, {at(ListKind::Channels, 0), at(ListKind::Channels, 2),
                                         at(ListKind::AddressBook, 3), at(ListKind::Zones, 0)}),
               GetLangText(T(99004, "The radio cannot store these values either, and a write…")) +
-                  "\nChannels, row 1, Transmit Power: 300\nAddress Book, row 4, Number: 15");
+                  "\nChannels, row 1, Power: 300\nAddress Book, row 4, Call Code: 15");
     EXPECT_EQ(radioRefusalNotice(data, {at(ListKind::Channels, 2)}), "");
     EXPECT_EQ(radioRefusalNotice(data, {}), "");
     EXPECT_TRUE(data == before);

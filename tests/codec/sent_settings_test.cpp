@@ -69,26 +69,6 @@ std::set<const void*> notSent(DataSet& data)
     return found;
 }
 
-/// Adds the leaves of the entries between the first and the last of each array of records, or of each array
-/// longer than 16, which the codecs reach by the same code as those two.
-template <typename Field>
-void addInnerEntries(Field& field, std::set<const void*>& found, bool inner = false)
-{
-    if constexpr (std::is_arithmetic_v<Field> || requires { Field::capacity; }) {
-        if (inner)
-            found.insert(&field);
-    } else if constexpr (requires { field.size(); }) {
-        using Element = std::remove_cvref_t<decltype(field[0])>;
-        const bool repeats = !std::is_arithmetic_v<Element> || std::ssize(field) > 16;
-        for (int entry = 0; entry < std::ssize(field); ++entry)
-            addInnerEntries(field[entry], found,
-                            inner || (repeats && entry > 0 && entry < std::ssize(field) - 1));
-    } else {
-        const auto io = [&](auto&... members) { (addInnerEntries(members, found, inner), ...); };
-        packedFields(io, field);
-    }
-}
-
 // A setting that a write leaves out, or that a read does not give back, is lost on the way to the radio. Each
 // leaf is changed alone, in settings whose every entry is in use, and read into the settings before the
 // change.

@@ -98,11 +98,11 @@ DataSet everyFieldStored()
     return data;
 }
 
-QString describeAll(const std::vector<datafile::StreamPlace>& places)
+QString describeAll(const std::vector<FieldPlace>& places)
 {
     QStringList described;
-    for (const datafile::StreamPlace& place : places)
-        described << datafile::describe(place);
+    for (const FieldPlace& place : places)
+        described << describe(place);
     return described.join("; ");
 }
 
@@ -110,9 +110,8 @@ class FieldNames : public testing::Test {
 protected:
     /// For each leaf of each record alone, what `messages(widened data)` names, which must be a field.
     /// Returns the number of leaves that gave a message.
-    int expectEveryMessageNamesAField(
-        Widener::Kind kind, double value,
-        const std::function<std::vector<datafile::StreamPlace>(const DataSet&)>& messages)
+    int expectEveryMessageNamesAField(Widener::Kind kind, double value,
+                                      const std::function<std::vector<FieldPlace>(const DataSet&)>& messages)
     {
         int named = 0;
         for (const auto& [name, walk] : records) {
@@ -124,9 +123,9 @@ protected:
                 DataSet data = base;
                 Widener widener(kind, leaf, value);
                 walk(data, widener);
-                const std::vector<datafile::StreamPlace> places = messages(data);
+                const std::vector<FieldPlace> places = messages(data);
                 recordNamed += !places.empty();
-                for (const datafile::StreamPlace& place : places)
+                for (const FieldPlace& place : places)
                     EXPECT_TRUE(place.field)
                         << name << " leaf " << leaf << ": " << qPrintable(describeAll(places));
             }
@@ -136,9 +135,9 @@ protected:
     }
 
     /// Where the first refusal and every note stand.
-    static std::vector<datafile::StreamPlace> placesOf(const auto& stream)
+    static std::vector<FieldPlace> placesOf(const auto& stream)
     {
-        std::vector<datafile::StreamPlace> places;
+        std::vector<FieldPlace> places;
         if (stream.unfit)
             places.push_back(stream.unfit->place);
         for (const datafile::ChangedValue& change : stream.changes)
@@ -146,7 +145,7 @@ protected:
         return places;
     }
 
-    static std::vector<datafile::StreamPlace> savedPlaces(const DataSet& data)
+    static std::vector<FieldPlace> savedPlaces(const DataSet& data)
     {
         return placesOf(datafile::Set_FileData_Ver(data));
     }

@@ -312,6 +312,19 @@ TEST_F(OlderFiles, TextsThatAnotherCodePageOrACutWroteOpenAsNearAsTheyCanAndAreN
     EXPECT_EQ(data.ChannelDadas[0].Name.text(), zurich);
 }
 
+TEST_F(OlderFiles, AContactTextThatAnotherCodePageWroteIsNamedByItsField)
+{
+    setAnsiCodePage(CodePage::SimplifiedChinese);
+    file.put(CountedFile::Contacts, 1,
+             withText(ContactData{.ID = 1, .Valid = 1, .Code = 5}, &ContactData::City, "Caf\xE9 Zurich"));
+    ASSERT_TRUE(open(file.bytes())) << messenger.told.join('\n').toStdString();
+    EXPECT_EQ(data.Contacts[0].City.text(), "Caf? Zurich");
+    EXPECT_EQ(takeTold(),
+              QStringList{GetLangText(T(111102, "These texts hold bytes that stand for no…")).arg(936) +
+                          '\n' + GetLangText(T(109010, "%1, row %2")).arg(GetLangText(ContactList)).arg(1) +
+                          ", " + GetLangText(T(10504, "City")) + ": Caf? Zurich"});
+}
+
 TEST_F(OlderFiles, AMemberCountOutsideItsSlotsIsRefusedWithItsListRowAndColumn)
 {
     const struct {
@@ -464,7 +477,7 @@ TEST_F(OlderFiles, NumbersOutOfRangeFailTheLoadAndEndItsProgress)
 
 TEST_F(OlderFiles, AnOpenThatNamesOneByteValuesLetsItsCallerAddWhatTheRadioMakesOfThem)
 {
-    std::vector<datafile::StreamPlace> asked;
+    std::vector<FieldPlace> asked;
     const OpenOptions options{.radioRefusals = [&](const DataSet& opened, const auto& places) {
         EXPECT_EQ(opened.ChannelDadas[1].Power, 300);
         asked = places;

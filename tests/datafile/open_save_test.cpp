@@ -255,7 +255,7 @@ TEST_F(FailedSave, AValueThatDoesNotFitNamesItsListRowAndField)
                      FmChannels = T(12013, "FM Broadcast"), Friends = T(12029, "Friends");
     const std::pair<Edit, QString> cases[] = {
         {[](DataSet& d) { d.ChannelDadas.edit(0).Dec_DCS = -1; },
-         unfit(Channels, 1, T(20023, "CTCSS/DCS Decode"), "-1")},
+         unfit(Channels, 1, T(10006, "RX Tone"), "-1")},
         {[](DataSet& d) { d.ChannelDadas.edit(0).Call_ID = 65536; },
          unfit(Channels, 1, T(10009, "Contact"), "65536")},
         {[](DataSet& d) { d.ChannelDadas.edit(0).RX_Fre = 21474.83648; },
@@ -264,9 +264,9 @@ TEST_F(FailedSave, AValueThatDoesNotFitNamesItsListRowAndField)
          unfit(Channels, 1, T(10001, "RX Frequency"), "nan")},
         {[](DataSet& d) { d.Person.edit(0).Code = 1 << 24; },
          unfit(RadioIds, 1, T(10010, "Radio ID"), "16777216")},
-        {[](DataSet& d) { d.Contacts.edit(0).Code = -1; }, unfit(Contacts, 1, T(10010, "Radio ID"), "-1")},
+        {[](DataSet& d) { d.Contacts.edit(0).Code = -1; }, unfit(Contacts, 1, T(10501, "DMR ID"), "-1")},
         {[](DataSet& d) { d.RX_Contacts.edit(4) = {.Valid = 1, .Code = -AllCallId - 1}; },
-         unfit(Database, 5, T(10010, "Radio ID"), "-16777216")},
+         unfit(Database, 5, T(10501, "DMR ID"), "-16777216")},
         {[](DataSet& d) { d.FMDadas.edit(2) = {.Valid = 1, .RxFre = 655.355}; },
          unfit(FmChannels, 3, T(11301, "Frequency (MHz)"), "655.355")},
         // Stored modulo 256, these would make the file's own open refuse it: a code of length 0, or a hot key

@@ -1,9 +1,9 @@
-#include "datafile/field_captions.h"
+#include "model/field_captions.h"
 
 #include "model/choice_texts.h"
 #include "model/text_ids.h"
 
-namespace radio::datafile {
+namespace radio {
 namespace {
 
 constexpr TextId Code = T(60079, "Code", TextId::Option),
@@ -22,7 +22,7 @@ constexpr TextId Code = T(60079, "Code", TextId::Option),
                  FiveToneId = T(30821, "5-Tone ID"), CallCode = T(10401, "Call Code"),
                  FixedPositions = T(107003, "Fixed Positions"), Latitude = T(29914, "Latitude (degrees)"),
                  Longitude = T(29915, "Longitude (degrees)"), NorthSouth = T(29947, "North/South"),
-                 EastWest = T(29948, "East/West");
+                 EastWest = T(29948, "East/West"), ColourCode = T(20034, "Colour Code");
 
 /// The first fixed position of the APRS settings, which the sibling layout holds too.
 void firstPosition(const auto& r, const CaptionFinder& name)
@@ -69,20 +69,25 @@ void captions(const Tone5Data& r, const CaptionFinder& name)
     name(r.StopTime, T(60311, "Stop Time (ms)", TextId::Option));
     name(r.DecodeTime, T(60315, "Decode Time (ms)", TextId::Option));
     name(r.FirstDelayAfterStop, T(60316, "First Delay After Stop (ms)", TextId::Option));
-    name.in(PttIdStart)(r.InfoStart.Tones, Code);
-    name.in(PttIdEnd)(r.InfoEnd.Tones, Code);
+    for (const auto& [code, group] : {std::pair{&r.InfoStart, PttIdStart}, {&r.InfoEnd, PttIdEnd}}) {
+        name.in(group)(code->ToneCount, Code);
+        name.in(group)(code->Tones, Code);
+    }
 }
 
 void captions(const Tone5InfoCodeData& r, const CaptionFinder& name)
 {
     const CaptionFinder code = name.in(T(60095, "Information Code", TextId::Option));
-    code(r.Tones, T(60097, "Code", TextId::Option));
+    constexpr TextId InfoCode = T(60097, "Code", TextId::Option);
+    code(r.ToneCount, InfoCode);
+    code(r.Tones, InfoCode);
     code(r.ToneShow, T(60306, "Name", TextId::Option));
 }
 
 void captions(const Tone5InfoData& r, const CaptionFinder& name)
 {
     const CaptionFinder encode = name.in(T(30803, "Encode"));
+    encode(r.ToneCount, Code);
     encode(r.Tones, Code);
     encode(r.ToneShow, T(60305, "Name", TextId::Option));
 }
@@ -286,6 +291,15 @@ void captions(const APRSData& r, const CaptionFinder& name)
     name(r.HideUpId, TalkGroup);
     name(r.GateAddEx, SignalPath);
     name(r.AprsAltitude, T(299975, "Altitude"));
+    const CaptionFinder packets = name.in(T(107007, "Packet Types"));
+    packets(r.RecvTypePosition, T(2999722, "Position"));
+    packets(r.RecvTypeMicE, T(2999723, "Mic-E"));
+    packets(r.RecvTypeObject, T(2999724, "Object"));
+    packets(r.RecvTypeItem, T(2999725, "Item"));
+    packets(r.RecvTypeMessage, T(2999726, "Message"));
+    packets(r.RecvTypeWx, T(2999727, "Weather Report"));
+    packets(r.RecvTypeNmea, T(2999728, "NMEA Report"));
+    packets(r.RecvTypeStatus, T(2999729, "Status Report"));
     const CaptionFinder filter = name.in(T(107006, "Receive Filter"));
     for (int row = 0; row < std::ssize(r.RecvFilter); ++row) {
         filter(r.RecvFilter[row].ReceiveAllow, T(2999715, "Receive Allowed"), row);
@@ -308,6 +322,16 @@ void captions(const DataSet& r, const CaptionFinder& name)
     // VHF lowest and highest, then UHF, as the texts run.
     for (std::size_t limit = 0; limit < r.AutoRepFreq.size(); ++limit)
         name(r.AutoRepFreq[limit], T(30108, "VHF Lowest (MHz)") + int(limit));
+    const HeadData& head = r.Head;
+    captions(head.FileHead, name);
+    captions(head.Tone5Data, name);
+    captions(head.DTMFData, name);
+    captions(head.OptionData, name);
+    captions(head.AlertData, name);
+    captions(head.OneKeyData, name);
+    captions(r.OptToneTipData, name);
+    captions(r.APRSData, name);
+    captions(r.M71APRSData, name);
 }
 
 void captions(const CHData& r, const CaptionFinder& name)
@@ -323,9 +347,9 @@ void captions(const CHData& r, const CaptionFinder& name)
     name(r.OacsuSet, T(20046, "Call Confirmation"));
     name(r.TalkAround, T(20047, "Talk Around"));
     for (const auto* tone : {&r.Dec_Type, &r.Dec_CTCSS, &r.Dec_DCS})
-        name(*tone, T(20023, "CTCSS/DCS Decode"));
+        name(*tone, T(10006, "RX Tone"));
     for (const auto* tone : {&r.Enc_Type, &r.Enc_CTCSS, &r.Enc_DCS})
-        name(*tone, T(20024, "CTCSS/DCS Encode"));
+        name(*tone, T(10007, "TX Tone"));
     name(r.Define_CTCSS, T(20002, "Custom CTCSS"));
     name(r.Call_ID, T(10009, "Contact"));
     name(r.Own_ID, T(20026, "Radio ID"));
@@ -334,26 +358,47 @@ void captions(const CHData& r, const CaptionFinder& name)
     name(r.SQLCON, T(20028, "Squelch Mode"));
     name(r.ScanList_Old, T(20036, "Scan Lists"));
     name(r.GroupID, T(20037, "Receive Group List"));
-    name(r.RPGA, T(20029, "Optional Signalling"));
+    name(r.RPGA, T(10011, "Signalling"));
     name(r.RPGRCODE_2T, T(20031, "2-Tone ID"));
     name(r.RPGRCODE_5T, T(20032, "5-Tone ID"));
     name(r.DTMFCode, T(20030, "DTMF ID"));
-    name(r.CC, T(20034, "Colour Code"));
+    name(r.CC, ColourCode);
     name(r.Slot, T(20035, "Time Slot"));
-    // The older form of the DMR mode, in three fields.
+    // The DMR mode, which these fields make, and in its older form also the last two.
     for (const auto* mode : {&r.TDMA, &r.TRUNK, &r.BS_Mode})
         name(*mode, DmrMode);
+    name(r.simplex, DmrMode);
     name(r.EMG_Key, T(20038, "Encryption Code"));
     name(r.Alone, T(20048, "Work Alone"));
     name(r.EMG_Kind, EncryptionType);
+    name(r.ex_emg_kind, EncryptionType);
     name(r.Name, T(10008, "Channel Name"));
     name(r.R2ToneDecGroup, T(20120, "2-Tone Decode"));
+    name(r.link_measure, T(20049, "Ranging"));
+    name(r.DigiAprsUpDate, T(20133, "Exclude from Roaming"));
+    name(r.mul_emg, T(20139, "Multiple Key"));
+    name(r.random_emg, T(20140, "Random Key"));
+    name(r.DataAckDis, T(19902, "Disable Data ACK"));
+    name(r.AprsUpDateKind, T(20135, "APRS Report Type"));
+    name(r.AnaAprsUpDate, T(20136, "Analog APRS PTT Mode"));
+    name(r.DigiAprsUpDate1, T(20137, "Digital APRS PTT Mode"));
+    name(r.aprs_rec, T(19901, "APRS Receive"));
+    name(r.AnaAprsMute, T(19903, "Mute Analog APRS"));
 }
 
 void captions(const PCData& r, const CaptionFinder& name)
 {
     name(r.Code, field::RadioId);
+    name(r.CC, ColourCode); // which no window shows
     name(r.Name, T(10103, "Name"));
+}
+
+void captions(const ContactData& r, const CaptionFinder& name)
+{
+    name(r.Call_Type, T(10508, "Call Type"));
+    name(r.Code, field::ContactId);
+    name(r.MyFriend, T(10509, "Call Alert"));
+    forEachContactText(r, [&](const auto& text, TextId caption) { name(text, caption); });
 }
 
 void captions(const ZoneData& r, const CaptionFinder& name)
@@ -386,6 +431,9 @@ void captions(const CBData& r, const CaptionFinder& name)
 void captions(const PreSMSData& r, const CaptionFinder& name)
 {
     name(r.Context, T(11204, "Text"));
+    // Which no window shows: a read from the radio gives them.
+    name(r.SendType, T(20912, "Send Type"));
+    name(r.Number, T(20913, "Number"));
 }
 
 void captions(const FMData& r, const CaptionFinder& name)
@@ -470,4 +518,4 @@ void captions(const ARC4KeyData& r, const CaptionFinder& name)
     name(r.arc4key, field::Key);
 }
 
-} // namespace radio::datafile
+} // namespace radio

@@ -1,0 +1,53 @@
+#include "model/field_place.h"
+
+#include "model/list_rows.h"
+
+namespace radio {
+namespace {
+
+constexpr TextId RowPlace = T(109010, "%1, row %2");
+
+/// "Channels, row 3", or "Channels, VFO A" for a row that its grid names.
+QString rowPlace(const FieldPlace& place, const QString& list)
+{
+    const QString number = QString::number(place.row + 1);
+    QString name = number;
+    forEachList([&](const auto& described) {
+        if (place.list == described.title)
+            name = GetRowName(described.kind, place.row);
+    });
+    if (name != number)
+        return list + ", " + name;
+    return GetLangText(RowPlace).arg(list, number);
+}
+
+} // namespace
+
+QString describe(const FieldPlace& place)
+{
+    QStringList within;
+    for (const std::optional<TextId>& name : {place.list, place.group}) {
+        if (name)
+            within << GetLangText(*name);
+    }
+    QString list = within.join(", ");
+    if (place.row >= 0)
+        list = rowPlace(place, list);
+    QStringList parts{list};
+    if (place.field)
+        parts << (place.element >= 0 ? QString("%1 %2").arg(GetLangText(*place.field)).arg(place.element + 1)
+                                     : GetLangText(*place.field));
+    return parts.join(", ");
+}
+
+FieldPlace withCaption(FieldPlace place, const std::optional<FieldCaption>& caption)
+{
+    if (caption) {
+        place.field = caption->text;
+        place.group = caption->group;
+        place.element = caption->element;
+    }
+    return place;
+}
+
+} // namespace radio

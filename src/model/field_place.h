@@ -1,0 +1,71 @@
+#pragma once
+
+#include "model/field_captions.h"
+#include "model/list_descriptions.h"
+#include "platform/language.h"
+
+#include <QString>
+
+#include <optional>
+
+// Where in a data set a value lies, as the messages of the data file and of the radio alike name it: by its
+// list, its row where the list has rows, and its field.
+
+namespace radio {
+
+// The names that messages give the lists and settings: those of their tree nodes.
+namespace node {
+inline constexpr TextId ChannelList = listTitle(ListKind::Channels),
+                        RadioIdList = listTitle(ListKind::RadioIDs), ZoneList = listTitle(ListKind::Zones),
+                        ScanListList = listTitle(ListKind::ScanLists),
+                        AddressBookList = listTitle(ListKind::AddressBook),
+                        ContactList = listTitle(ListKind::Contacts),
+                        RoamingZoneList = listTitle(ListKind::RoamingZones),
+                        AesKeyList = listTitle(ListKind::AESKeys),
+                        Arc4KeyList = listTitle(ListKind::ARC4Keys),
+                        PrivacyCodeList = listTitle(ListKind::EncryptionCodes),
+                        FmList = listTitle(ListKind::FMChannels),
+                        GroupListList = listTitle(ListKind::GroupLists),
+                        MessageList = listTitle(ListKind::Messages),
+                        DatabaseList = listTitle(ListKind::ContactDatabase),
+                        RepeaterOffsetList = listTitle(ListKind::AutoRepeaterOffsets),
+                        RoamingChannelList = listTitle(ListKind::RoamingChannels),
+                        PositionZoneList = listTitle(ListKind::PositionZones);
+inline constexpr TextId ModelInformation = T(12020, "Model Information"),
+                        OptionalSettings = T(12021, "Optional Settings"), FiveTone = T(12022, "5-Tone"),
+                        TwoTone = T(12023, "2-Tone"), Dtmf = T(12024, "DTMF"),
+                        AlarmSettings = T(12026, "Alarm Settings"), HotKeys = T(12028, "Hot Keys"),
+                        FriendList = T(12029, "Friends"), Aprs = T(12030, "APRS");
+} // namespace node
+
+/// Where in the data a field lies, for a message that names it.
+struct FieldPlace {
+    std::optional<TextId> list; // a tree node's name
+    int row = -1; // 0-based; -1 outside a list
+    std::optional<TextId> field;
+    int element = -1; // 0-based, in an array field
+    std::optional<TextId> group; // the part of the field's dialog, before the row
+};
+
+/// A value that could not go into a file or to the radio, or come out of a file, as it is.
+struct UnfitValue {
+    FieldPlace place;
+    QString value;
+};
+
+/// "Zones, row 3, Member 2"; "Alarm Settings, Digital Alarm, DMR ID".
+QString describe(const FieldPlace& place);
+
+/// The place named by a field's caption, where it has one.
+FieldPlace withCaption(FieldPlace place, const std::optional<FieldCaption>& caption);
+
+/// The place of a field of `record` in that list and row, named by the record's captions.
+template <typename Record>
+FieldPlace placeIn(FieldPlace place, const Record& record, const void* field)
+{
+    if constexpr (Captioned<Record>)
+        return withCaption(place, captionIn(record, field));
+    return place;
+}
+
+} // namespace radio
