@@ -11,6 +11,18 @@ constexpr int FrequencyDecimals = 5;
 
 } // namespace
 
+std::optional<QString> Cell::kept(QStringView text) const
+{
+    if (cut)
+        return cut();
+    if (width && text.size() > *width) {
+        const QStringView kept = RTrimToNull(text.first(*width));
+        if (kept != RTrimToNull(text))
+            return kept.toString();
+    }
+    return std::nullopt;
+}
+
 Cell Cell::then(std::function<void(QStringView)> step) const
 {
     Cell cell = *this;

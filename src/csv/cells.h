@@ -51,6 +51,12 @@ struct Cell {
     /// code with more digits than the field holds; nothing when it kept all. Null for a cell that keeps all.
     std::function<std::optional<QString>()> cut;
 
+    /// Of a text that its field cuts: the characters that the field keeps.
+    std::optional<qsizetype> width;
+
+    /// What the field kept of the text that `read` took last, when that is less than the text says.
+    std::optional<QString> kept(QStringView text) const;
+
     /// This cell, which holds only numbers from `min` to `max`.
     Cell within(double min, double max) const;
 
@@ -138,17 +144,12 @@ Cell text(QString& field);
 template <int N>
 Cell text(FixedText<N>& field)
 {
-    const auto kept = std::make_shared<std::optional<QString>>(); // by the last read that cut its text
     Cell cell{[&field](LineWriter& line) { line.add(field.view()); },
-              [&field, kept](QStringView cell) {
+              [&field](QStringView cell) {
                   field = cell;
-                  if (cell.size() > N && field.view() != RTrimToNull(cell))
-                      *kept = field.text();
-                  else
-                      kept->reset();
                   return true;
               }};
-    cell.cut = [kept] { return *kept; };
+    cell.width = N;
     return cell;
 }
 

@@ -130,7 +130,8 @@ bool RowImporter::Set_ImportCell(std::size_t field, QStringView cell, bool isFir
     const Cell& reader = m_columnMap[field]->cell;
     const QStringView trimmed = TrimToNull(cell);
     if (reader.read(reader.keepsBlanks ? cell : trimmed)) {
-        if (reader.cut)
+        // Most cells keep what they read; a cut is looked for only where one can be, or be undone.
+        if (reader.cut || (reader.width && (trimmed.size() > *reader.width || !m_cuts.empty())))
             noteCut(field, trimmed, reader);
         return true;
     }
@@ -147,10 +148,11 @@ bool RowImporter::Set_ImportCell(std::size_t field, QStringView cell, bool isFir
 /// A row that a later line of the file reads again tells what that line left in it.
 void RowImporter::noteCut(std::size_t field, QStringView cell, const Cell& reader)
 {
-    const std::optional<QString> kept = reader.cut();
+    const std::optional<QString> kept = reader.kept(cell);
     const std::pair key{m_layout.row(), field};
     if (!kept) {
-        m_cuts.erase(key);
+        if (!m_cuts.empty())
+            m_cuts.erase(key);
         return;
     }
     const QString row = GetLangText(RowPlace).arg(listCaption(m_kind).remove(u'&')).arg(m_layout.row() + 1);
