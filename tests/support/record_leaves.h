@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafile/changes.h"
 #include "model/data_set.h"
 #include "model/packed_form.h"
 
@@ -124,30 +125,12 @@ QStringList leafNames(const Record& record, const QString& prefix = {})
     return names;
 }
 
-/// Calls `visit(name, record, ...)` for each record that the change test compares as settings, "APRSData" for
-/// data.APRSData, with that record of each of the data sets.
-void forEachSettingsRecord(auto visit, auto&... data)
-{
-    visit("Tone5Data", data.Head.Tone5Data...);
-    visit("DTMFData", data.Head.DTMFData...);
-    visit("Tone2Data", data.Head.Tone2Data...);
-    visit("OptionData", data.Head.OptionData...);
-    visit("AlertData", data.Head.AlertData...);
-    visit("OneKeyData", data.Head.OneKeyData...);
-    visit("OptionExData", data.OptionExData...);
-    visit("OptToneTipData", data.OptToneTipData...);
-    visit("APRSData", data.APRSData...);
-    visit("M71APRSData", data.M71APRSData...);
-    visit("GpsExampleText", data.GpsExampleText...);
-    visit("AutoRepFreq", data.AutoRepFreq...);
-    visit("AutoRepFreqs", data.AutoRepFreqs...);
-}
-
-/// The leaves of the settings records, and the name of each by its address: "OptionExData.TotPreEn".
+/// The leaves of the settings records that the change test compares, and the name of each by its address:
+/// "OptionExData.TotPreEn".
 struct SettingsLeaves {
     explicit SettingsLeaves(DataSet& data)
     {
-        forEachSettingsRecord(
+        datafile::forEachComparedSettings(
             [&](const QString& record, auto& fields) {
                 const std::size_t first = list.leaves.size();
                 list(fields);
