@@ -70,8 +70,9 @@ std::set<const void*> leafAddresses(auto&... fields)
 }
 
 /// The fields of a record type in packed order, as packedFields() lists them: {"ID", "Valid", "RX_Fre", ...}.
-/// Empty for a type that it does not find.
-QStringList packedFieldNames(const std::type_info& record);
+/// Fails, naming the record, when it finds no list for the type or one that does not name `fields` fields,
+/// which a comment or a second call in the list would cause; then it gives none.
+QStringList packedFieldNames(const std::type_info& record, qsizetype fields);
 
 namespace detail {
 
@@ -99,7 +100,10 @@ void nameRecord(const QString& prefix, const Record& record, QStringList& names)
         optionFields([&](const char* key, const auto& member) { nameField(prefix + key, member, names); },
                      record);
     } else {
-        const QStringList fields = packedFieldNames(typeid(Record));
+        qsizetype count = 0;
+        const auto counter = [&](const auto&... members) { count += sizeof...(members); };
+        packedFields(counter, record);
+        const QStringList fields = packedFieldNames(typeid(Record), count);
         int index = 0;
         const auto io = [&](const auto&... members) {
             const auto next = [&] {
