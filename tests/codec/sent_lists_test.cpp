@@ -16,7 +16,6 @@ TEST_F(SentLists, AWriteSendsARowOfEachListAndAReadGivesItBack)
         {ListKind::Channels, "ScanList_Old", "kept in files only; neither edited nor sent"},
         {ListKind::Channels, "Name", "the radio has no names for its VFOs; a read keeps the data set's",
          true},
-        {ListKind::Contacts, "MyFriend", "only private calls of the contact database are friends"},
         {ListKind::Messages, "Status", "the radio's own state of a message"},
         {ListKind::Messages, "NextIndex", "the radio's chain of messages, made at each write"},
         {ListKind::Messages, "TextSlot", "the radio's chain of messages, made at each write"},
@@ -33,6 +32,7 @@ TEST_F(SentLists, AWriteSendsARowOfEachListAndAReadGivesItBack)
             data = referenced;
             fillRow(data, list, row);
             const auto filled = (data.*list.table)[row];
+            check.expectFilled(list, row, (referenced.*list.table)[row], filled);
             ASSERT_NO_THROW(encode()) << qPrintable(place) << ": " << qPrintable(messenger.told.join(u' '));
             EXPECT_THAT(messenger.told, testing::IsEmpty()) << qPrintable(place);
             messenger.told.clear();

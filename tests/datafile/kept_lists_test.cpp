@@ -17,13 +17,12 @@ TEST(KeptLists, ADataFileKeepsARowOfEachListAndTheChangeTestSeesIt)
         {std::nullopt, "Reserve*", "reserved: no format gives these a meaning"},
         {ListKind::Channels, "Call_ID_Index", "the contact as the radio last held it, which a read sets"},
         {ListKind::RadioIDs, "CC", "no window shows it and the format has no place for it; a read sets it"},
-        {ListKind::Contacts, "MyFriend", "only private calls of the contact database are friends"},
-        {ListKind::ContactDatabase, "MyFriend", "kept for private calls; the filled row is a group call"},
         {ListKind::Messages, "Status", "the radio's own state of a message"},
         {ListKind::Messages, "NextIndex", "the radio's chain of messages, made at each write"},
         {ListKind::Messages, "TextSlot", "the radio's chain of messages, made at each write"},
-        {ListKind::Messages, "SendType", "the editor sets it to 0 and the format has no place for it"},
-        {ListKind::Messages, "Number", "the editor sets it to 0 and the format has no place for it"},
+        {ListKind::Messages, "SendType",
+         "the editor sets it to 0 and a radio read sets it; no file keeps it"},
+        {ListKind::Messages, "Number", "the editor sets it to 0 and a radio read sets it; no file keeps it"},
     });
     const DataSet referenced = referencedRows();
     const datafile::WrittenStream without = datafile::Set_FileData_Ver(referenced);
@@ -33,6 +32,7 @@ TEST(KeptLists, ADataFileKeepsARowOfEachListAndTheChangeTestSeesIt)
             const QString place = rowPlace(list, row);
             DataSet data = referenced;
             fillRow(data, list, row);
+            check.expectFilled(list, row, (referenced.*list.table)[row], (data.*list.table)[row]);
             const datafile::WrittenStream stream = datafile::Set_FileData_Ver(data);
             ASSERT_FALSE(stream.unfit) << qPrintable(place);
             EXPECT_TRUE(stream.changes.empty()) << qPrintable(place) << ": a save changes a value";
