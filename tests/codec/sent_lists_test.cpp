@@ -8,7 +8,8 @@ namespace {
 using SentLists = Codec;
 
 // A list that a write leaves out, or that a read does not give back, is lost on the way to the radio. Each
-// list gets one row with every field set, and its first VFO row too.
+// list, and each decode table of the signalling settings, gets one row with every field set, and its first
+// VFO row too.
 TEST_F(SentLists, AWriteSendsARowOfEachListAndAReadGivesItBack)
 {
     RowCheck check({
@@ -26,7 +27,7 @@ TEST_F(SentLists, AWriteSendsARowOfEachListAndAReadGivesItBack)
     data = referenced;
     encode();
     const MemoryImage without = std::move(image);
-    forEachList([&](const auto& list) {
+    forEachFilledList([&](const auto& list) {
         for (const int row : rowsToFill(referenced, list)) {
             const QString place = rowPlace(list, row);
             data = referenced;

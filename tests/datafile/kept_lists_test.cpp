@@ -9,8 +9,8 @@ namespace radio::test {
 namespace {
 
 // A list that a save leaves out, or that the change test does not compare, is lost: the first at every save,
-// the second when the program closes without asking. Each list gets one row with every field set, and its
-// first VFO row too.
+// the second when the program closes without asking. Each list, and each decode table of the signalling
+// settings, gets one row with every field set, and its first VFO row too.
 TEST(KeptLists, ADataFileKeepsARowOfEachListAndTheChangeTestSeesIt)
 {
     RowCheck check({
@@ -27,7 +27,7 @@ TEST(KeptLists, ADataFileKeepsARowOfEachListAndTheChangeTestSeesIt)
     const DataSet referenced = referencedRows();
     const datafile::WrittenStream without = datafile::Set_FileData_Ver(referenced);
     ASSERT_FALSE(without.unfit);
-    forEachList([&](const auto& list) {
+    forEachFilledList([&](const auto& list) {
         for (const int row : rowsToFill(referenced, list)) {
             const QString place = rowPlace(list, row);
             DataSet data = referenced;

@@ -61,6 +61,16 @@ int firstEmptyRow(const auto& table)
     return 0;
 }
 
+/// The number that a row holds in its own ID: the 1-based place, and in the two-tone decodes the 0-based one.
+inline int ownNumber(const auto&, int row)
+{
+    return row + 1;
+}
+inline int ownNumber(const Tone2DecodeData&, int row)
+{
+    return row;
+}
+
 /// Fills `row` of the described list in `data`, as a user would: used, numbered by its place, and with every
 /// other field set. An odd row of the contact database is a private call, since only those are friends, and
 /// the radio holds the database without gaps, so the row before it is filled too.
@@ -74,8 +84,8 @@ void fillRow(DataSet& data, const List& list, int row)
         fillRow(data, list, row - 1);
     auto& record = editRow(data.*list.table, row);
     LeafSetter{}(record);
-    if constexpr (requires { record.ID; })
-        record.ID = static_cast<decltype(record.ID)>(row + 1);
+    if constexpr (requires { requires std::is_arithmetic_v<decltype(record.ID)>; })
+        record.ID = static_cast<decltype(record.ID)>(ownNumber(record, row));
     if constexpr (requires { record.Valid; })
         record.Valid = 1;
     if constexpr (std::is_same_v<Record, ContactData>) {
@@ -96,6 +106,29 @@ std::vector<int> rowsToFill(const DataSet& data, const List& list)
     if (list.vfos > 0)
         rows.push_back(List::rows - list.vfos);
     return rows;
+}
+
+/// A table that no tree node shows, described as the row checks take a list. It has no kind, so that only the
+/// exceptions for every list name its fields.
+template <typename TableType>
+struct UnlistedTable {
+    using Record = typename TableType::value_type;
+    static constexpr int rows = TableType::size();
+    static constexpr std::optional<ListKind> kind{};
+    static constexpr int vfos = 0;
+
+    TableType DataSet::*table;
+    const char* name; // as the data set names it
+};
+
+/// Calls `use(description)` for each described list, and then for each decode table of the signalling
+/// settings, which the change test compares as it does lists.
+void forEachFilledList(auto use)
+{
+    forEachList(use);
+    use(UnlistedTable{&DataSet::DTMF_Decodes, "DTMF_Decodes"});
+    use(UnlistedTable{&DataSet::Tone2_Decodes, "Tone2_Decodes"});
+    use(UnlistedTable{&DataSet::Tone5_Decodes, "Tone5_Decodes"});
 }
 
 /// Whether two leaves are elements of one array: "Reserve[0]" and "Reserve[9]".
@@ -135,6 +168,13 @@ QString rowPlace(const auto& list, int row)
         .arg(GetLangText(list.title))
         .arg(static_cast<int>(list.kind))
         .arg(row + 1);
+}
+
+/// "Tone2_Decodes, row 2" of the 0-based row 1.
+template <typename TableType>
+QString rowPlace(const UnlistedTable<TableType>& table, int row)
+{
+    return QString("%1, row %2").arg(table.name).arg(row + 1);
 }
 
 /// A field that a check lets pass, and why.
