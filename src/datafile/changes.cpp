@@ -167,14 +167,11 @@ bool isSameAudio(const DataSet& a, const DataSet& b)
 
 bool isSameSettings(const DataSet& a, const DataSet& b)
 {
-    const auto inHead = [&](auto... records) {
-        return (isSameRecord(a.Head.*records, b.Head.*records) && ...);
-    };
-    const auto inData = [&](auto... records) { return (isSameRecord(a.*records, b.*records) && ...); };
-    return inHead(&HeadData::Tone5Data, &HeadData::DTMFData, &HeadData::Tone2Data, &HeadData::OptionData,
-                  &HeadData::AlertData, &HeadData::OneKeyData) &&
-           inData(&DataSet::OptionExData, &DataSet::OptToneTipData, &DataSet::APRSData, &DataSet::M71APRSData,
-                  &DataSet::GpsExampleText, &DataSet::AutoRepFreq, &DataSet::AutoRepFreqs);
+    bool same = true;
+    forEachComparedSettings(
+        [&](const char*, const auto& one, const auto& other) { same = same && isSameRecord(one, other); }, a,
+        b);
+    return same;
 }
 
 bool isSameLists(const DataSet& a, const DataSet& b)

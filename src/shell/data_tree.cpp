@@ -66,8 +66,21 @@ constexpr auto Nodes = [] {
     std::ranges::sort(nodes, {}, &Node::number);
     return nodes;
 }();
-static_assert(std::ranges::adjacent_find(Nodes, {}, &Node::number) == Nodes.end(),
-              "each node has a number of its own, which a list's title gives as its id less 12000");
+/// Instantiated for each node, so that the compiler's message names a number that two nodes share.
+template <int Number>
+constexpr bool hasNumberOfItsOwn()
+{
+    static_assert(std::ranges::count(Nodes, Number, &Node::number) == 1,
+                  "each node has a number of its own, which a list's title gives as its id less 12000");
+    return true;
+}
+
+template <std::size_t... Index>
+constexpr bool eachNodeHasNumberOfItsOwn(std::index_sequence<Index...>)
+{
+    return (hasNumberOfItsOwn<Nodes[Index].number>() && ...);
+}
+static_assert(eachNodeHasNumberOfItsOwn(std::make_index_sequence<Nodes.size()>()));
 
 int nodeNumber(ListKind kind)
 {

@@ -167,7 +167,7 @@ TEST(RefusedFields, EveryValueThatAWriteRefusesIsNamedByItsCaption)
             refusedLeaves += refused;
         }
     };
-    forEachSettingsRecord(expectNamed, data);
+    datafile::forEachComparedSettings(expectNamed, data);
     expectNamed("ChannelDadas[0]", data.ChannelDadas.edit(0));
     expectNamed("Person[0]", data.Person.edit(0));
     expectNamed("Zones[0]", data.Zones.edit(0));

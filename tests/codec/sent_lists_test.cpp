@@ -8,7 +8,8 @@ namespace {
 using SentLists = Codec;
 
 // A list that a write leaves out, or that a read does not give back, is lost on the way to the radio. Each
-// list gets one row with every field set, and its first VFO row too.
+// list, and each decode table of the signalling settings, gets one row with every field set, and its first
+// VFO row too.
 TEST_F(SentLists, AWriteSendsARowOfEachListAndAReadGivesItBack)
 {
     RowCheck check({
@@ -16,7 +17,6 @@ TEST_F(SentLists, AWriteSendsARowOfEachListAndAReadGivesItBack)
         {ListKind::Channels, "ScanList_Old", "kept in files only; neither edited nor sent"},
         {ListKind::Channels, "Name", "the radio has no names for its VFOs; a read keeps the data set's",
          true},
-        {ListKind::Contacts, "MyFriend", "only private calls of the contact database are friends"},
         {ListKind::Messages, "Status", "the radio's own state of a message"},
         {ListKind::Messages, "NextIndex", "the radio's chain of messages, made at each write"},
         {ListKind::Messages, "TextSlot", "the radio's chain of messages, made at each write"},
@@ -27,12 +27,13 @@ TEST_F(SentLists, AWriteSendsARowOfEachListAndAReadGivesItBack)
     data = referenced;
     encode();
     const MemoryImage without = std::move(image);
-    forEachList([&](const auto& list) {
+    forEachFilledList([&](const auto& list) {
         for (const int row : rowsToFill(referenced, list)) {
             const QString place = rowPlace(list, row);
             data = referenced;
             fillRow(data, list, row);
             const auto filled = (data.*list.table)[row];
+            check.expectFilled(list, row, (referenced.*list.table)[row], filled);
             ASSERT_NO_THROW(encode()) << qPrintable(place) << ": " << qPrintable(messenger.told.join(u' '));
             EXPECT_THAT(messenger.told, testing::IsEmpty()) << qPrintable(place);
             messenger.told.clear();

@@ -78,7 +78,8 @@ TEST_F(SentSettings, AWriteSendsEveryLeafOfTheSettingsAndAReadGivesItBack)
     keepWithinTheRadio(settings.list.leaves, data);
     const std::set<const void*> exceptions = notSent(data);
     std::set<const void*> skipped;
-    forEachSettingsRecord([&](const QString&, auto& record) { addInnerEntries(record, skipped); }, data);
+    datafile::forEachComparedSettings([&](const QString&, auto& record) { addInnerEntries(record, skipped); },
+                                      data);
     std::vector<Leaf> leaves;
     for (const Leaf& leaf : settings.list.leaves) {
         leaf.fill();
@@ -93,8 +94,8 @@ TEST_F(SentSettings, AWriteSendsEveryLeafOfTheSettingsAndAReadGivesItBack)
     // Each read goes into the data set that the one before gave, whose lists no other copy shares.
     data = GetAllFromCommData(filledImage, 0, filled, context).value();
     const auto takeFilledSettings = [&] {
-        forEachSettingsRecord([](const QString&, auto& record, const auto& before) { record = before; }, data,
-                              filled);
+        datafile::forEachComparedSettings(
+            [](const QString&, auto& record, const auto& before) { record = before; }, data, filled);
     };
 
     for (const Leaf& leaf : leaves) {

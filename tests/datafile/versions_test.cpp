@@ -26,7 +26,7 @@ DataSet earlierData()
 
 TEST_F(Versions, EachOpensWithItsOwnFields)
 {
-    for (int version = 1231; version <= CurrentFileVersion; ++version) {
+    for (int version = FirstFileVersion; version <= CurrentFileVersion; ++version) {
         SCOPED_TRACE(version);
         const auto from = [&](int first, int absent = 0) { return version >= first ? 1 : absent; };
         // The optional settings of the later versions hold their version's low byte.
@@ -98,7 +98,7 @@ TEST_F(Versions, UnknownVersionsAndOtherModelsAreRefused)
         int version;
         QString message;
     } cases[] = {
-        {fileHead(), 1230, unknown(CurrentFileVersion, 1230)},
+        {fileHead(), FirstFileVersion - 1, unknown(CurrentFileVersion, FirstFileVersion - 1)},
         {fileHead(), CurrentFileVersion + 1, unknown(CurrentFileVersion, CurrentFileVersion + 1)},
         {fileHead("DE5VUR2", "V102"), CurrentFileVersion, fileError},
         {fileHead("        "), CurrentFileVersion, fileError},
@@ -119,7 +119,7 @@ TEST_F(Versions, UnknownVersionsAndOtherModelsAreRefused)
 
 TEST_F(Versions, ATemplateOfTheBandIsLoadedWhateverItsVersion)
 {
-    folder.write("Init/DE5VUR2_3.rdt", framed(handBuiltStream(1230), 1230));
+    folder.write("Init/DE5VUR2_3.rdt", framed(handBuiltStream(FirstFileVersion - 1), FirstFileVersion - 1));
     NewFile(workspace, messenger, 3);
     EXPECT_EQ(data.ChannelDadas.firstUsed(), 5);
     EXPECT_EQ(data.Head.OptionData.RecordDelay, 1);

@@ -9,11 +9,22 @@
 namespace radio::test {
 namespace {
 
-/// Members 0, 1, 2 ... in every slot.
+/// Members 1, 2, 3 ... in every slot: none is 0, which an empty record holds.
 void countUp(auto& members, auto& count)
 {
-    std::iota(members.begin(), members.end(), 0);
+    std::iota(members.begin(), members.end(), 1);
     count = static_cast<std::remove_cvref_t<decltype(count)>>(members.size());
+}
+
+/// The fields of a filled row that fillRow() leaves as an empty row holds them.
+std::vector<FieldException> leftAsEmpty()
+{
+    return {
+        {std::nullopt, "ID", "a row holds its own number, empty or not"},
+        {std::nullopt, "Valid", "a VFO is always in use", true},
+        {std::nullopt, "MyFriend", "a group call is no friend"},
+        {ListKind::ContactDatabase, "Call_Type", "its odd row is a private call, which is 0"},
+    };
 }
 
 } // namespace
@@ -23,20 +34,20 @@ DataSet referencedRows()
     DataSet data = newDataSet();
     putRadioID(data, 1, "Radio 2", 2);
     putZone(data, 1, "Zone 2", {0, 1});
-    for (int row = 0; row < 8; ++row)
+    for (int row = 0; row <= std::ssize(CHData{}.ScanList); ++row)
         putScanList(data, row, QString("Scan %1").arg(row + 1), {});
-    for (int row = 1; row < std::ssize(GCallData{}.ContactID); ++row)
+    for (int row = 1; row <= std::ssize(GCallData{}.ContactID); ++row)
         putContact(data, row, QString("Contact %1").arg(row + 1), row + 1);
     putGroupList(data, 0, "Group 1", {0});
     putGroupList(data, 1, "Group 2", {1});
-    for (int row = 1; row < std::ssize(RomaZoneData{}.RomaCH_Index); ++row)
+    for (int row = 1; row <= std::ssize(RomaZoneData{}.RomaCH_Index); ++row)
         putRoamingChannel(data, row, QString("Roam %1").arg(row + 1));
     return data;
 }
 
 void fitRow(CHData& channel)
 {
-    std::iota(channel.ScanList.begin(), channel.ScanList.end(), 0);
+    std::iota(channel.ScanList.begin(), channel.ScanList.end(), 1);
     channel.DmrMode = static_cast<std::uint8_t>(effectiveDmrMode(channel));
 }
 
@@ -53,6 +64,11 @@ void fitRow(ScanData& list)
 void fitRow(CBData& entry)
 {
     entry.Num = entry.CallID.capacity;
+}
+
+void fitRow(ContactData& contact)
+{
+    contact.MyFriend = contact.Call_Type == PrivateCall ? 1 : 0;
 }
 
 void fitRow(GCallData& list)
@@ -77,15 +93,26 @@ bool isSameArray(const QString& leaf, const QString& other)
            other.endsWith(u']') && other.lastIndexOf(u'[') == element;
 }
 
-RowCheck::RowCheck(std::vector<NotCarried> exceptions)
+RowCheck::RowCheck(std::vector<FieldException> notCarried)
+    : m_notCarried(std::move(notCarried)), m_unfilled(leftAsEmpty())
+{
+}
+
+void RowCheck::expectEachExceptionNeeded() const
+{
+    m_notCarried.expectEachNeeded("is no longer an exception");
+    m_unfilled.expectEachNeeded("is no longer left as an empty row holds it");
+}
+
+RowCheck::Exceptions::Exceptions(std::vector<FieldException> exceptions)
     : m_exceptions(std::move(exceptions)), m_needed(m_exceptions.size())
 {
 }
 
-bool RowCheck::isExcepted(ListKind kind, bool isVfo, const QString& field)
+bool RowCheck::Exceptions::names(std::optional<ListKind> kind, bool isVfo, const QString& field)
 {
-    const auto names = [&](const NotCarried& exception) {
-        if (exception.kind.value_or(kind) != kind || (exception.vfoOnly && !isVfo))
+    const auto names = [&](const FieldException& exception) {
+        if ((exception.kind && exception.kind != kind) || (exception.vfoOnly && !isVfo))
             return false;
         if (exception.field.endsWith(u'*'))
             return field.startsWith(exception.field.chopped(1));
@@ -99,11 +126,10 @@ bool RowCheck::isExcepted(ListKind kind, bool isVfo, const QString& field)
     return true;
 }
 
-void RowCheck::expectEachExceptionNeeded() const
+void RowCheck::Exceptions::expectEachNeeded(const char* what) const
 {
     for (std::size_t exception = 0; exception < m_exceptions.size(); ++exception)
-        EXPECT_TRUE(m_needed[exception])
-            << qPrintable(m_exceptions[exception].field) << " is no longer an exception";
+        EXPECT_TRUE(m_needed[exception]) << qPrintable(m_exceptions[exception].field) << " " << what;
 }
 
 } // namespace radio::test

@@ -41,6 +41,7 @@ void fitRow(CHData& channel);
 void fitRow(ZoneData& zone);
 void fitRow(ScanData& list);
 void fitRow(CBData& entry);
+void fitRow(ContactData& contact);
 void fitRow(GCallData& list);
 void fitRow(AESKeyData& key);
 void fitRow(RomaZoneData& zone);
@@ -60,28 +61,74 @@ int firstEmptyRow(const auto& table)
     return 0;
 }
 
+/// The number that a row holds in its own ID: the 1-based place, and in the two-tone decodes the 0-based one.
+inline int ownNumber(const auto&, int row)
+{
+    return row + 1;
+}
+inline int ownNumber(const Tone2DecodeData&, int row)
+{
+    return row;
+}
+
 /// Fills `row` of the described list in `data`, as a user would: used, numbered by its place, and with every
-/// other field set.
+/// other field set. An odd row of the contact database is a private call, since only those are friends, and
+/// the radio holds the database without gaps, so the row before it is filled too.
 template <typename List>
 void fillRow(DataSet& data, const List& list, int row)
 {
+    using Record = typename List::Record;
+    const bool privateCall =
+        std::is_same_v<Record, ContactData> && list.kind == ListKind::ContactDatabase && row % 2 == 1;
+    if (privateCall)
+        fillRow(data, list, row - 1);
     auto& record = editRow(data.*list.table, row);
     LeafSetter{}(record);
-    if constexpr (requires { record.ID; })
-        record.ID = static_cast<decltype(record.ID)>(row + 1);
+    if constexpr (requires { requires std::is_arithmetic_v<decltype(record.ID)>; })
+        record.ID = static_cast<decltype(record.ID)>(ownNumber(record, row));
     if constexpr (requires { record.Valid; })
         record.Valid = 1;
+    if constexpr (std::is_same_v<Record, ContactData>) {
+        if (privateCall)
+            record.Call_Type = PrivateCall;
+    }
     fitRow(record);
 }
 
-/// The rows of a list that a test fills: its first empty row, and its first VFO row.
+/// The rows of a list that a test fills: its first empty row, and its first VFO row. The contact database
+/// has the row after that too, so that one of the two is a group call and the other a private call.
 template <typename List>
 std::vector<int> rowsToFill(const DataSet& data, const List& list)
 {
     std::vector<int> rows{firstEmptyRow(data.*list.table)};
+    if (list.kind == ListKind::ContactDatabase)
+        rows.push_back(rows.front() + 1);
     if (list.vfos > 0)
         rows.push_back(List::rows - list.vfos);
     return rows;
+}
+
+/// A table that no tree node shows, described as the row checks take a list. It has no kind, so that only the
+/// exceptions for every list name its fields.
+template <typename TableType>
+struct UnlistedTable {
+    using Record = typename TableType::value_type;
+    static constexpr int rows = TableType::size();
+    static constexpr std::optional<ListKind> kind{};
+    static constexpr int vfos = 0;
+
+    TableType DataSet::*table;
+    const char* name; // as the data set names it
+};
+
+/// Calls `use(description)` for each described list, and then for each decode table of the signalling
+/// settings, which the change test compares as it does lists.
+void forEachFilledList(auto use)
+{
+    forEachList(use);
+    use(UnlistedTable{&DataSet::DTMF_Decodes, "DTMF_Decodes"});
+    use(UnlistedTable{&DataSet::Tone2_Decodes, "Tone2_Decodes"});
+    use(UnlistedTable{&DataSet::Tone5_Decodes, "Tone5_Decodes"});
 }
 
 /// Whether two leaves are elements of one array: "Reserve[0]" and "Reserve[9]".
@@ -123,8 +170,15 @@ QString rowPlace(const auto& list, int row)
         .arg(row + 1);
 }
 
-/// A field of a list that a format does not carry, and why.
-struct NotCarried {
+/// "Tone2_Decodes, row 2" of the 0-based row 1.
+template <typename TableType>
+QString rowPlace(const UnlistedTable<TableType>& table, int row)
+{
+    return QString("%1, row %2").arg(table.name).arg(row + 1);
+}
+
+/// A field that a check lets pass, and why.
+struct FieldException {
     std::optional<ListKind> kind; // none: every list
     QString field; // "ScanList" names its elements too; "Reserve*" every field whose name begins so
     const char* reason;
@@ -132,17 +186,40 @@ struct NotCarried {
 };
 
 /// Compares filled rows with what a format gives back, field by field, and fails for each leaf that differs
-/// unless an exception names it.
+/// unless an exception names it. It also fails for each leaf of a filled row that still holds what the row
+/// held before or what an empty record holds, which a format that drops the field would give back too,
+/// unless fillRow() leaves it so for a reason that it names.
 class RowCheck {
 public:
-    explicit RowCheck(std::vector<NotCarried> exceptions);
+    /// `notCarried`: the fields that the format does not carry.
+    explicit RowCheck(std::vector<FieldException> notCarried);
+
+    template <typename List, typename Record>
+    void expectFilled(const List& list, int row, const Record& before, const Record& filled)
+    {
+        const bool isVfo = row >= List::rows - list.vfos;
+        const QStringList names = leafNames(filled);
+        const QStringList was = leafValues(before);
+        const QStringList empty = leafValues(Record{});
+        const QStringList values = leafValues(filled);
+        QString previous;
+        for (qsizetype leaf = 0; leaf < values.size(); ++leaf) {
+            if ((values[leaf] != was[leaf] && values[leaf] != empty[leaf]) ||
+                isSameArray(previous, names[leaf]) || m_unfilled.names(list.kind, isVfo, names[leaf]))
+                continue;
+            previous = names[leaf];
+            ADD_FAILURE() << qPrintable(rowPlace(list, row)) << ", " << qPrintable(names[leaf])
+                          << ": a filled row holds " << qPrintable(values[leaf])
+                          << " as an empty one does, which proves nothing";
+        }
+    }
 
     template <typename List, typename Record>
     void expectSame(const List& list, int row, const Record& filled, const Record& back)
     {
         const bool isVfo = row >= List::rows - list.vfos;
         for (const LeafDifference& leaf : differingLeaves(filled, back)) {
-            if (!isExcepted(list.kind, isVfo, leaf.field))
+            if (!m_notCarried.names(list.kind, isVfo, leaf.field))
                 ADD_FAILURE() << qPrintable(rowPlace(list, row)) << ", " << qPrintable(leaf.field) << ": "
                               << qPrintable(leaf.filled) << " comes back as " << qPrintable(leaf.read);
         }
@@ -152,11 +229,29 @@ public:
     void expectEachExceptionNeeded() const;
 
 private:
-    /// Whether an exception names the field, which then counts as needed.
-    bool isExcepted(ListKind kind, bool isVfo, const QString& field);
+    class Exceptions {
+    public:
+        explicit Exceptions(std::vector<FieldException> exceptions);
 
-    std::vector<NotCarried> m_exceptions;
-    std::vector<bool> m_needed;
+        /// Whether an exception names the field, which then counts as needed.
+        bool names(std::optional<ListKind> kind, bool isVfo, const QString& field);
+
+        void expectEachNeeded(const char* what) const;
+
+    private:
+        std::vector<FieldException> m_exceptions;
+        std::vector<bool> m_needed;
+    };
+
+    static QStringList leafValues(const auto& record)
+    {
+        LeafValues values;
+        values(record);
+        return values.values;
+    }
+
+    Exceptions m_notCarried;
+    Exceptions m_unfilled;
 };
 
 } // namespace radio::test

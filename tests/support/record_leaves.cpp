@@ -1,5 +1,7 @@
 #include "support/record_leaves.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -41,10 +43,21 @@ QHash<QString, QStringList> readFieldLists()
 
 } // namespace
 
-QStringList packedFieldNames(const std::type_info& record)
+QStringList packedFieldNames(const std::type_info& record, qsizetype fields)
 {
     static const QHash<QString, QStringList> lists = readFieldLists();
-    return lists.value(typeName(record));
+    const QString name = typeName(record);
+    const auto found = lists.find(name);
+    if (found == lists.end()) {
+        ADD_FAILURE() << "packed_fields.h has no field list for " << qPrintable(name);
+        return {};
+    }
+    if (found->size() != fields) {
+        ADD_FAILURE() << "packed_fields.h names " << found->size() << " fields of " << qPrintable(name)
+                      << ", which has " << fields;
+        return {};
+    }
+    return *found;
 }
 
 } // namespace radio::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafile/changes.h"
 #include "model/data_set.h"
 #include "model/packed_form.h"
 
@@ -89,8 +90,9 @@ void addInnerEntries(Field& field, std::set<const void*>& found, bool inner = fa
 }
 
 /// The fields of a record type in packed order, as packedFields() lists them: {"ID", "Valid", "RX_Fre", ...}.
-/// Empty for a type that it does not find.
-QStringList packedFieldNames(const std::type_info& record);
+/// Fails, naming the record, when it finds no list for the type or one that does not name `fields` fields,
+/// which a comment or a second call in the list would cause; then it gives none.
+QStringList packedFieldNames(const std::type_info& record, qsizetype fields);
 
 namespace detail {
 
@@ -118,7 +120,10 @@ void nameRecord(const QString& prefix, const Record& record, QStringList& names)
         optionFields([&](const char* key, const auto& member) { nameField(prefix + key, member, names); },
                      record);
     } else {
-        const QStringList fields = packedFieldNames(typeid(Record));
+        qsizetype count = 0;
+        const auto counter = [&](const auto&... members) { count += sizeof...(members); };
+        packedFields(counter, record);
+        const QStringList fields = packedFieldNames(typeid(Record), count);
         int index = 0;
         const auto io = [&](const auto&... members) {
             const auto next = [&] {
@@ -144,30 +149,12 @@ QStringList leafNames(const Record& record, const QString& prefix = {})
     return names;
 }
 
-/// Calls `visit(name, record, ...)` for each record that the change test compares as settings, "APRSData" for
-/// data.APRSData, with that record of each of the data sets.
-void forEachSettingsRecord(auto visit, auto&... data)
-{
-    visit("Tone5Data", data.Head.Tone5Data...);
-    visit("DTMFData", data.Head.DTMFData...);
-    visit("Tone2Data", data.Head.Tone2Data...);
-    visit("OptionData", data.Head.OptionData...);
-    visit("AlertData", data.Head.AlertData...);
-    visit("OneKeyData", data.Head.OneKeyData...);
-    visit("OptionExData", data.OptionExData...);
-    visit("OptToneTipData", data.OptToneTipData...);
-    visit("APRSData", data.APRSData...);
-    visit("M71APRSData", data.M71APRSData...);
-    visit("GpsExampleText", data.GpsExampleText...);
-    visit("AutoRepFreq", data.AutoRepFreq...);
-    visit("AutoRepFreqs", data.AutoRepFreqs...);
-}
-
-/// The leaves of the settings records, and the name of each by its address: "OptionExData.TotPreEn".
+/// The leaves of the settings records that the change test compares, and the name of each by its address:
+/// "OptionExData.TotPreEn".
 struct SettingsLeaves {
     explicit SettingsLeaves(DataSet& data)
     {
-        forEachSettingsRecord(
+        datafile::forEachComparedSettings(
             [&](const QString& record, auto& fields) {
                 const std::size_t first = list.leaves.size();
                 list(fields);
