@@ -396,7 +396,7 @@ TEST_F(Damage, CutAndFlippedFilesOpenOrChangeNothing)
         int count;
         int rounds;
     } samples[] = {
-        {framed(handBuiltStream(1231), 1231), 0, 400, 60},
+        {framed(handBuiltStream(FirstFileVersion), FirstFileVersion), 0, 400, 60},
         {framed(handBuiltStream(1245), 1245), 0, 500, 60},
         {framed(handBuiltStream(CurrentFileVersion)), 0, 1100, 60},
         {countedSample(), 12579, 70, 60},

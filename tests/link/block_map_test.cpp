@@ -244,7 +244,7 @@ TEST_F(ReadGuard, AReadFetchesTheRowOfEachListThatAWriteSends)
 {
     const DataSet referenced = test::referencedRows();
     sendFirst(referenced);
-    forEachList([&](const auto& list) {
+    test::forEachFilledList([&](const auto& list) {
         for (const int row : test::rowsToFill(referenced, list)) {
             const QString place = test::rowPlace(list, row);
             DataSet data = referenced;
