@@ -19,10 +19,6 @@ constexpr qsizetype MaxContactBlockSize = 44500001;
 using TableCounts = std::array<std::int32_t, 100>;
 constexpr int CountedTables = 17;
 
-// The columns that show the member counts of the lists.
-constexpr TextId ZoneChannels = T(10204, "Channels"), ScanListChannels = T(10302, "Channels"),
-                 GroupListMembers = T(11502, "Members");
-
 struct OldGCallData {
     std::int16_t ID = 0;
     std::int16_t Valid = 0;
@@ -107,32 +103,32 @@ private:
 
     /// Ends the read at a value that the stream of a data file cannot hold as the file holds it, so that a
     /// save could not store it as it stands.
-    void refuse(const void* table, int row, std::optional<TextId> caption, const QString& value)
+    void refuse(const FieldPlace& place, const QString& value)
     {
         if (ok())
-            m_result.unfit = UnfitValue{{.list = listOf(table), .row = row, .field = caption}, value};
+            m_result.unfit = UnfitValue{place, value};
         m_ok = false;
     }
 
     /// A member count outside the slots of its list ends the read, as it ends that of a data file.
-    void checkCount(const void* table, int row, int count, qsizetype slotCount, TextId caption)
+    void checkCount(const void* table, int row, const auto& record, const auto& count, qsizetype slotCount)
     {
         if (count < 0 || count > slotCount)
-            refuse(table, row, caption, QString::number(count));
+            refuse(placeIn({.list = listOf(table), .row = row}, record, &count), QString::number(count));
     }
 
     // Each record that a table takes is checked here.
     void check(const void* table, int row, const ZoneData& zone)
     {
-        checkCount(table, row, zone.CHs, std::ssize(zone.CH_Index), ZoneChannels);
+        checkCount(table, row, zone, zone.CHs, std::ssize(zone.CH_Index));
     }
     void check(const void* table, int row, const ScanData& list)
     {
-        checkCount(table, row, list.CHs, std::ssize(list.CH_Index), ScanListChannels);
+        checkCount(table, row, list, list.CHs, std::ssize(list.CH_Index));
     }
     void check(const void* table, int row, const GCallData& list)
     {
-        checkCount(table, row, list.G_Count, groupListSlots(), GroupListMembers);
+        checkCount(table, row, list, list.G_Count, groupListSlots());
     }
     /// A used contact is taken as a data file's packed block can give it back, and what that changes is
     /// named.
@@ -160,7 +156,7 @@ private:
                            const std::vector<ContactMisfit>& misfits)
     {
         if (std::ranges::any_of(misfits, [](const ContactMisfit& misfit) { return !misfit.field; })) {
-            refuse(table, row, std::nullopt, QString());
+            refuse({.list = listOf(table), .row = row}, QString());
             return;
         }
         std::vector<ContactMisfit> texts = leaveOutEndBlanks(contact);
@@ -342,7 +338,7 @@ private:
         if (count < 0 || count > Rows) {
             // A count of rows that the list cannot hold names the list, where the user knows one.
             if (listOf(&table))
-                refuse(&table, -1, std::nullopt, QString::number(count));
+                refuse({.list = listOf(&table)}, QString::number(count));
             m_ok = false;
         }
         for (int position = 0; position < count && ok(); ++position) {

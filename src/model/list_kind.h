@@ -2,7 +2,8 @@
 
 namespace radio {
 
-/// A list of the main window. The numbers are part of text ids and help keys.
+/// A list of the main window. The numbers are fixed: the grids' texts follow them (10000 + 100 times the
+/// kind).
 enum class ListKind {
     Channels = 0,
     RadioIDs = 1,
