@@ -66,7 +66,7 @@ struct ChangedValue {
     Kind kind;
     FieldPlace place;
     QString value; // as the data set holds it
-    QString stored; // of a number, as the stream held it
+    QString stored; // of a number or a contact's text, as the stream held it
 };
 
 /// How the data set keeps a text that the code page gives back otherwise.

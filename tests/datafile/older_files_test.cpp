@@ -9,13 +9,26 @@ namespace {
 
 class OlderFiles : public DataFileTest {
 protected:
+    /// "Zones, row 2, Channels", of a 1-based row.
+    static QString placeOf(TextId list, int row, TextId field)
+    {
+        return GetLangText(T(109010, "%1, row %2")).arg(GetLangText(list)).arg(row) + ", " +
+               GetLangText(field);
+    }
+
     /// What an open says when it refuses a file for that value: "Zones, row 2, Channels: 300 does not fit
     /// this field" below the file error.
     QString refusal(TextId list, int row, TextId field, const QString& value) const
     {
-        const QString place =
-            GetLangText(T(109010, "%1, row %2")).arg(GetLangText(list)).arg(row) + ", " + GetLangText(field);
-        return fileError + '\n' + GetLangText(T(109011, "%1: %2 does not fit this field")).arg(place, value);
+        return fileError + '\n' +
+               GetLangText(T(109011, "%1: %2 does not fit this field")).arg(placeOf(list, row, field), value);
+    }
+
+    /// What an open under code page 936 says of one text whose bytes it does not give back.
+    static QString foreignText(TextId list, int row, TextId field, const QString& kept)
+    {
+        return GetLangText(T(111102, "These texts hold bytes that stand for no…")).arg(936) + '\n' +
+               placeOf(list, row, field) + ": " + kept;
     }
 
     CountedFile file;
@@ -188,10 +201,7 @@ TEST_F(OlderFiles, ACompleteFileHoldsEveryRow)
     setAnsiCodePage(CodePage::SimplifiedChinese);
     ASSERT_TRUE(open(complete(zone, pack(lastContact), oldGroupList(250, 14).replace(4, 6, "Caf\xE9 x"))));
     EXPECT_EQ(data.GCall_List[249].G_Name.text(), "Caf? x");
-    EXPECT_EQ(takeTold(),
-              QStringList{GetLangText(T(111102, "These texts hold bytes that stand for no…")).arg(936) +
-                          '\n' + GetLangText(T(109010, "%1, row %2")).arg(GetLangText(GroupLists)).arg(250) +
-                          ", " + GetLangText(T(11501, "Group List Name")) + ": Caf? x"});
+    EXPECT_EQ(takeTold(), QStringList{foreignText(GroupLists, 250, T(11501, "Group List Name"), "Caf? x")});
 }
 
 TEST_F(OlderFiles, AWordThatASaveKeepsInOneByteIsRefusedWhereLaterFieldsDependOnItAndNamedElsewhere)
@@ -319,10 +329,7 @@ TEST_F(OlderFiles, AContactTextThatAnotherCodePageWroteIsNamedByItsField)
              withText(ContactData{.ID = 1, .Valid = 1, .Code = 5}, &ContactData::City, "Caf\xE9 Zurich"));
     ASSERT_TRUE(open(file.bytes())) << messenger.told.join('\n').toStdString();
     EXPECT_EQ(data.Contacts[0].City.text(), "Caf? Zurich");
-    EXPECT_EQ(takeTold(),
-              QStringList{GetLangText(T(111102, "These texts hold bytes that stand for no…")).arg(936) +
-                          '\n' + GetLangText(T(109010, "%1, row %2")).arg(GetLangText(ContactList)).arg(1) +
-                          ", " + GetLangText(T(10504, "City")) + ": Caf? Zurich"});
+    EXPECT_EQ(takeTold(), QStringList{foreignText(ContactList, 1, T(10504, "City"), "Caf? Zurich")});
 }
 
 TEST_F(OlderFiles, AMemberCountOutsideItsSlotsIsRefusedWithItsListRowAndColumn)
@@ -500,8 +507,7 @@ TEST_F(OlderFiles, AnOpenThatNamesOneByteValuesLetsItsCallerAddWhatTheRadioMakes
     // The save names the value that it stores modulo 256, and the file that it wrote holds no such value.
     ASSERT_TRUE(save() && openWith(folder.read("out.rdt")));
     EXPECT_TRUE(asked.empty()) << "a file that names no such value is not asked about";
-    const QString power = GetLangText(T(109010, "%1, row %2")).arg(GetLangText(T(12000, "Channels"))).arg(2) +
-                          ", " + GetLangText(T(10004, "Power"));
+    const QString power = placeOf(T(12000, "Channels"), 2, T(10004, "Power"));
     EXPECT_EQ(
         takeTold(),
         (QStringList{"Save File OK\n\n" +
