@@ -13,7 +13,6 @@ using namespace codec;
 
 constexpr TextId NothingWritten = T(99005, "The data holds a value that the radio cannot…");
 constexpr TextId RadioRefusesToo = T(99004, "The radio cannot store these values either, and a write…");
-constexpr TextId MoreValues = T(111105, "… and %1 more.");
 
 void GetModel(int radioBandIndex, DataSet& data)
 {
@@ -88,15 +87,6 @@ Encoding encodeAll(DataSet& data, const CodecContext& context)
     }
     run("Contact", SetCommDataByContact, std::move(keys));
     return {std::move(out.image), std::move(refusals)};
-}
-
-/// The lines of a message that name values, as many as it names, and then how many more there are.
-QStringList namedLines(const QStringList& lines)
-{
-    constexpr int NamedValues = 10;
-    if (lines.size() <= NamedValues)
-        return lines;
-    return lines.first(NamedValues) << GetLangText(MoreValues).arg(lines.size() - NamedValues);
 }
 
 /// "Channels, row 1, Channel Type: 44".

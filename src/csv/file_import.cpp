@@ -1,5 +1,7 @@
 #include "csv/file_import.h"
 
+#include "model/field_place.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -19,7 +21,6 @@ constexpr TextId CannotOpen = T(29232, "The file cannot be opened.");
 constexpr TextId TitlesIgnored = T(29233, "%1: these titles name no column and were not…");
 constexpr TextId LinesNotRead = T(29234, "%1: %2 lines beyond row %3 were not read.");
 constexpr TextId CellsCut = T(29238, "These cells hold more characters than their field keeps, which kept…");
-constexpr TextId MoreCellsCut = T(111105, "… and %1 more.");
 
 /// A header that a spreadsheet of a locale with a decimal comma saved.
 bool isSemicolonSeparated(const Fields& titles)
@@ -173,14 +174,8 @@ FileImport::Outcome FileImport::readRows(RecordReader& records, RowImporter& row
 /// Names the cells that their fields could not keep whole.
 FileImport::Outcome FileImport::staged(const RowImporter& rows)
 {
-    constexpr qsizetype NamedCuts = 10;
-    const QStringList cuts = rows.cuts();
-    if (!cuts.isEmpty()) {
-        QStringList lines = QStringList(GetLangText(CellsCut)) + cuts.first(std::min(cuts.size(), NamedCuts));
-        if (cuts.size() > NamedCuts)
-            lines << GetLangText(MoreCellsCut).arg(cuts.size() - NamedCuts);
-        m_notes << lines.join(u'\n');
-    }
+    if (const QStringList cuts = rows.cuts(); !cuts.isEmpty())
+        m_notes << (QStringList(GetLangText(CellsCut)) + namedLines(cuts)).join(u'\n');
     return Outcome::Staged;
 }
 

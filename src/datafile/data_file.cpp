@@ -31,15 +31,11 @@ constexpr TextId CutTexts = T(111101, "These texts ended inside a two-byte chara
 constexpr TextId ForeignTexts = T(111102, "These texts hold bytes that stand for no character in this…");
 constexpr TextId NearestNumbers = T(111103, "These numbers are kept as the nearest value that their field…");
 constexpr TextId NumberBecomes = T(111104, "%1: %2 becomes %3");
-constexpr TextId MoreChanges = T(111105, "… and %1 more.");
 constexpr TextId ByteRemainders =
     T(111107, "These numbers do not fit the one byte that a data file keeps for them…");
 constexpr TextId RoundedNumbers = T(111108, "These numbers have more decimals than a data file keeps…");
 constexpr TextId ContactTexts =
     T(111130, "These contact texts are kept as the contact list of a data file can…");
-
-/// The changes that one paragraph lists by name.
-constexpr int NamedChanges = 10;
 
 /// One paragraph for each kind of value that the data set keeps otherwise than the file holds it.
 QStringList changeNotices(const std::vector<ChangedValue>& changes)
@@ -56,15 +52,15 @@ QStringList changeNotices(const std::vector<ChangedValue>& changes)
                               : GetLangText(heading)};
         int count = 0;
         for (const ChangedValue& change : changes) {
-            if (change.kind != kind || ++count > NamedChanges)
+            if (change.kind != kind || ++count > NamedValues)
                 continue;
             const QString place = describe(change.place);
             lines << (!change.stored.isEmpty()
                           ? GetLangText(NumberBecomes).arg(place, change.stored, change.value)
                           : place + ": " + change.value);
         }
-        if (count > NamedChanges)
-            lines << GetLangText(MoreChanges).arg(count - NamedChanges);
+        if (count > NamedValues)
+            lines << moreValues(count - NamedValues);
         if (count > 0)
             notices << lines.join('\n');
     }

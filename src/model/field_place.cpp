@@ -6,6 +6,7 @@ namespace radio {
 namespace {
 
 constexpr TextId RowPlace = T(109010, "%1, row %2");
+constexpr TextId MoreValues = T(111105, "… and %1 more.");
 
 /// "Channels, row 3", or "Channels, VFO A" for a row that its grid names.
 QString rowPlace(const FieldPlace& place, const QString& list)
@@ -22,6 +23,18 @@ QString rowPlace(const FieldPlace& place, const QString& list)
 }
 
 } // namespace
+
+QString moreValues(qsizetype beyond)
+{
+    return GetLangText(MoreValues).arg(beyond);
+}
+
+QStringList namedLines(const QStringList& lines)
+{
+    if (lines.size() <= NamedValues)
+        return lines;
+    return lines.first(NamedValues) << moreValues(lines.size() - NamedValues);
+}
 
 QString describe(const FieldPlace& place)
 {

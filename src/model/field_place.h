@@ -5,6 +5,7 @@
 #include "platform/language.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -55,6 +56,15 @@ struct UnfitValue {
 
 /// "Zones, row 3, Member 2"; "Alarm Settings, Digital Alarm, DMR ID".
 QString describe(const FieldPlace& place);
+
+/// A message names this many values of one kind, and counts the rest.
+inline constexpr int NamedValues = 10;
+
+/// "… and 3 more.", of the values beyond those that a message names.
+QString moreValues(qsizetype beyond);
+
+/// The first NamedValues lines, each of which names a value, then how many more there are.
+QStringList namedLines(const QStringList& lines);
 
 /// The place named by a field's caption, where it has one.
 FieldPlace withCaption(FieldPlace place, const std::optional<FieldCaption>& caption);
