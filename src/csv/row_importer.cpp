@@ -1,6 +1,7 @@
 #include "csv/row_importer.h"
 
 #include "csv/record_readers.h"
+#include "model/field_place.h"
 #include "platform/numbers.h"
 
 #include <ranges>
@@ -156,7 +157,7 @@ void RowImporter::noteCut(std::size_t field, QStringView cell, const Cell& reade
         return;
     }
     const QString row = GetLangText(RowPlace).arg(listCaption(m_kind).remove(u'&')).arg(m_layout.row() + 1);
-    m_cuts[key] = GetLangText(CellBecomes).arg(row + ", " + m_titles.value(field), shown(cell), *kept);
+    m_cuts[key] = GetLangText(CellBecomes).arg(joinPlace({row, m_titles.value(field)}), shown(cell), *kept);
 }
 
 QStringList RowImporter::cuts() const

@@ -243,8 +243,8 @@ QString promptToneNames(const std::vector<PromptTone>& tones)
 {
     QStringList names;
     for (const PromptTone& tone : tones)
-        names << GetLangText(field::PromptToneSets.at(tone.set)) + ", " +
-                     GetLangText(field::FirstTone + tone.tone);
+        names << joinPlace(
+            {GetLangText(field::PromptToneSets.at(tone.set)), GetLangText(field::FirstTone + tone.tone)});
     return names.join("; ");
 }
 

@@ -7,6 +7,7 @@ namespace {
 
 constexpr TextId RowPlace = T(109010, "%1, row %2");
 constexpr TextId MoreValues = T(111105, "… and %1 more.");
+constexpr TextId PlaceParts = T(109012, "%1, %2");
 
 /// "Channels, row 3", or "Channels, VFO A" for a row that its grid names.
 QString rowPlace(const FieldPlace& place, const QString& list)
@@ -18,11 +19,22 @@ QString rowPlace(const FieldPlace& place, const QString& list)
             name = GetRowName(described.kind, place.row);
     });
     if (name != number)
-        return list + ", " + name;
+        return joinPlace({list, name});
     return GetLangText(RowPlace).arg(list, number);
 }
 
 } // namespace
+
+QString joinPlace(const QStringList& parts)
+{
+    if (parts.isEmpty())
+        return {};
+    const QString pattern = GetLangText(PlaceParts);
+    QString joined = parts.first();
+    for (const QString& part : parts.sliced(1))
+        joined = pattern.arg(joined, part);
+    return joined;
+}
 
 QString moreValues(qsizetype beyond)
 {
@@ -43,14 +55,14 @@ QString describe(const FieldPlace& place)
         if (name)
             within << GetLangText(*name);
     }
-    QString list = within.join(", ");
+    QString list = joinPlace(within);
     if (place.row >= 0)
         list = rowPlace(place, list);
     QStringList parts{list};
     if (place.field)
         parts << (place.element >= 0 ? QString("%1 %2").arg(GetLangText(*place.field)).arg(place.element + 1)
                                      : GetLangText(*place.field));
-    return parts.join(", ");
+    return joinPlace(parts);
 }
 
 FieldPlace withCaption(FieldPlace place, const std::optional<FieldCaption>& caption)

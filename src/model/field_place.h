@@ -57,6 +57,9 @@ struct UnfitValue {
 /// "Zones, row 3, Member 2"; "Alarm Settings, Digital Alarm, DMR ID".
 QString describe(const FieldPlace& place);
 
+/// The parts of a place, joined by the separator of the language in use: "Channels, row 1, Power".
+QString joinPlace(const QStringList& parts);
+
 /// A message names this many values of one kind, and counts the rest.
 inline constexpr int NamedValues = 10;
 

@@ -1,10 +1,13 @@
 #include "model/code_texts.h"
 #include "model/defaults.h"
+#include "model/field_place.h"
 #include "model/formatters.h"
 #include "model/frequencies.h"
 #include "model/index_codecs.h"
+#include "model/list_rows.h"
 #include "model/unique_names.h"
 #include "support/data_builders.h"
+#include "support/program_folders.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,26 @@ TEST(UniqueNames, TheCounterReplacesTheLastCharacters)
     for (int counter = 10; counter < 100; ++counter)
         ASSERT_EQ(names.claimUnique(u"Channel 1"), "Channel" + QString::number(counter));
     EXPECT_EQ(names.claimUnique(u"Channel 1"), "Channe100");
+}
+
+TEST(FieldPlaces, JoinTheirPartsWithTheSeparatorOfTheLanguage)
+{
+    const FieldPlace place{.list = node::ChannelList, .row = 0, .field = field::RxFrequency};
+    const FieldPlace vfo{.list = node::ChannelList, .row = ChannelCount, .field = field::RxFrequency};
+    const FieldPlace grouped{.list = node::AlarmSettings, .field = field::RxFrequency, .group = node::Dtmf};
+    const auto expect = [&](const QString& comma, const QString& row) {
+        const QString list = GetLangText(node::ChannelList), power = GetLangText(field::RxFrequency);
+        EXPECT_EQ(describe(place), list + comma + row + comma + power);
+        EXPECT_EQ(describe(vfo), list + comma + GetRowName(ListKind::Channels, ChannelCount) + comma + power);
+        EXPECT_EQ(describe(grouped),
+                  GetLangText(node::AlarmSettings) + comma + GetLangText(node::Dtmf) + comma + power);
+    };
+    loadLanguage(test::builtProgramFolder(), Language::SimplifiedChinese);
+    expect(QString("，"), QString("第 1 行"));
+    loadLanguage(test::builtProgramFolder(), Language::TraditionalChinese);
+    expect(QString("，"), QString("第 1 列"));
+    loadLanguage(test::builtProgramFolder(), Language::English);
+    expect(", ", "row 1");
 }
 
 } // namespace
