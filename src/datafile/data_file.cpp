@@ -19,7 +19,6 @@ namespace {
 using namespace datafile;
 using Severity = Messenger::Severity;
 
-constexpr TextId ContactsLostCharacters = T(102001, "Contacts with characters that a data file…");
 constexpr TextId ContactsLostCodes = T(102002, "Contacts with an ID above %2: %1. The file does…");
 constexpr TextId RadiiLimited = T(102003, "The radius of these GPS roaming entries was…");
 constexpr TextId TextsLostCharacters = T(109000, "Names and other texts with characters that a…");
@@ -36,9 +35,14 @@ constexpr TextId ByteRemainders =
 constexpr TextId RoundedNumbers = T(111108, "These numbers have more decimals than a data file keeps…");
 constexpr TextId ContactTexts =
     T(111130, "These contact texts are kept as the contact list of a data file can…");
+constexpr TextId ContactCharacters =
+    T(111144, "These contact texts hold characters that the contact list of a data file…");
+constexpr TextId MemberCounts = T(111145, "These lists counted slots that hold no member…");
+constexpr TextId UnusedDtmfCodes = T(111146, "These DTMF codes have a length below 0…");
 
 /// One paragraph for each kind of value that the data set keeps otherwise than the file holds it.
-QStringList changeNotices(const std::vector<ChangedValue>& changes)
+/// `contactCharacterTexts`: how many contact texts a save stores with "?", of which `changes` name the first.
+QStringList changeNotices(const std::vector<ChangedValue>& changes, int contactCharacterTexts = 0)
 {
     QStringList notices;
     for (const auto& [kind, heading] : {std::pair{ChangedValue::CutCharacter, CutTexts},
@@ -46,7 +50,10 @@ QStringList changeNotices(const std::vector<ChangedValue>& changes)
                                         {ChangedValue::NearestNumber, NearestNumbers},
                                         {ChangedValue::ByteRemainder, ByteRemainders},
                                         {ChangedValue::RoundedNumber, RoundedNumbers},
-                                        {ChangedValue::ContactText, ContactTexts}}) {
+                                        {ChangedValue::ContactText, ContactTexts},
+                                        {ChangedValue::ContactCharacters, ContactCharacters},
+                                        {ChangedValue::MemberCount, MemberCounts},
+                                        {ChangedValue::UnusedDtmfCode, UnusedDtmfCodes}}) {
         QStringList lines{kind == ChangedValue::UnknownCharacters
                               ? GetLangText(heading).arg(ansiCodePage().number())
                               : GetLangText(heading)};
@@ -59,6 +66,8 @@ QStringList changeNotices(const std::vector<ChangedValue>& changes)
                           ? GetLangText(NumberBecomes).arg(place, change.stored, change.value)
                           : place + ": " + change.value);
         }
+        if (kind == ChangedValue::ContactCharacters)
+            count = std::max(count, contactCharacterTexts);
         if (count > NamedValues)
             lines << moreValues(count - NamedValues);
         if (count > 0)
@@ -113,13 +122,34 @@ bool startsWithVersionText(const QByteArray& start)
            isNumeric(QString::fromLatin1(start.sliced(1, VersionTextSize - 1)));
 }
 
-/// The model that the head at the start of `bytes` names.
-std::optional<FileModel> modelOf(QByteArrayView bytes)
+std::optional<FileHead> headOf(QByteArrayView bytes)
 {
     FileHead head;
     PackedReader reader(bytes);
     reader(head);
-    return reader.ok() ? CheckFileModel(head) : std::nullopt;
+    return reader.ok() ? std::optional(head) : std::nullopt;
+}
+
+/// The model that the head at the start of `bytes` names.
+std::optional<FileModel> modelOf(QByteArrayView bytes)
+{
+    const std::optional<FileHead> head = headOf(bytes);
+    return head ? CheckFileModel(*head) : std::nullopt;
+}
+
+/// Where the head at the start of `bytes` names no model that the program knows: its model code, or the
+/// model version of a known model. Nothing for bytes too short for a head.
+std::optional<QString> headRefusal(QByteArrayView bytes)
+{
+    const std::optional<FileHead> head = headOf(bytes);
+    if (!head)
+        return std::nullopt;
+    const FieldPlace place{.list = node::ModelInformation};
+    FileHead firstVersion = *head;
+    firstVersion.Version = u"V100"; // which every model has
+    if (CheckFileModel(firstVersion))
+        return describe(UnfitValue{placeIn(place, *head, &head->Version), head->Version.text()});
+    return describe(UnfitValue{placeIn(place, *head, &head->Model), head->Model.text()});
 }
 
 /// Turns files into data sets without touching the workspace, and says why when it cannot.
@@ -136,9 +166,9 @@ public:
         if (startsWithVersionText(start))
             return versionedFile(path);
         const std::optional<FileModel> model = modelOf(start);
-        if (model == FileModel::FirstSibling)
-            return refuse(otherModelRefusal(*model));
-        return model == FileModel::Own ? olderFile(path, progress) : refuse();
+        if (!model)
+            return refuseHead(start);
+        return model == FileModel::Own ? olderFile(path, progress) : refuse(otherModelRefusal(*model));
     }
 
     /// What the data set of the last file keeps otherwise than the file holds it: paragraphs to show after
@@ -163,7 +193,7 @@ private:
             return refuse();
         const std::optional<FileModel> model = modelOf(frame->stream());
         if (!model)
-            return refuse();
+            return refuseHead(frame->stream());
         if (const std::optional<QString> refusal = versionRefusal(*model, frame->versionText()))
             return refuse(*refusal);
         return model == FileModel::Own ? parse(*frame) : refuse(otherModelRefusal(*model));
@@ -176,11 +206,9 @@ private:
             return refuse("Get_FileData_Ver_Error");
         ReadStream read = Get_FileData_Ver(frame.stream(), *version, m_fileCopy);
         takeChanges(read.changes);
-        if (read.unfit) {
-            // The stream may be whole, but the data set could not keep what it says.
-            m_messenger.tellFailure(GetLangText(Message::FileError), describe(*read.unfit));
-            return std::nullopt;
-        }
+        // The stream may be whole, but the data set could not keep what it says.
+        if (read.unfit)
+            return refuseFor(describe(*read.unfit));
         return read.data ? std::move(read.data) : refuse("Get_FileData_Ver_Error");
     }
 
@@ -191,25 +219,25 @@ private:
         const std::optional<OlderFile> file = LoadOldFile(bytes, channels, m_fileCopy, progress);
         if (!file)
             return refuse();
+        if (file->refusal)
+            return refuseFor(*file->refusal);
         // The records of these files are wider than the fields of the stream that a save writes. A radio ID
         // or an FM frequency beyond its field may be what a radio holds: it is taken in, and a save names it.
         // Any other value that a save could not store is refused here, once, rather than at every later save.
-        const WrittenStream stream = file->unfit ? WrittenStream{} : Set_FileData_Ver(file->data);
-        if (const std::optional<UnfitValue>& unfit = file->unfit ? file->unfit : stream.damage) {
-            m_messenger.tellFailure(GetLangText(Message::FileError), describe(*unfit));
-            return std::nullopt;
-        }
+        const WrittenStream stream = Set_FileData_Ver(file->data);
+        if (stream.damage)
+            return refuseFor(describe(*stream.damage));
         std::vector<ChangedValue> changes = file->changes;
         changes.insert(changes.end(), stream.changes.begin(), stream.changes.end());
-        takeChanges(changes);
+        takeChanges(changes, stream.contactLosses.characters);
         for (int block = 0; block < file->shortContactBlocks; ++block)
             m_messenger.tell("Open file RX_Contact Error!", Severity::Warning);
         return file->data;
     }
 
-    void takeChanges(const std::vector<ChangedValue>& changes)
+    void takeChanges(const std::vector<ChangedValue>& changes, int contactCharacterTexts = 0)
     {
-        m_notices = changeNotices(changes);
+        m_notices = changeNotices(changes, contactCharacterTexts);
         m_byteRemainders.clear();
         for (const ChangedValue& change : changes) {
             if (change.kind == ChangedValue::ByteRemainder)
@@ -221,6 +249,19 @@ private:
     {
         m_messenger.tell(message, Severity::Error);
         return std::nullopt;
+    }
+
+    /// The file error, and below it why.
+    std::optional<DataSet> refuseFor(const QString& cause)
+    {
+        m_messenger.tellFailure(GetLangText(Message::FileError), cause);
+        return std::nullopt;
+    }
+
+    std::optional<DataSet> refuseHead(QByteArrayView bytes)
+    {
+        const std::optional<QString> cause = headRefusal(bytes);
+        return cause ? refuseFor(*cause) : refuse();
     }
 
     const DataSet& m_fileCopy;
@@ -252,8 +293,6 @@ QString promptToneNames(const std::vector<PromptTone>& tones)
 QStringList lossWarnings(const WrittenStream& stream)
 {
     QStringList warnings;
-    if (stream.contactLosses.characters > 0)
-        warnings << GetLangText(ContactsLostCharacters).arg(stream.contactLosses.characters);
     if (stream.contactLosses.codes > 0)
         warnings << GetLangText(ContactsLostCodes).arg(stream.contactLosses.codes).arg(AllCallId);
     if (stream.alteredTexts > 0)
@@ -270,7 +309,7 @@ QStringList lossWarnings(const WrittenStream& stream)
                         .arg(formatFixed(MaxStoredOffset, 5));
     if (!stream.emptyGroupListRows.empty())
         warnings << GetLangText(GroupListsLeftOut).arg(rowNumbers(stream.emptyGroupListRows));
-    return warnings + changeNotices(stream.changes);
+    return warnings + changeNotices(stream.changes, stream.contactLosses.characters);
 }
 
 } // namespace

@@ -268,9 +268,13 @@ ReadStream Get_FileData_Ver(QByteArrayView stream, int version, DataSet data)
         resetRoaming(data);
     StreamReader reader(stream, version);
     sections(reader, data);
+    // The band comes first in the stream, and every later field means what it does in that band.
+    if (const FileHead& head = data.Head.FileHead; !isBandIndex(head.Band))
+        return {.unfit = UnfitValue{placeIn({.list = ModelInformation}, head, &head.Band),
+                                    QString::number(head.Band)}};
     if (reader.unfit())
         return {.unfit = reader.unfit()};
-    if (!reader.ok() || (!reader.atEnd() && version != OverlongVersion) || !isBandIndex(data.BandIndex()))
+    if (!reader.ok() || (!reader.atEnd() && version != OverlongVersion))
         return {};
     return {.data = std::move(data), .changes = reader.changes()};
 }

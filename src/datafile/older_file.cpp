@@ -1,6 +1,7 @@
 #include "datafile/older_file.h"
 
 #include "datafile/packed_contacts.h"
+#include "model/code_texts.h"
 #include "model/defaults.h"
 #include "model/packed_form.h"
 #include "platform/language.h"
@@ -11,6 +12,10 @@ namespace radio::datafile {
 namespace {
 
 constexpr TextId LoadingFile = T(30600, "Loading the file…");
+constexpr TextId RowCount = T(111140, "%1: %2 is no row count of this list, which has %3 rows");
+constexpr TextId RowOutside = T(111141, "%1: a record of the file stands in row %2, and the list has…");
+constexpr TextId RowTwice = T(111142, "%1: two records of the file stand in row %2");
+constexpr TextId UnnamedTable = T(111143, "Table %1 of the file");
 
 /// Only a file of this size has the head record with a second, unused set of counts.
 constexpr qsizetype LargeHeadFileSize = 33032348;
@@ -60,7 +65,11 @@ public:
     bool read(ChannelLayout channels)
     {
         readHead();
-        if (!require(isBandIndex(m_data.BandIndex())))
+        if (m_in.ok() && !isBandIndex(m_data.BandIndex())) {
+            const FileHead& head = m_data.Head.FileHead;
+            refuse(placeIn({.list = node::ModelInformation}, head, &head.Band), QString::number(head.Band));
+        }
+        if (!ok())
             return false;
         if (m_option.File_Optimization == 1)
             readCountedLayout(channels);
@@ -102,33 +111,59 @@ private:
     }
 
     /// Ends the read at a value that the stream of a data file cannot hold as the file holds it, so that a
-    /// save could not store it as it stands.
-    void refuse(const FieldPlace& place, const QString& value)
+    /// save could not store it as it stands; an empty value names a damaged entry.
+    void refuse(const FieldPlace& place, const QString& value) { refuse(describe(UnfitValue{place, value})); }
+
+    /// Ends the read, with the line that says why below the file error.
+    void refuse(const QString& cause)
     {
         if (ok())
-            m_result.unfit = UnfitValue{place, value};
+            m_result.refusal = cause;
         m_ok = false;
     }
 
-    /// A member count outside the slots of its list ends the read, as it ends that of a data file.
-    void checkCount(const void* table, int row, const auto& record, const auto& count, qsizetype slotCount)
+    /// A used list's member count outside its slots ends the read, as it ends that of a data file. A slot
+    /// within the count that holds no member is an empty slot, which older files count at times: the list is
+    /// taken with its members, and the count that changed is named. A list that is not in use is not kept.
+    void checkMembers(const void* table, int row, const auto& list, std::int16_t& count, qsizetype slotCount,
+                      auto& members, auto&... parallel)
     {
-        if (count < 0 || count > slotCount)
-            refuse(placeIn({.list = listOf(table), .row = row}, record, &count), QString::number(count));
+        if (!isUsed(list))
+            return;
+        const FieldPlace place = placeIn({.list = listOf(table), .row = row}, list, &count);
+        if (count < 0 || count > slotCount) {
+            refuse(place, QString::number(count));
+            return;
+        }
+        const std::int16_t stored = count;
+        count = 0;
+        for (int slot = 0; slot < stored; ++slot) {
+            if (members[slot] == NoMember)
+                continue;
+            members[count] = members[slot];
+            ((parallel[count] = parallel[slot]), ...);
+            ++count;
+        }
+        if (count == stored)
+            return;
+        std::fill(members.begin() + count, members.begin() + stored, NoMember);
+        (std::fill(parallel.begin() + count, parallel.begin() + stored, NoMember), ...);
+        m_result.changes.push_back(
+            {ChangedValue::MemberCount, place, QString::number(count), QString::number(stored)});
     }
 
     // Each record that a table takes is checked here.
-    void check(const void* table, int row, const ZoneData& zone)
+    void check(const void* table, int row, ZoneData& zone)
     {
-        checkCount(table, row, zone, zone.CHs, std::ssize(zone.CH_Index));
+        checkMembers(table, row, zone, zone.CHs, std::ssize(zone.CH_Index), zone.CH_Index);
     }
-    void check(const void* table, int row, const ScanData& list)
+    void check(const void* table, int row, ScanData& list)
     {
-        checkCount(table, row, list, list.CHs, std::ssize(list.CH_Index));
+        checkMembers(table, row, list, list.CHs, std::ssize(list.CH_Index), list.CH_Index, list.Zone_Index);
     }
-    void check(const void* table, int row, const GCallData& list)
+    void check(const void* table, int row, GCallData& list)
     {
-        checkCount(table, row, list, list.G_Count, groupListSlots());
+        checkMembers(table, row, list, list.G_Count, groupListSlots(), list.ContactID);
     }
     /// A used contact is taken as a data file's packed block can give it back, and what that changes is
     /// named.
@@ -190,10 +225,11 @@ private:
         using namespace node;
         const DataSet& d = m_data;
         const std::pair<const void*, TextId> lists[] = {
-            {&d.ChannelDadas, ChannelList}, {&d.Person, RadioIdList},     {&d.Zones, ZoneList},
-            {&d.Scans, ScanListList},       {&d.CBs, AddressBookList},    {&d.Contacts, ContactList},
-            {&d.RX_Contacts, DatabaseList}, {&d.PreSMSs, MessageList},    {&d.GCall_List, GroupListList},
-            {&d.Tone2_Decodes, TwoTone},    {&d.Tone5_Decodes, FiveTone}, {&d.DTMF_Decodes, Dtmf},
+            {&d.ChannelDadas, ChannelList}, {&d.Person, RadioIdList},    {&d.Zones, ZoneList},
+            {&d.Scans, ScanListList},       {&d.CBs, AddressBookList},   {&d.Contacts, ContactList},
+            {&d.RX_Contacts, DatabaseList}, {&d.PreSMSs, MessageList},   {&d.GCall_List, GroupListList},
+            {&d.FMDadas, FmList},           {&d.Tone2_Decodes, TwoTone}, {&d.Tone5_Decodes, FiveTone},
+            {&d.DTMF_Decodes, Dtmf},
         };
         for (const auto& [candidate, list] : lists) {
             if (candidate == table)
@@ -254,6 +290,7 @@ private:
         noteTexts(m_in, head.Tone5Data, FiveTone, -1, head.Tone5Data.InfoCode, head.Tone5Data.Info);
         m_in(head.DTMFData);
         noteTexts(m_in, head.DTMFData, Dtmf, -1, head.DTMFData.EncInfo);
+        noteUnusedCodes(head.DTMFData);
         m_in(head.Tone2Data);
         noteTexts(m_in, head.Tone2Data, TwoTone, -1, head.Tone2Data.Inf);
         m_in(head.OptionData);
@@ -262,6 +299,19 @@ private:
         noteTexts(m_in, head.AlertData, AlarmSettings, -1);
         m_in(head.OneKeyData);
         noteTexts(m_in, head.OneKeyData, HotKeys, -1, head.OneKeyData.S_Content, head.OneKeyData.OneKeys);
+    }
+
+    /// A DTMF code whose length is below 0 is not in use, as one of length 0, and a save leaves out its
+    /// digits: those are named.
+    void noteUnusedCodes(const DTMFData& dtmf)
+    {
+        for (int row = 0; row < std::ssize(dtmf.EncInfo); ++row) {
+            const DTMFEncInfoData& code = dtmf.EncInfo[row];
+            if (code.Length < 0 && !code.Code.isEmpty())
+                m_result.changes.push_back({ChangedValue::UnusedDtmfCode,
+                                            placeIn({.list = node::Dtmf, .row = row}, code, &code.Code),
+                                            DTMFCodeToText(code.Code.view())});
+        }
     }
 
     void readWhole(auto&... tables)
@@ -328,28 +378,34 @@ private:
     template <typename Record, int Rows>
     std::vector<int> expandTable(Table<Record, Rows>& table, auto nextRecord, auto checkRow)
     {
-        const std::int32_t count = m_counts[m_nextTable++];
+        const int tableNumber = m_nextTable++;
+        const std::int32_t count = m_counts[tableNumber];
         std::vector<int> rows;
         std::vector<bool> isTaken(Rows);
         if constexpr (Rows > MaxNumberedRows)
             table.clear();
         else
             emptyRows(table);
-        if (count < 0 || count > Rows) {
-            // A count of rows that the list cannot hold names the list, where the user knows one.
-            if (listOf(&table))
-                refuse({.list = listOf(&table)}, QString::number(count));
-            m_ok = false;
-        }
+        // The user knows most lists by name, and the others only by their place among the counts.
+        const std::optional<TextId> list = listOf(&table);
+        const QString name = list ? GetLangText(*list) : GetLangText(UnnamedTable).arg(tableNumber + 1);
+        if (count < 0 || count > Rows)
+            refuse(GetLangText(RowCount).arg(name, QString::number(count), QString::number(Rows)));
         for (int position = 0; position < count && ok(); ++position) {
             const std::optional<Record> record = nextRecord();
             if (m_progress)
                 m_progress->nextItem();
             if (!record)
                 continue;
-            const int row = record->ID > 0 ? record->ID - 1 : position;
-            if (!require(row < Rows && !isTaken[row]))
+            // A record without a number of its own stands at its position.
+            const std::int64_t number = record->ID > 0 ? std::int64_t{record->ID} : position + 1;
+            if (number > Rows)
+                refuse(GetLangText(RowOutside).arg(name, QString::number(number), QString::number(Rows)));
+            else if (isTaken[number - 1])
+                refuse(GetLangText(RowTwice).arg(name, QString::number(number)));
+            if (!ok())
                 break;
+            const int row = static_cast<int>(number - 1);
             isTaken[row] = true;
             (table.edit(row) = *record).ID = row + 1;
             noteTexts(m_in, table[row], listOf(&table), row);
@@ -474,7 +530,7 @@ std::optional<OlderFile> LoadOldFile(QByteArrayView file, ChannelLayout channels
                                      Progress* progress)
 {
     OlderFile result{.data = std::move(data)};
-    if (!OlderFileReader(file, result, progress).read(channels) && !result.unfit)
+    if (!OlderFileReader(file, result, progress).read(channels) && !result.refusal)
         return std::nullopt;
     return result;
 }

@@ -17,13 +17,15 @@ enum class ChannelLayout { Current, Older };
 struct OlderFile {
     DataSet data;
     int shortContactBlocks = 0; // packed lists that ended before their count; the rest of the file is sound
-    std::vector<ChangedValue> changes; // texts that the data set keeps otherwise than the file holds them
-    std::optional<UnfitValue> unfit; // a value that a data file cannot hold so; then `data` is incomplete
+    std::vector<ChangedValue> changes; // what the data set keeps otherwise than the file holds it
+    /// Why the file was refused, for the line below the file error: a value that the stream of a data file
+    /// cannot hold as it stands, or damage that the reader can name. Then `data` is incomplete.
+    std::optional<QString> refusal;
 };
 
-/// The data set in a file of this model; nothing when the file is damaged, and one with `unfit` when it holds
-/// a value that the stream of a data file cannot hold as it stands. What the file lacks comes from `data`.
-/// `progress` may be null.
+/// The data set in a file of this model; nothing when the file is damaged in a way that names nothing, and
+/// one with `refusal` when it is refused with a reason. What the file lacks comes from `data`. `progress`
+/// may be null.
 std::optional<OlderFile> LoadOldFile(QByteArrayView file, ChannelLayout channels, DataSet data,
                                      Progress* progress);
 

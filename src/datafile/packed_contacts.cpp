@@ -131,18 +131,28 @@ void packContact(const ContactData& contact, int number, QByteArray& block, Cont
     bits.put(number, NumberBits);
     bits.put(contact.Call_Type, CallTypeBits);
     bits.put(contact.Ring, RingBits);
-    bool lostCharacters = false;
     forEachContactText(contact, [&](const auto& field, TextId) {
+        bool lostCharacters = false;
         for (const QChar character : field.view()) {
             const bool fits = character.unicode() <= LastCharacter;
             lostCharacters |= !fits;
             bits.put(fits ? character.unicode() : u'?', CharacterBits);
         }
         bits.put(0, CharacterBits);
+        losses.characters += lostCharacters;
     });
     bits.appendTo(block);
-    losses.characters += lostCharacters;
     losses.codes += contact.Code > AllCallId;
+}
+
+QString packedText(QStringView text)
+{
+    QString packed = text.toString();
+    for (QChar& character : packed) {
+        if (character.unicode() > LastCharacter)
+            character = u'?';
+    }
+    return packed;
 }
 
 ContactUnpacker::ContactUnpacker(QByteArrayView block)

@@ -13,14 +13,17 @@
 
 namespace radio::datafile {
 
-/// The numbers of contacts that the packed form could not hold as they are.
+/// What the packed form could not hold as it is.
 struct ContactLosses {
-    int characters = 0; // stored as "?"
-    int codes = 0; // stored modulo 2^24
+    int characters = 0; // texts with characters above code 126, stored as "?"
+    int codes = 0; // contacts whose ID is stored modulo 2^24
 };
 
 /// Appends a contact under the 1-based number of its row.
 void packContact(const ContactData& contact, int number, QByteArray& block, ContactLosses& losses);
+
+/// A text as a packed block holds it: each character above code 126 as "?".
+QString packedText(QStringView text);
 
 /// Where a contact would not come back from its packed form as it stands, so that a reader of the blocks of a
 /// data file refuses it.

@@ -62,6 +62,10 @@ struct ChangedValue {
         RoundedNumber, // a number with more decimals than a data file keeps: a save stores it rounded
         ContactText, // a contact's text without its blanks at the end, or cut to its field, as a packed block
                      // holds it
+        ContactCharacters, // a contact's text with characters above code 126, which a packed block holds as
+                           // "?"
+        MemberCount, // the member count of a list that counted empty slots: that of its members
+        UnusedDtmfCode, // the digits of a DTMF code whose length is below 0, which is not in use
     };
     Kind kind;
     FieldPlace place;

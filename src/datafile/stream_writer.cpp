@@ -96,6 +96,20 @@ void StreamWriter::putText(QStringView text, int maxBytes, int maxPadding)
     unnamed();
 }
 
+void StreamWriter::noteLostCharacters(int row, const ContactData& contact, int alreadyNamed)
+{
+    const auto quoted = [](QStringView text) { return u'"' + text.toString() + u'"'; };
+    const BeforeList before = beforeList();
+    atRow(row);
+    forEachContactText(contact, [&](const auto& field, TextId caption) {
+        const QString packed = packedText(field.view());
+        if (packed != field.view() && alreadyNamed++ < NamedValues)
+            m_changes.push_back({ChangedValue::ContactCharacters, this->named(caption).place(),
+                                 quoted(packed), quoted(field.view())});
+    });
+    restore(before);
+}
+
 void StreamWriter::endBlock(qsizetype start)
 {
     m_bytes.append('\0');

@@ -152,10 +152,17 @@ private:
                 atRow(row);
                 named(field::ContactId).refuse(QString::number(contact.Code), false);
             }
+            const int lostBefore = m_contactLosses.characters;
             packContact(contact, row + 1, m_bytes, m_contactLosses);
+            if (m_contactLosses.characters > lostBefore && lostBefore < NamedValues)
+                noteLostCharacters(row, contact, lostBefore);
         });
         endBlock(start);
     }
+
+    /// Names the texts of a contact that the block holds with "?", while fewer than a message names are;
+    /// `alreadyNamed` have been.
+    void noteLostCharacters(int row, const ContactData& contact, int alreadyNamed);
 
     /// Adds the filler byte and fills in the length at `start`.
     void endBlock(qsizetype start);

@@ -129,7 +129,7 @@ TEST_F(Damage, ABrokenFrameIsAFileError)
 {
     const QByteArray file = framed(handBuiltStream(CurrentFileVersion));
     for (const QByteArray& broken :
-         {QByteArray(), "V" + QByteArray::number(CurrentFileVersion), QByteArray("Not a data file at all"),
+         {QByteArray(), "V" + QByteArray::number(CurrentFileVersion), QByteArray("Not a file"),
           file.chopped(1), file.chopped(1) + '0', framed("DE5VUR2"),
           QByteArray(file).replace(5, 4, hex("ffffff7f")), QByteArray(file).replace(5, 4, hex("f7ffffff"))})
         expectRefused(broken, fileError);
@@ -141,7 +141,6 @@ TEST_F(Damage, ABrokenFrameIsAFileError)
 TEST_F(Damage, ANumberOutsideItsTableFailsTheStream)
 {
     const StreamParts cases[] = {
-        {.head = fileHead("DE5VUR2", "V100", 14)},
         {.zones = hex("01 fa 00 0000 0000 00")},
         {.zones = hex("01 00 fb") + QByteArray(251 * 2 + 5, '\0')},
         {.contacts = hex("0d0000 010000 000000 000000000000 00")},
@@ -194,6 +193,8 @@ TEST_F(Damage, ANumberThatItsFieldCannotHoldIsRefusedAtTheDoorAndNamed)
         {{.head = fileHead("DE5VUR2", "V100", -1)},
          unfit.arg(GetLangText(T(12020, "Model Information")) + ", " + GetLangText(T(103014, "Band")),
                    "65535")},
+        {{.head = fileHead("DE5VUR2", "V100", 14)},
+         unfit.arg(GetLangText(T(12020, "Model Information")) + ", " + GetLangText(T(103014, "Band")), "14")},
         // A database contact whose city ends in a blank, which a save would not store: its name is whole.
         {{.database = hex("110000 87d612 050000 61f118 4006010000000000 00")},
          unfit.arg(row.arg(GetLangText(T(12017, "Contact Database"))).arg(5) + ", " +

@@ -56,10 +56,12 @@ QByteArray channel(std::int16_t number)
     return pack(CHData{.ID = number, .Valid = 1, .RX_Fre = 400.0 + number});
 }
 
-QByteArray oldGroupList(int number, int memberCount)
+/// An older group list whose first `filledSlots` of its 14 slots hold contact row 8, and the others -1.
+QByteArray oldGroupList(int number, int memberCount, int filledSlots = 14)
 {
     return littleEndian(number, 2) + hex("0100") + QByteArray("Old").leftJustified(20) +
-           littleEndian(memberCount, 2) + littleEndian(8, 4).repeated(14);
+           littleEndian(memberCount, 2) + littleEndian(8, 4).repeated(filledSlots) +
+           littleEndian(-1, 4).repeated(14 - filledSlots);
 }
 
 /// The record packed with `stored` as the bytes of one of its texts, padded with 00h.
@@ -191,8 +193,8 @@ TEST_F(OlderFiles, ACompleteFileHoldsEveryRow)
     EXPECT_EQ(data.Head.OptionData.ContactOutSetEn, 1);
     expectRefused(bytes.chopped(1), fileError);
 
-    // Member counts are looked at as in the counted layout.
-    expectRefused(complete(pack(ZoneData{.CHs = 251}), pack(lastContact), oldGroupList(250, 14)),
+    // Member counts of used lists are looked at as in the counted layout.
+    expectRefused(complete(pack(ZoneData{.Valid = 1, .CHs = 251}), pack(lastContact), oldGroupList(250, 14)),
                   refusal(Zones, 250, ZoneChannels, "251"));
     expectRefused(complete(zone, pack(lastContact), oldGroupList(250, 15)),
                   refusal(GroupLists, 250, GroupListMembers, "15"));
@@ -332,6 +334,48 @@ TEST_F(OlderFiles, AContactTextThatAnotherCodePageWroteIsNamedByItsField)
     EXPECT_EQ(takeTold(), QStringList{foreignText(ContactList, 1, T(10504, "City"), "Caf? Zurich")});
 }
 
+TEST_F(OlderFiles, AContactTextWithACharacterThatAPackedBlockCannotHoldIsNamedAtTheOpenAndTheSave)
+{
+    // Code page 1252 holds "é" as E9h; a packed block keeps 7-bit codes.
+    setAnsiCodePage(CodePage::Western);
+    file.put(CountedFile::Contacts, 1,
+             withText(ContactData{.ID = 1, .Valid = 1, .Code = 5}, &ContactData::Name, "\xE9g 0"));
+    ASSERT_TRUE(open(file.bytes())) << messenger.told.join('\n').toStdString();
+    EXPECT_EQ(data.Contacts[0].Name.text(), u"ég 0");
+    const QString notice =
+        GetLangText(T(111144, "These contact texts hold characters that the contact list of a data file…")) +
+        '\n' +
+        GetLangText(T(111104, "%1: %2 becomes %3"))
+            .arg(placeOf(ContactList, 1, Name), u"\"ég 0\"", "\"?g 0\"");
+    EXPECT_EQ(takeTold(), QStringList{notice});
+    ASSERT_TRUE(save());
+    EXPECT_EQ(takeTold(), QStringList{"Save File OK\n\n" + notice});
+    ASSERT_TRUE(open(folder.read("out.rdt")));
+    EXPECT_EQ(takeTold(), QStringList());
+    EXPECT_EQ(data.Contacts[0].Name.text(), "?g 0");
+}
+
+TEST_F(OlderFiles, ADtmfCodeWhoseLengthIsBelowZeroIsNotInUseAndItsDigitsAreNamed)
+{
+    DTMFData& dtmf = file.head.DTMFData;
+    dtmf.EncInfo[2] = {.Length = -1};
+    dtmf.EncInfo[2].Code = u"1E2"; // the key * is stored as E
+    dtmf.EncInfo[5] = {.Length = -1}; // no digits, nothing to lose
+    dtmf.EncInfo[7] = {.Length = 3};
+    dtmf.EncInfo[7].Code = u"789";
+    ASSERT_TRUE(open(file.bytes())) << messenger.told.join('\n').toStdString();
+    EXPECT_EQ(takeTold(),
+              QStringList{GetLangText(T(111146, "These DTMF codes have a length below 0…")) + '\n' +
+                          GetLangText(T(109010, "%1, row %2")).arg(GetLangText(T(12024, "DTMF"))).arg(3) +
+                          ", " + GetLangText(T(1602, "DTMF Codes")) + ": 1*2"});
+    const QByteArray saved = this->saved();
+    EXPECT_FALSE(saved.contains("1E2"));
+    ASSERT_TRUE(open(saved));
+    EXPECT_EQ(takeTold(), QStringList());
+    EXPECT_FALSE(isUsed(data.Head.DTMFData.EncInfo[2]));
+    EXPECT_EQ(data.Head.DTMFData.EncInfo[7].Code.text(), "789");
+}
+
 TEST_F(OlderFiles, AMemberCountOutsideItsSlotsIsRefusedWithItsListRowAndColumn)
 {
     const struct {
@@ -348,10 +392,8 @@ TEST_F(OlderFiles, AMemberCountOutsideItsSlotsIsRefusedWithItsListRowAndColumn)
          refusal(T(12003, "Scan Lists"), 3, T(10302, "Channels"), "51")},
         {CountedFile::GroupLists, pack(GCallData{.ID = 1, .Valid = 1, .G_Count = 65}), true,
          refusal(GroupLists, 1, GroupListMembers, "65")},
-        // The older record has 14 slots, and a list that is not in use is refused as well.
+        // The older record has 14 slots.
         {CountedFile::GroupLists, oldGroupList(4, 15), false, refusal(GroupLists, 4, GroupListMembers, "15")},
-        {CountedFile::GroupLists, oldGroupList(4, 15).replace(2, 2, hex("0000")), false,
-         refusal(GroupLists, 4, GroupListMembers, "15")},
     };
     for (const auto& [table, record, fullGroupLists, cause] : cases) {
         CountedFile damaged;
@@ -360,12 +402,85 @@ TEST_F(OlderFiles, AMemberCountOutsideItsSlotsIsRefusedWithItsListRowAndColumn)
         expectRefused(damaged.bytes(), cause);
     }
 
+    // A list that is not in use is not kept, whatever it counts.
+    const std::pair<CountedFile::Table, QByteArray> unused[] = {
+        {CountedFile::Zones, pack(ZoneData{.ID = 2, .CHs = 300})},
+        {CountedFile::Zones, pack(ZoneData{.ID = 1, .CHs = -1})},
+        {CountedFile::Scans, pack(ScanData{.ID = 3, .CHs = 60})},
+        {CountedFile::GroupLists, oldGroupList(4, -1).replace(2, 2, hex("0000"))},
+    };
+    for (const auto& [table, record] : unused) {
+        CountedFile older;
+        older.put(table, 1, record);
+        ASSERT_TRUE(open(older.bytes())) << messenger.told.join('\n').toStdString();
+        EXPECT_EQ(takeTold(), QStringList());
+        ASSERT_TRUE(open(saved()));
+        EXPECT_EQ(takeTold(), QStringList());
+    }
+
     // Full lists open, and what their save wrote opens again.
     file.put(CountedFile::Zones, 1, pack(ZoneData{.ID = 1, .Valid = 1, .CHs = 250}));
     file.put(CountedFile::Scans, 1, pack(ScanData{.ID = 1, .Valid = 1, .CHs = 50}));
     ASSERT_TRUE(open(file.bytes())) << messenger.told.join('\n').toStdString();
     ASSERT_TRUE(open(saved()));
     EXPECT_EQ(takeTold(), QStringList());
+}
+
+TEST_F(OlderFiles, ASlotWithinAMemberCountThatHoldsNoMemberIsEmptyAndTheCountThatChangedIsNamed)
+{
+    // Lists counted to their last slot, with -1 in the slots behind their members, and one with a hole.
+    ZoneData zone{.ID = 1, .Valid = 1, .CHs = 250};
+    zone.CH_Index.fill(NoMember);
+    zone.CH_Index[0] = 5;
+    zone.CH_Index[1] = 6;
+    ScanData scanList{.ID = 2, .Valid = 1, .CHs = 50};
+    scanList.CH_Index.fill(NoMember);
+    scanList.Zone_Index.fill(NoMember);
+    scanList.CH_Index[0] = 3;
+    scanList.Zone_Index[0] = 0;
+    const ZoneData holed{.ID = 3, .Valid = 1, .CHs = 3, .CH_Index = {7, -1, 8}};
+    file.put(CountedFile::Zones, 2, pack(zone) + pack(holed));
+    file.put(CountedFile::Scans, 1, pack(scanList));
+    file.put(CountedFile::GroupLists, 1, oldGroupList(4, 14, 1));
+    GCallData groupList{.ID = 1, .Valid = 1, .G_Count = 64};
+    groupList.ContactID.fill(NoMember);
+    std::ranges::copy(std::array{1, 2, 3}, groupList.ContactID.begin());
+    CountedFile fullGroupLists;
+    fullGroupLists.head.OptionData.GroupCallS_Ext = 1;
+    fullGroupLists.put(CountedFile::GroupLists, 1, pack(groupList));
+
+    const QString becomes = GetLangText(T(111104, "%1: %2 becomes %3"));
+    const QString heading = GetLangText(T(111145, "These lists counted slots that hold no member…"));
+    const QString scanLists = placeOf(T(12003, "Scan Lists"), 2, T(10302, "Channels"));
+    ASSERT_TRUE(open(file.bytes())) << messenger.told.join('\n').toStdString();
+    const QStringList notice{heading, becomes.arg(placeOf(Zones, 1, ZoneChannels), "250", "2"),
+                             becomes.arg(placeOf(Zones, 3, ZoneChannels), "3", "2"),
+                             becomes.arg(scanLists, "50", "1"),
+                             becomes.arg(placeOf(GroupLists, 4, GroupListMembers), "14", "1")};
+    EXPECT_EQ(takeTold(), QStringList{notice.join('\n')});
+    const auto expectMembers = [&] {
+        EXPECT_EQ(members(data.Zones[0].CH_Index, 3), (std::vector{5, 6, -1}));
+        EXPECT_EQ(data.Zones[0].CHs, 2);
+        EXPECT_EQ(members(data.Zones[2].CH_Index, 3), (std::vector{7, 8, -1}));
+        EXPECT_EQ(data.Zones[2].CHs, 2);
+        EXPECT_EQ(data.Scans[1].CHs, 1);
+        EXPECT_EQ(members(data.Scans[1].CH_Index, 2), (std::vector{3, -1}));
+        EXPECT_EQ(members(data.Scans[1].Zone_Index, 2), (std::vector{0, -1}));
+        EXPECT_EQ(data.GCall_List[3].G_Count, 1);
+        EXPECT_EQ(members(data.GCall_List[3].ContactID, 2), (std::vector{8, -1}));
+    };
+    expectMembers();
+    EXPECT_FALSE(CheckDataChanged(workspace));
+    ASSERT_TRUE(open(saved()));
+    EXPECT_EQ(takeTold(), QStringList());
+    expectMembers();
+
+    ASSERT_TRUE(open(fullGroupLists.bytes()));
+    EXPECT_EQ(takeTold(),
+              QStringList{heading + '\n' + becomes.arg(placeOf(GroupLists, 1, GroupListMembers), "64", "3")});
+    ASSERT_TRUE(open(saved()));
+    EXPECT_EQ(takeTold(), QStringList());
+    EXPECT_EQ(members(data.GCall_List[0].ContactID, 4), (std::vector{1, 2, 3, -1}));
 }
 
 TEST_F(OlderFiles, AContactTextThatAPackedBlockCannotGiveBackOpensAsItCanAndIsNamed)
@@ -452,29 +567,46 @@ TEST_F(OlderFiles, AContactWhosePackedBitsArePaddedWithOnesIsDamaged)
 TEST_F(OlderFiles, NumbersOutOfRangeFailTheLoadAndEndItsProgress)
 {
     using File = CountedFile;
-    void (*const damages[])(File&) = {
-        [](File& f) { f.head.FileHead.Version = u"V102"; },
-        [](File& f) { f.head.FileHead.Band = 14; },
-        [](File& f) { f.put(File::Channels, 1, channel(4003)); },
-        [](File& f) { f.put(File::Channels, 2, channel(5) + channel(5)); },
-        [](File& f) { f.put(File::Database, 500000, {}); },
-        [](File& f) { f.put(File::Recordings, 1, pack(RecordData{}) + hex("0100 0100 ffffff7f 00000000")); },
-        [](File& f) { f.head.OptionData.Contact_Compression = 1, f.put(File::Contacts, 0, hex("00000000")); },
-        [](File& f) { f.friends = {500000}; },
+    const QString unfit = GetLangText(T(109011, "%1: %2 does not fit this field"));
+    const QString head = GetLangText(T(12020, "Model Information")) + ", ";
+    const QString channels = GetLangText(T(12000, "Channels"));
+    const QString outside =
+        GetLangText(T(111141, "%1: a record of the file stands in row %2, and the list…"));
+    const QString twice = GetLangText(T(111142, "%1: two records of the file stand in row %2"));
+    const QString rowCount = GetLangText(T(111140, "%1: %2 is no row count of this list, which has %3 rows"));
+    const struct {
+        void (*damage)(File&);
+        QString cause; // below the file error; nothing where the damage names nothing
+    } cases[] = {
+        {[](File& f) { f.head.FileHead.Version = u"V102"; },
+         unfit.arg(head + GetLangText(T(103015, "Version")), "V102")},
+        {[](File& f) { f.head.FileHead.Band = 14; }, unfit.arg(head + GetLangText(T(103014, "Band")), "14")},
+        {[](File& f) { f.put(File::Channels, 1, channel(4003)); }, outside.arg(channels).arg(4003).arg(4002)},
+        {[](File& f) { f.put(File::Channels, 2, channel(5) + channel(5)); }, twice.arg(channels).arg(5)},
+        // A record without a number stands at its position.
+        {[](File& f) { f.put(File::Channels, 2, channel(2) + channel(0)); }, twice.arg(channels).arg(2)},
+        {[](File& f) { f.put(File::Zones, 251, QByteArray(251 * 612, '\0')); },
+         rowCount.arg(GetLangText(Zones)).arg(251).arg(250)},
+        // The first of the three auxiliary tables, which no window shows, by its place among the counts.
+        {[](File& f) { f.put(File::Table(7), -1, {}); },
+         rowCount.arg(GetLangText(T(111143, "Table %1 of the file")).arg(8)).arg(-1).arg(256)},
+        {[](File& f) { f.put(File::Recordings, 1, pack(RecordData{}) + hex("0100 0100 ffffff7f 00000000")); },
+         {}},
+        {[](File& f) {
+             f.head.OptionData.Contact_Compression = 1, f.put(File::Contacts, 0, hex("00000000"));
+         },
+         {}},
+        {[](File& f) { f.friends = {500000}; }, {}},
     };
-    for (const auto damage : damages) {
+    for (const auto& [damage, cause] : cases) {
         File damaged;
         damage(damaged);
-        expectRefused(damaged.bytes(), fileError);
+        expectRefused(damaged.bytes(), cause.isEmpty() ? fileError : fileError + '\n' + cause);
     }
-
-    // More rows than a list has: the message names the list.
-    File tooLong;
-    tooLong.put(File::Zones, 251, QByteArray(251 * 612, '\0'));
-    expectRefused(
-        tooLong.bytes(),
-        fileError + '\n' +
-            GetLangText(T(109011, "%1: %2 does not fit this field")).arg(GetLangText(Zones), "251"));
+    // A file that ends inside a record names nothing either.
+    File cut;
+    cut.put(File::Zones, 1, pack(ZoneData{.ID = 1, .Valid = 1}));
+    expectRefused(cut.bytes().first(pack(cut.head).size() + sizeof cut.counts + 300), fileError);
 
     file.put(File::Channels, 3, channel(1) + channel(1) + channel(2));
     ProgressLog progress;

@@ -120,8 +120,11 @@ TEST_F(OpenSave, WhatTheFileCannotHoldIsNamedInAWarning)
     putGroupList(data, 5, "Hole first", {-1, 1});
     putGroupList(data, 6, "Kept", {1, -1, 2});
     ASSERT_TRUE(save());
+    const QString row = GetLangText(T(109010, "%1, row %2"));
+    const QString becomes = GetLangText(T(111104, "%1: %2 becomes %3"));
+    const QString name = ", " + GetLangText(T(10503, "Name"));
     const QStringList paragraphs{
-        "Save File OK", GetLangText(T(102001, "Contacts with characters that a data file…")).arg(2),
+        "Save File OK",
         GetLangText(T(102002, "Contacts with an ID above %2: %1. The file does…")).arg(1).arg(AllCallId),
         GetLangText(T(109000, "Names and other texts with characters that a…")).arg(1),
         GetLangText(T(102003, "The radius of these GPS roaming entries was…")).arg("2, 3, 32", "65535"),
@@ -137,7 +140,14 @@ TEST_F(OpenSave, WhatTheFileCannotHoldIsNamedInAWarning)
                              .arg(GetLangText(T(12018, "Auto-Repeater Offsets")))
                              .arg(3) +
                          ", " + GetLangText(T(11801, "Offset")),
-                     "167.772154", "167.77215")};
+                     "167.772154", "167.77215"),
+        QStringList{GetLangText(T(
+                        111144, "These contact texts hold characters that the contact list of a data file…")),
+                    becomes.arg(row.arg(GetLangText(T(12005, "Contacts / Talk Groups"))).arg(2) + name,
+                                u"\"Jürgen Müller 16\"", "\"J?rgen M?ller 16\""),
+                    becomes.arg(row.arg(GetLangText(T(12017, "Contact Database"))).arg(10) + name,
+                                u"\"Jürgen Müller 16\"", "\"J?rgen M?ller 16\"")}
+            .join('\n')};
     EXPECT_EQ(takeTold(), QStringList{paragraphs.join("\n\n")});
     EXPECT_TRUE(data.GCall_List.used(3)); // the data set keeps them until the user mends them
     EXPECT_EQ(messenger.lastSeverity, Messenger::Severity::Warning);
@@ -157,6 +167,31 @@ TEST_F(OpenSave, WhatTheFileCannotHoldIsNamedInAWarning)
     EXPECT_EQ(data.AutoRepFreqs[249], 167.77215);
     EXPECT_EQ(data.GCall_List.usedCount(), 1);
     EXPECT_EQ(data.GCall_List[6].G_Count, 1);
+}
+
+TEST_F(OpenSave, ASaveNamesTenContactTextsThatItStoresWithQuestionMarksAndCountsTheRest)
+{
+    for (int row = 0; row < 12; ++row)
+        putContact(data, row, "Zoë", 100 + row);
+    data.Contacts.edit(0).City = u"Köln";
+    ASSERT_TRUE(save());
+    const QStringList told = takeTold();
+    ASSERT_EQ(told.size(), 1);
+    const QStringList lines = told[0].split('\n');
+    const QString becomes = GetLangText(T(111104, "%1: %2 becomes %3"));
+    const auto place = [](int row, TextId field) {
+        return GetLangText(T(109010, "%1, row %2"))
+                   .arg(GetLangText(T(12005, "Contacts / Talk Groups")))
+                   .arg(row) +
+               ", " + GetLangText(field);
+    };
+    // "Save File OK", a blank line, the heading, ten texts in the order of the rows and fields, and the rest
+    // counted.
+    ASSERT_EQ(lines.size(), 14);
+    EXPECT_EQ(lines[3], becomes.arg(place(1, T(10503, "Name")), u"\"Zoë\"", "\"Zo?\""));
+    EXPECT_EQ(lines[4], becomes.arg(place(1, T(10504, "City")), u"\"Köln\"", "\"K?ln\""));
+    EXPECT_EQ(lines[12], becomes.arg(place(9, T(10503, "Name")), u"\"Zoë\"", "\"Zo?\""));
+    EXPECT_EQ(lines[13], GetLangText(T(111105, "… and %1 more.")).arg(3));
 }
 
 TEST_F(OpenSave, TextsThatAnotherCodePageOrACutWroteOpenAsNearAsTheyCanAndAreNamedOnce)

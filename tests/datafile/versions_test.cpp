@@ -93,6 +93,15 @@ TEST_F(Versions, UnknownVersionsAndOtherModelsAreRefused)
     const auto other = [](const char* model) {
         return GetLangText(T(102000, "This file was made for the radio model %1…")).arg(model);
     };
+    // A head that names no model that the program knows names its model code, or the model version of a
+    // known model.
+    const auto unknownHead = [&](TextId field, const QString& value) {
+        const QString place = GetLangText(T(12020, "Model Information")) + ", " + GetLangText(field);
+        return fileError + '\n' +
+               (value.isEmpty() ? GetLangText(T(111100, "%1: this entry is damaged")).arg(place)
+                                : GetLangText(T(109011, "%1: %2 does not fit this field")).arg(place, value));
+    };
+    constexpr TextId Model = T(103013, "Model"), Version = T(103015, "Version");
     const struct {
         QByteArray head;
         int version;
@@ -100,11 +109,12 @@ TEST_F(Versions, UnknownVersionsAndOtherModelsAreRefused)
     } cases[] = {
         {fileHead(), FirstFileVersion - 1, unknown(CurrentFileVersion, FirstFileVersion - 1)},
         {fileHead(), CurrentFileVersion + 1, unknown(CurrentFileVersion, CurrentFileVersion + 1)},
-        {fileHead("DE5VUR2", "V102"), CurrentFileVersion, fileError},
-        {fileHead("        "), CurrentFileVersion, fileError},
+        {fileHead("DE5VUR2", "V102"), CurrentFileVersion, unknownHead(Version, "V102")},
+        {fileHead("DE5VUR3"), CurrentFileVersion, unknownHead(Model, "DE5VUR3")},
+        {fileHead("        "), CurrentFileVersion, unknownHead(Model, {})},
         {fileHead("MZ71RBE", "V102"), 1244, other("MZ71RBE")},
         {fileHead("MZ71RBE"), 1245, unknown(1244, 1245)},
-        {fileHead("MZ71RBE", "V103"), 1244, fileError},
+        {fileHead("MZ71RBE", "V103"), 1244, unknownHead(Version, "V103")},
         {fileHead("DO5RIR"), 1256, other("DO5RIR")},
         {fileHead("DO5RIR"), 1257, unknown(CurrentFileVersion, 1257)},
         {fileHead("MZ73RB", "V101"), 1302, other("MZ73RB")},
@@ -113,8 +123,11 @@ TEST_F(Versions, UnknownVersionsAndOtherModelsAreRefused)
     for (const auto& [head, version, message] : cases)
         expectRefused(framed(handBuiltStream(version, {.head = head}), version), message);
 
+    // The same heads without the frame, as the fixed-record files begin.
     expectRefused(fileHead("MZ71RBE"), other("MZ71RBE"));
-    expectRefused(fileHead("MZ73RB"), fileError);
+    expectRefused(fileHead("MZ73RB"), other("MZ73RB"));
+    expectRefused(fileHead("DE5VUR3"), unknownHead(Model, "DE5VUR3"));
+    expectRefused(fileHead("DE5VUR2", "V102"), unknownHead(Version, "V102"));
 }
 
 TEST_F(Versions, ATemplateOfTheBandIsLoadedWhateverItsVersion)
