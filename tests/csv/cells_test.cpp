@@ -190,7 +190,7 @@ TEST_F(CsvCells, ARealNumberReadsADecimalComma)
 {
     for (const QString& end : LineEnds) {
         SCOPED_TRACE(end.toUtf8().toHex().constData());
-        workspace.InitAllData();
+        // After the first round, the channel is read again over the same one of the list that it replaces.
         const ImportResult result = import({
             file(Channels,
                  {"{20001},{20010},{10002},{20023},{20002}", "A,\"145,5\",\"145,6\",\"88,5\", \"88,6\""},
