@@ -93,13 +93,13 @@ std::function<bool(QStringView)> readNumber(std::function<bool(double)> store)
 {
     return [store = std::move(store)](QStringView text) {
         const std::optional<double> number = toNumber(text);
-        return !number || store(*number);
+        return number ? store(*number) : text.isEmpty();
     };
 }
 
 namespace {
 
-/// Reads a number into a real field; a text that is no number leaves it as it is.
+/// Reads a number into a real field; an empty text leaves it as it is.
 template <typename Real>
 std::function<bool(QStringView)> readReal(Real& field)
 {
@@ -113,8 +113,9 @@ std::function<bool(QStringView)> readReal(Real& field)
 template <typename Real>
 Cell storedFrequency(Real& field, int digits)
 {
-    const Cell cell{[&field, digits](LineWriter& line) { line.add(QString::number(field, 'g', digits)); },
-                    readReal(field)};
+    Cell cell{[&field, digits](LineWriter& line) { line.add(QString::number(field, 'g', digits)); },
+              readReal(field)};
+    cell.bounds = AnyNumber;
     return cell.within(0, MaxStoredMegahertz);
 }
 
@@ -128,7 +129,7 @@ Cell whole(WholeField field, const WholeRule& rule)
               [=](QStringView text) {
                   const std::optional<double> number = toNumber(text);
                   if (!number)
-                      return !rule.noNumber || field.assign(*rule.noNumber);
+                      return text.isEmpty() && (!rule.ifEmpty || field.assign(*rule.ifEmpty));
                   const double value = std::nearbyint(*number) - rule.offset;
                   return value >= min && value <= max && field.assign(value);
               }};
@@ -138,9 +139,12 @@ Cell whole(WholeField field, const WholeRule& rule)
 
 Cell wholeOrOff(WholeField field, TextId off, const WholeRule& rule)
 {
-    Cell cell = whole(field, {.noNumber = 0, .min = rule.min, .max = rule.max});
+    Cell cell = whole(field, {.ifEmpty = 0, .min = rule.min, .max = rule.max});
     cell.write = [field, off = GetLangText(off)](LineWriter& line) {
         field.value() == 0 ? line.add(off) : line.add(field.value());
+    };
+    cell.read = [field, off = GetLangText(off), read = cell.read](QStringView text) {
+        return read(text) || ((text == off || presentWording(text) == off) && field.assign(0));
     };
     return cell;
 }
@@ -149,23 +153,27 @@ Cell wholeOrOff(WholeField field, TextId off, const WholeRule& rule)
 // names.
 Cell dmrId(std::int32_t& code, std::int16_t& valid)
 {
-    return whole(code, {.noNumber = 0}).usedIfNumber(valid);
+    return whole(code, {.ifEmpty = 0}).usedIfNumber(valid);
 }
 
-Cell tenths(WholeField field, std::optional<int> noNumber, double max)
+Cell tenths(WholeField field, std::optional<int> ifEmpty, double max)
 {
     Cell cell{[=](LineWriter& line) { line.add(formatFixed(field.value() / 10.0, 1)); },
               [=](QStringView text) {
                   const std::optional<double> number = toNumber(text);
-                  return number ? field.assign(*number * 10) : !noNumber || field.assign(*noNumber);
+                  if (!number)
+                      return text.isEmpty() && (!ifEmpty || field.assign(*ifEmpty));
+                  return field.assign(*number * 10);
               }};
     return cell.within(0, std::min(max, field.max()) / 10);
 }
 
 Cell real(double& field, int decimals)
 {
-    return {[&field, decimals](LineWriter& line) { line.add(formatFixed(field, decimals)); },
-            readReal(field)};
+    Cell cell{[&field, decimals](LineWriter& line) { line.add(formatFixed(field, decimals)); },
+              readReal(field)};
+    cell.bounds = AnyNumber;
+    return cell;
 }
 
 Cell frequency(double& field)

@@ -44,7 +44,8 @@ struct Cell {
     bool keepsBlanks = false;
 
     /// A number outside these fails `read`, and so the whole file; none for a cell without numbers. They
-    /// only say why.
+    /// only say why. A cell of numbers fails a text that is no number too, unless it is empty or one of the
+    /// column's words.
     std::optional<Bounds> bounds;
 
     /// After `read` took a text: what the field kept of it when that is less than the text says, as of a
@@ -67,8 +68,12 @@ struct Cell {
     Cell usedUnlessEmpty(std::int16_t& valid) const;
     Cell usedIfNumber(std::int16_t& valid) const;
 
-    /// This cell, for which a text that is no number is a failure.
+    /// This cell, for which a text that is no number is a failure, an empty one too.
     Cell onlyNumbers() const;
+
+    /// Whether the cell holds numbers that need not be whole, which a spreadsheet of a locale with a
+    /// decimal comma writes with a comma.
+    bool isReal() const { return bounds && !bounds->rounds; }
 };
 
 /// A whole-number field of any width.
@@ -94,7 +99,7 @@ private:
 
 struct WholeRule {
     int offset = 0; // the cell holds the field's value plus this
-    std::optional<int> noNumber; // what a text that is no number stores; without it the field stays
+    std::optional<int> ifEmpty; // what an empty cell stores; without it the field stays
     double min = std::numeric_limits<double>::lowest(); // of the field, within its type
     double max = std::numeric_limits<double>::max();
 };
@@ -112,18 +117,18 @@ inline constexpr double MaxStoredMegahertz = 21474.83647;
 
 /// A 0-based entry that the cell counts from 1. The lists that such entries name bring them into range after
 /// an import.
-inline constexpr WholeRule CountedFromOne{.offset = 1, .noNumber = 0};
+inline constexpr WholeRule CountedFromOne{.offset = 1, .ifEmpty = 0};
 
 Cell whole(WholeField field, const WholeRule& rule = {});
 
-/// A whole number whose 0 is written as a text.
+/// A whole number whose 0 is written as a text, the column's one word.
 Cell wholeOrOff(WholeField field, TextId off, const WholeRule& rule = InByte);
 
 /// A DMR ID, any whole number of its 32 bits, which makes its record used when it is a number.
 Cell dmrId(std::int32_t& code, std::int16_t& valid);
 
 /// Tenths in the field, one decimal in the cell; the field holds at most `max`.
-Cell tenths(WholeField field, std::optional<int> noNumber = {}, double max = ByteMax);
+Cell tenths(WholeField field, std::optional<int> ifEmpty = {}, double max = ByteMax);
 
 /// A real number with so many decimals.
 Cell real(double& field, int decimals);
@@ -172,7 +177,12 @@ Cell stored(FixedText<N>& field)
     return text(field);
 }
 
-/// The reading half of a cell that hands numbers to `store` and ignores any other text.
+/// The reading half of a cell that hands numbers to `store`. An empty text leaves the field, and any other
+/// that is no number fails.
 std::function<bool(QStringView)> readNumber(std::function<bool(double)> store);
+
+/// Bounds that only say that a cell holds numbers, whole ones or not.
+inline constexpr Bounds AnyWholeNumber{.rounds = true};
+inline constexpr Bounds AnyNumber{};
 
 } // namespace radio::csv

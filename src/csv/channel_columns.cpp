@@ -3,6 +3,7 @@
 #include "model/choice_texts.h"
 #include "model/formatters.h"
 #include "model/frequencies.h"
+#include "model/text_ids.h"
 #include "platform/numbers.h"
 
 #include <cmath>
@@ -37,12 +38,15 @@ std::int16_t dcsValue(QStringView text)
 /// A data file keeps the custom tone in tenths of a hertz in 16 bits, the field in 15.
 constexpr double MaxCustomToneHertz = std::numeric_limits<std::int16_t>::max() / 10.0;
 
+/// A tone in hertz, a DCS code or the word for none; an empty cell is none too.
 Cell subTone(std::int16_t& type, std::int16_t& ctcss, std::int16_t& dcs, std::int16_t& customTone)
 {
     return Cell{[&](LineWriter& line) { line.add(GetToneStr(type, ctcss, dcs, customTone)); },
-                [&](QStringView text) {
+                [&, none = GetLangText(Text::NoTone)](QStringView text) {
                     const std::optional<double> hertz = toNumber(text);
                     type = hertz ? CtcssTone : text.startsWith(u'D') ? DcsCode : NoSubTone;
+                    if (type == NoSubTone && !text.isEmpty() && text != none && presentWording(text) != none)
+                        return false;
                     dcs = type == DcsCode ? dcsValue(text) : 0;
                     ctcss = hertz
                                 ? std::ranges::find(CTCSS_Table, formatFixed(*hertz, 1)) - CTCSS_Table.begin()
@@ -71,10 +75,13 @@ Cell busyLock(CHData& channel)
 Cell aprsReportChannel(std::uint8_t& index)
 {
     constexpr int ReportChannels = std::tuple_size_v<decltype(APRSData::DigiUpChan)>;
-    return {whole(index, CountedFromOne).write, [&index](QStringView text) {
-                const double number = toNumber(text).value_or(1);
-                return WholeField(index).assign(number >= 1 && number <= ReportChannels ? number - 1 : 0);
-            }};
+    Cell cell{whole(index, CountedFromOne).write, [&index, ReportChannels](QStringView text) {
+                  const std::optional<double> number = toNumber(text);
+                  const bool isChannel = number >= 1 && number <= ReportChannels;
+                  return (number || text.isEmpty()) && WholeField(index).assign(isChannel ? *number - 1 : 0);
+              }};
+    cell.bounds = AnyWholeNumber;
+    return cell;
 }
 
 Cell onOff(WholeField flag)
@@ -109,7 +116,7 @@ void addCallColumns(ListLayout& list, CHData& channel, ImportRefNames& names, bo
     list.add(T(20031, "2-Tone ID"), whole(channel.RPGRCODE_2T, CountedFromOne));
     list.add(T(20032, "5-Tone ID"), whole(channel.RPGRCODE_5T, CountedFromOne));
     list.add(T(20033, "PTT ID"), choice(channel.Ptt_ID, pttIdTexts()));
-    list.add(T(20034, "Colour Code"), whole(channel.CC, {.noNumber = 0, .min = 0, .max = ByteMax}));
+    list.add(T(20034, "Colour Code"), whole(channel.CC, {.ifEmpty = 0, .min = 0, .max = ByteMax}));
     list.add(T(20035, "Time Slot"), choice(channel.Slot, {"1", "2"}));
     list.add(T(20037, "Receive Group List"), text(names.GroupListName));
 }

@@ -85,12 +85,15 @@ Cell wideMemberName(QStringList& names, int position)
 
 Cell wideMemberID(MemberNumbers& ids, int position)
 {
-    return {.read = [&ids, position](QStringView text) {
-        if (!ids)
-            ids.emplace(WideMembers);
-        (*ids)[position] = roundTo<std::int32_t>(toNumber(text).value_or(Unknown));
-        return (*ids)[position].has_value();
-    }};
+    return {.read =
+                [&ids, position](QStringView text) {
+                    if (!ids)
+                        ids.emplace(WideMembers);
+                    const std::optional<double> number = toNumber(text);
+                    (*ids)[position] = roundTo<std::int32_t>(number.value_or(Unknown));
+                    return (number || text.isEmpty()) && (*ids)[position].has_value();
+                },
+            .bounds = AnyWholeNumber};
 }
 
 void addWideMembers(ListLayout& list, GCallImportRefs& members)

@@ -1,6 +1,7 @@
 #include "csv/file_import.h"
 
 #include "model/field_place.h"
+#include "platform/numbers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,7 +12,7 @@ namespace {
 using Status = RecordReader::Status;
 
 constexpr TextId LineCause = T(29225, "line %1, %2");
-constexpr TextId QuoteNotClosed = T(29226, "the double quote at character %1 opens a cell that is never…");
+constexpr TextId QuoteNotClosed = T(29226, "the line ends inside the cell that the double quote at…");
 constexpr TextId LineTooLong = T(29227, "the line is longer than %1 characters");
 constexpr TextId TooManyFields = T(29228, "the record has more than %1 fields");
 constexpr TextId SemicolonSeparated = T(29229, "The fields are separated by semicolons. Save…");
@@ -157,6 +158,11 @@ FileImport::Outcome FileImport::readRows(RecordReader& records, RowImporter& row
             return staged(rows);
         if (status != Status::Record)
             return failAt(records, status);
+        // Without a header, a first line whose ID is no number holds the titles of another program.
+        if (m_hasNoHeader && position == 1 && !m_fields.empty() && !isNumeric(TrimToNull(m_fields.front()))) {
+            rowRead();
+            continue;
+        }
         const RowImporter::Result result = rows.Import_RowFields(position, m_fields);
         if (result == RowImporter::Result::Stopped)
             return Outcome::Stopped;

@@ -30,8 +30,8 @@ DataSet blankLists(const DataSet& live, const CHData& defaultChannel)
 }
 
 /// Calls `visit(select)` for what a list kind consists of, where `select(data)` gives it of any data set.
-/// The kind of a main-window list is that list's table.
-void forEachPart(CsvListKind kind, auto visit)
+/// The kind of a main-window list is that list's table, which its description names by `.csv`.
+constexpr void forEachPart(CsvListKind kind, auto visit)
 {
     using enum CsvListKind;
     const auto part = [&](auto... members) {
@@ -83,6 +83,33 @@ void forEachPart(CsvListKind kind, auto visit)
         return part(&DataSet::OptionExData);
     }
 }
+
+/// Is instantiated for each kind, so that the compiler's message names a kind that fails. A kind of which
+/// nothing is found would be read and never stored.
+template <CsvListKind Kind>
+constexpr bool isStoredByTheImport()
+{
+    constexpr int parts = [] {
+        int count = 0;
+        forEachPart(Kind, [&](auto) { ++count; });
+        return count;
+    }();
+    constexpr int descriptions = [] {
+        int count = 0;
+        forEachList([&](const auto& list) { count += list.csv == Kind; });
+        return count;
+    }();
+    static_assert(parts > 0, "a CSV list kind of a main-window list is named by its description's .csv");
+    static_assert(descriptions < 2, "a CSV list kind is named by the .csv of one description only");
+    return true;
+}
+
+template <int... Number>
+constexpr bool everyKindIsStored(std::integer_sequence<int, Number...>)
+{
+    return (isStoredByTheImport<static_cast<CsvListKind>(Number)>() && ...);
+}
+static_assert(everyKindIsStored(std::make_integer_sequence<int, CsvListKindCount>()));
 
 void copyList(CsvListKind kind, const DataSet& from, DataSet& to)
 {

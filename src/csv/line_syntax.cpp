@@ -85,15 +85,14 @@ qint64 lineNumberAt(QByteArrayView bytes, qsizetype offset)
 namespace {
 
 /// Where a character leaves a cell, as far as quotes go. Only a quote that a cell begins with, after its
-/// blanks, opens a quoted cell; in any other cell a quote is a character. In a quoted cell the next quote
-/// closes it, unless a second one follows: the two stand for one quote, and the cell goes on. What follows
-/// the closing quote belongs to the cell as plain characters.
+/// blanks, opens a quoted cell; in any other cell a quote is a character. In a quoted cell a quote is told
+/// by what follows it (quoteRole()).
 enum class CellState : std::uint8_t {
     Start,
     Plain,
     Opened,
-    Closed, // just after a quote that closes the cell, unless another one follows
-    Doubled, // after a quote that followed a closing one
+    Closed, // after the quote that closes the cell, where only blanks stand before the separator
+    Doubled, // just after two quotes that stand for one
 };
 
 struct CellStep {
@@ -101,23 +100,49 @@ struct CellStep {
     bool keeps; // whether the character is one of the cell's, and not a quote of its syntax
 };
 
-/// Not for a comma outside quotes, which ends the cell.
+/// Not for a comma outside quotes, which ends the cell, nor for a quote in a quoted cell.
 constexpr CellStep after(CellState state, char16_t character)
 {
     using enum CellState;
-    const bool isQuote = character == u'"';
     switch (state) {
     case Start:
-        return isQuote ? CellStep{Opened, false} : CellStep{character == u' ' ? Start : Plain, true};
+        return character == u'"' ? CellStep{Opened, false}
+                                 : CellStep{character == u' ' ? Start : Plain, true};
     case Plain:
+    case Closed:
         return {Plain, true};
     case Opened:
     case Doubled:
-        return isQuote ? CellStep{Closed, false} : CellStep{Opened, true};
-    case Closed:
-        return {isQuote ? Doubled : Plain, true};
+        return {Opened, true};
     }
     return {state, true};
+}
+
+enum class QuoteRole : std::uint8_t { Doubled, Closes, Character };
+
+/// What a quote in a quoted cell is, by the characters after it, which `next(i)` gives from 0 on, nothing
+/// at the end of the line. A second quote makes the two one quote of the cell. The separator or the line
+/// end, after blanks, makes it close the cell. Anything else makes it a character of the cell, as a
+/// spreadsheet reads `"5" mast"`.
+template <typename Next>
+QuoteRole quoteRole(Next next)
+{
+    std::optional<char16_t> following = next(0);
+    if (following == u'"')
+        return QuoteRole::Doubled;
+    for (qsizetype at = 1; following == u' '; ++at)
+        following = next(at);
+    const bool ends = !following || *following == u',' || *following == u'\r' || *following == u'\n';
+    return ends ? QuoteRole::Closes : QuoteRole::Character;
+}
+
+/// The same for the quote at `at` of the bytes that the reader holds, counted from where its line begins.
+QuoteRole quoteRoleOfByte(auto& reader, qsizetype at)
+{
+    return quoteRole([&](qsizetype ahead) -> std::optional<char16_t> {
+        const std::optional<char> next = reader.byteAt(at + 1 + ahead);
+        return next ? std::optional<char16_t>(static_cast<std::uint8_t>(*next)) : std::nullopt;
+    });
 }
 
 /// Whether a comma or a line break is a character of the cell.
@@ -165,6 +190,19 @@ bool Split_LineStr(QString& line, Fields& fields)
             state = CellState::Start;
             continue;
         }
+        if (character == u'"' && isQuoted(state)) {
+            const QuoteRole role = quoteRole([&](qsizetype ahead) {
+                const qsizetype place = at + 1 + ahead;
+                return place < size ? std::optional(text[place]) : std::nullopt;
+            });
+            if (role != QuoteRole::Closes)
+                *end++ = character;
+            at += role == QuoteRole::Doubled;
+            state = role == QuoteRole::Doubled  ? CellState::Doubled
+                    : role == QuoteRole::Closes ? CellState::Closed
+                                                : CellState::Opened;
+            continue;
+        }
         const CellStep step = after(state, character.unicode());
         if (step.keeps)
             *end++ = character;
@@ -204,6 +242,12 @@ std::optional<QByteArrayView> LineReader::next()
             if (byte != '\r' && byte != '\n') {
                 if (byte == ',' && !isQuoted(cell)) {
                     cell = CellState::Start;
+                } else if (byte == '"' && isQuoted(cell)) {
+                    const QuoteRole role = quoteRoleOfByte(*this, length);
+                    length += role == QuoteRole::Doubled;
+                    cell = role == QuoteRole::Doubled  ? CellState::Doubled
+                           : role == QuoteRole::Closes ? CellState::Closed
+                                                       : CellState::Opened;
                 } else {
                     openingQuote = cell == CellState::Start && byte == '"' ? length : openingQuote;
                     cell = after(cell, static_cast<std::uint8_t>(byte)).state;
@@ -231,24 +275,30 @@ std::optional<QByteArrayView> LineReader::next()
     return line();
 }
 
+std::optional<char> LineReader::byteAt(qsizetype at)
+{
+    while (m_start + at >= m_buffer.size()) {
+        if (!readMore())
+            return std::nullopt;
+    }
+    return m_buffer.at(m_start + at);
+}
+
+// The first quote that is not doubled decides: one that would be a character of the cell more likely opens a
+// cell of the next line, so the LF ends its line there, and the line is refused as one whose cell never
+// closes, as it is where lines end with CR LF.
 bool LineReader::quotedCellCloses(qsizetype from)
 {
-    const auto byteAt = [this](qsizetype at) -> std::optional<char> {
-        while (m_start + at >= m_buffer.size()) {
-            if (!readMore())
-                return std::nullopt;
-        }
-        return m_buffer.at(m_start + at);
-    };
     for (qsizetype at = from; at - from < LongestQuotedCell; ++at) {
         const std::optional<char> byte = byteAt(at);
         if (!byte || *byte == '\r')
             return false;
         if (*byte != '"')
             continue;
-        const std::optional<char> next = byteAt(++at);
-        if (next != '"')
-            return !next || *next == ',' || *next == '\n' || *next == '\r';
+        const QuoteRole role = quoteRoleOfByte(*this, at);
+        if (role != QuoteRole::Doubled)
+            return role == QuoteRole::Closes;
+        ++at;
     }
     return false;
 }

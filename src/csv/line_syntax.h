@@ -16,10 +16,11 @@ using Fields = std::vector<QStringView>;
 inline constexpr int MaxLineFields = 201;
 
 /// Splits a line at the commas outside quoted cells. A cell is quoted when it begins with a double quote,
-/// after its blanks; up to the quote that closes it, it holds commas and line breaks, and two quotes in a row
-/// stand for one. A quote in any other cell is a character of that cell, as an inch mark in `5" mast`. The
-/// quotes of the syntax are taken out of `line`, into which the fields then point. False when fields beyond
-/// MaxLineFields were lost.
+/// after its blanks; up to the quote that closes it, it holds commas and line breaks. In it, two quotes in a
+/// row stand for one, a quote closes it only where the separator or the line end follows, after blanks, and
+/// any other quote is a character of the cell, as a spreadsheet reads `"Smith, "JJ" John"`. A quote in a
+/// cell that is not quoted is a character too, as an inch mark in `5" mast`. The quotes of the syntax are
+/// taken out of `line`, into which the fields then point. False when fields beyond MaxLineFields were lost.
 [[nodiscard]] bool Split_LineStr(QString& line, Fields& fields);
 
 /// How the bytes of a file become text. A file that starts with the UTF-8 mark, or that holds characters
@@ -58,8 +59,8 @@ qint64 lineNumberAt(QByteArrayView bytes, qsizetype offset);
 /// Reads a file line by line, holding little more than one line; lines without a character are skipped. Cells
 /// are quoted as Split_LineStr() reads them. A CR always ends a line, and so does a LF outside a quoted cell.
 /// A LF in a quoted cell stays in it, except in a file whose first line ends with a lone LF: there it stays
-/// only when the cell closes as a cell does, before a comma or a line end. So an inch mark in a name holds no
-/// line together, and such a file gives the lines that it gives with CR LF.
+/// only when the next quote that is not doubled closes the cell, before a comma or a line end. So an inch
+/// mark in a name holds no line together, and such a file gives the lines that it gives with CR LF.
 class LineReader {
 public:
     explicit LineReader(QIODevice& file) : m_file(file), m_dropped(file.pos()) {}
@@ -77,6 +78,10 @@ public:
     /// The line of the file on which the last line handed out begins, as lineNumberAt() counts. It reads
     /// the file again up to there, which only a failure needs.
     qint64 lineNumber();
+
+    /// The byte at `at`, counted from where the next line begins, reading on as far as it needs; nothing
+    /// beyond the end of the file.
+    std::optional<char> byteAt(qsizetype at);
 
 private:
     bool readMore();

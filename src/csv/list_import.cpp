@@ -11,7 +11,7 @@ using namespace csv;
 using Outcome = FileImport::Outcome;
 
 constexpr TextId Importing = T(30603, "Importing…");
-constexpr TextId NoListKind = T(29239, "%1 is the number of no list kind.");
+constexpr TextId NoListKind = T(29239, "%1 is not the number of a list kind.");
 
 class ImportRun {
 public:

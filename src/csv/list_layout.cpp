@@ -8,21 +8,62 @@
 namespace radio::csv {
 namespace {
 
-/// One for each CSV list kind, in its order; a kind left out fails the build.
-template <typename... Describe>
-constexpr std::array<DescribeList*, CsvListKindCount> byKind(Describe*... describe)
+struct KindColumns {
+    CsvListKind kind;
+    DescribeList* describe;
+};
+
+/// One for each CSV list kind.
+constexpr std::array Descriptions{
+    KindColumns{CsvListKind::Channels, describeChannels},
+    KindColumns{CsvListKind::RadioIDs, describeRadioIDs},
+    KindColumns{CsvListKind::Zones, describeZones},
+    KindColumns{CsvListKind::ScanLists, describeScanLists},
+    KindColumns{CsvListKind::AddressBook, describeAddressBook},
+    KindColumns{CsvListKind::Contacts, describeContacts},
+    KindColumns{CsvListKind::Messages, describeMessages},
+    KindColumns{CsvListKind::FMChannels, describeFMChannels},
+    KindColumns{CsvListKind::GroupLists, describeGroupLists},
+    KindColumns{CsvListKind::FiveToneCodes, describeFiveToneCodes},
+    KindColumns{CsvListKind::TwoToneCodes, describeTwoToneCodes},
+    KindColumns{CsvListKind::DtmfCodes, describeDtmfCodes},
+    KindColumns{CsvListKind::QuickCalls, describeQuickCalls},
+    KindColumns{CsvListKind::StatusTexts, describeStatusTexts},
+    KindColumns{CsvListKind::HotKeys, describeHotKeys},
+    KindColumns{CsvListKind::ContactDatabase, describeContactDatabase},
+    KindColumns{CsvListKind::FiveToneDecodes, describeFiveToneDecodes},
+    KindColumns{CsvListKind::TwoToneDecodes, describeTwoToneDecodes},
+    KindColumns{CsvListKind::DtmfDecodes, describeDtmfDecodes},
+    KindColumns{CsvListKind::Aprs, describeAprs},
+    KindColumns{CsvListKind::RoamingZones, describeRoamingZones},
+    KindColumns{CsvListKind::RoamingChannels, describeRoamingChannels},
+    KindColumns{CsvListKind::PositionZones, describePositionZones},
+    KindColumns{CsvListKind::AESKeys, describeAESKeys},
+    KindColumns{CsvListKind::ARC4Keys, describeARC4Keys},
+    KindColumns{CsvListKind::OptionalSettings, describeOptionalSettings},
+};
+
+/// Is instantiated for each kind, so that the compiler's message names a kind that fails.
+template <CsvListKind Kind>
+constexpr bool hasItsColumns()
 {
-    static_assert(sizeof...(Describe) == CsvListKindCount, "each CSV list kind has its columns");
-    return {describe...};
+    constexpr auto entries = std::ranges::count(Descriptions, Kind, &KindColumns::kind);
+    static_assert(entries > 0, "a CSV list kind has its columns in Descriptions");
+    static_assert(entries < 2, "a CSV list kind has one entry in Descriptions");
+    return true;
 }
 
-constexpr std::array Descriptions =
-    byKind(describeChannels, describeRadioIDs, describeZones, describeScanLists, describeAddressBook,
-           describeContacts, describeMessages, describeFMChannels, describeGroupLists, describeFiveToneCodes,
-           describeTwoToneCodes, describeDtmfCodes, describeQuickCalls, describeStatusTexts, describeHotKeys,
-           describeContactDatabase, describeFiveToneDecodes, describeTwoToneDecodes, describeDtmfDecodes,
-           describeAprs, describeRoamingZones, describeRoamingChannels, describePositionZones,
-           describeAESKeys, describeARC4Keys, describeOptionalSettings);
+template <int... Number>
+constexpr bool everyKindHasItsColumns(std::integer_sequence<int, Number...>)
+{
+    return (hasItsColumns<static_cast<CsvListKind>(Number)>() && ...);
+}
+static_assert(everyKindHasItsColumns(std::make_integer_sequence<int, CsvListKindCount>()));
+static_assert(std::ranges::all_of(Descriptions,
+                                  [](const KindColumns& entry) {
+                                      return static_cast<int>(entry.kind) < CsvListKindCount;
+                                  }),
+              "the kind of each entry of Descriptions lies below CsvListKindCount");
 
 void writeLine(const std::vector<Column>& columns, LineWriter& line, bool closingComma, auto write)
 {
@@ -63,7 +104,9 @@ Column& Column::unique(ConflictType type, std::function<QString()> key)
 ListLayout::ListLayout(CsvListKind kind, ListData& lists, const LayoutOptions& options)
     : m_rows(Get_ListMaxCount(kind))
 {
-    Descriptions.at(static_cast<int>(kind))(*this, lists, options);
+    const auto entry = std::ranges::find(Descriptions, kind, &KindColumns::kind);
+    if (entry != Descriptions.end())
+        entry->describe(*this, lists, options);
     if (m_takeSameRecord)
         noteReads();
 }

@@ -37,6 +37,7 @@ constexpr TextId SemicolonSeparated = T(29229, "The fields are separated by semi
 constexpr TextId IsNoNumber = T(29223, "%1 is not a number");
 constexpr TextId DoesNotFit = T(29224, "%1 does not fit this column");
 constexpr TextId ItemCause = T(29235, "line %1, item %2: %3");
+constexpr TextId EmptyItem = T(29250, "the item is empty");
 constexpr TextId EntriesMissing = T(29236, "The file ends after %1 of the %2 entries that it counts.");
 constexpr TextId NoCount = T(29237, "The file holds no count of entries.");
 
@@ -92,9 +93,11 @@ std::optional<int> readNumber(ListSetItems& items, QString& failure)
     const QString text = QString::fromLatin1(*item);
     const std::optional<int> number = toWhole<int>(text);
     if (!number) {
-        const TextId why = isNumeric(text) ? DoesNotFit : IsNoNumber;
-        failure = text.contains(u';') ? GetLangText(SemicolonSeparated)
-                                      : items.place(GetLangText(why).arg(TrimToNull(text)));
+        const QStringView trimmed = TrimToNull(text);
+        const QString why = trimmed.isEmpty()
+                                ? GetLangText(EmptyItem)
+                                : GetLangText(isNumeric(text) ? DoesNotFit : IsNoNumber).arg(trimmed);
+        failure = text.contains(u';') ? GetLangText(SemicolonSeparated) : items.place(why);
     }
     return number;
 }

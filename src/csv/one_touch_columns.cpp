@@ -44,7 +44,7 @@ void describeHotKeys(ListLayout& list, ListData& lists, const LayoutOptions& opt
     list.add(joined(TargetTitle, CallTypeTitle), referredCallType(target.type));
     list.add(joined(TargetTitle, ContactIDTitle), contactID).writtenIf(options.SameName);
     list.add(T(30335, "Call Kind"), choice(key.CallKind, hotKeyCallKindTexts()));
-    list.add(T(30336, "Content"), whole(key.Content_ID, {.noNumber = 0, .min = 0, .max = ByteMax}));
+    list.add(T(30336, "Content"), whole(key.Content_ID, {.ifEmpty = 0, .min = 0, .max = ByteMax}));
 }
 
 } // namespace radio::csv

@@ -93,9 +93,9 @@ void describePositionZones(ListLayout& list, ListData& lists, const LayoutOption
                      LongitudeMinutes = T(22007, "Longitude Minutes"), Radius = T(22010, "Radius"),
                      Metres = T(39070, "Metres");
     ZoneBarsData& bar = list.rowOf(lists.data.ZoneBars);
-    list.add(T(22000, "On/Off"), whole(bar.OnOff, {.noNumber = 0}));
-    list.add(T(22001, "Zone"), whole(bar.Zone, {.noNumber = NoZone}));
-    list.add(T(22002, "Latitude Degrees"), whole(bar.LatiDegree, {.noNumber = 0, .min = 0, .max = ByteMax}));
+    list.add(T(22000, "On/Off"), whole(bar.OnOff, {.ifEmpty = 0}));
+    list.add(T(22001, "Zone"), whole(bar.Zone, {.ifEmpty = NoZone}));
+    list.add(T(22002, "Latitude Degrees"), whole(bar.LatiDegree, {.ifEmpty = 0, .min = 0, .max = ByteMax}));
     list.add(T(22005, "North/South"), number(bar.LatiKind));
     list.add(T(22006, "Longitude Degrees"), number(bar.LongtiDegree));
     list.add(T(22009, "East/West"), number(bar.LongtiKind));

@@ -16,22 +16,25 @@ QString frequencyText(std::optional<double> frequency)
 }
 
 /// A cell of numbers. `format` makes the text of one, and `parse` sets it from a text or fails.
-Cell memberNumbers(MemberNumbers& numbers, int limit, auto format, auto parse)
+Cell memberNumbers(MemberNumbers& numbers, int limit, const Bounds& bounds, auto format, auto parse)
 {
-    return {[&numbers, format](LineWriter& line) {
-                QStringList pieces;
-                if (numbers)
-                    std::ranges::transform(*numbers, std::back_inserter(pieces), format);
-                line.add(pieces.join(Separator));
-            },
-            [&numbers, limit, parse](QStringView text) {
-                numbers.emplace();
-                for (const QStringView piece : text.tokenize(Separator)) {
-                    if (!parse(TrimToNull(piece), numbers->emplace_back()))
-                        return false;
-                }
-                return std::ssize(*numbers) - std::ranges::count(*numbers, std::optional<double>()) <= limit;
-            }};
+    Cell cell{[&numbers, format](LineWriter& line) {
+                  QStringList pieces;
+                  if (numbers)
+                      std::ranges::transform(*numbers, std::back_inserter(pieces), format);
+                  line.add(pieces.join(Separator));
+              },
+              [&numbers, limit, parse](QStringView text) {
+                  numbers.emplace();
+                  for (const QStringView piece : text.tokenize(Separator)) {
+                      if (!parse(TrimToNull(piece), numbers->emplace_back()))
+                          return false;
+                  }
+                  return std::ssize(*numbers) - std::ranges::count(*numbers, std::optional<double>()) <=
+                         limit;
+              }};
+    cell.bounds = bounds;
+    return cell;
 }
 
 } // namespace
@@ -49,31 +52,36 @@ Cell memberNames(QStringList& names, int limit)
 
 Cell memberFrequencies(MemberNumbers& frequencies, int limit)
 {
-    return memberNumbers(frequencies, limit, frequencyText,
+    return memberNumbers(frequencies, limit, AnyNumber, frequencyText,
                          [](QStringView piece, std::optional<double>& frequency) {
                              frequency = toNumber(piece);
-                             return true;
+                             return frequency || piece.isEmpty();
                          });
 }
 
 Cell memberIDs(MemberNumbers& ids, int limit)
 {
     return memberNumbers(
-        ids, limit, [](std::optional<double> id) { return formatFixed(id.value_or(Unknown), 0); },
+        ids, limit, AnyWholeNumber,
+        [](std::optional<double> id) { return formatFixed(id.value_or(Unknown), 0); },
         [](QStringView piece, std::optional<double>& id) {
-            if (!piece.isEmpty())
-                id = roundTo<std::int32_t>(toNumber(piece).value_or(Unknown));
+            const std::optional<double> number = toNumber(piece);
+            if (number)
+                id = roundTo<std::int32_t>(*number);
             return piece.isEmpty() || id;
         });
 }
 
 Cell referredFrequency(std::optional<double>& frequency)
 {
-    return {[&frequency](LineWriter& line) { line.add(frequencyText(frequency)); },
-            [&frequency](QStringView text) {
-                frequency = toNumber(text).value_or(Unknown);
-                return true;
-            }};
+    Cell cell{[&frequency](LineWriter& line) { line.add(frequencyText(frequency)); },
+              [&frequency](QStringView text) {
+                  const std::optional<double> number = toNumber(text);
+                  frequency = number.value_or(Unknown);
+                  return number || text.isEmpty();
+              }};
+    cell.bounds = AnyNumber;
+    return cell;
 }
 
 Cell referredCallType(std::int16_t& type)

@@ -4,6 +4,8 @@
 #include "model/field_place.h"
 #include "platform/numbers.h"
 
+#include <QVarLengthArray>
+
 #include <ranges>
 
 namespace radio::csv {
@@ -136,13 +138,24 @@ bool RowImporter::Set_ImportCell(std::size_t field, QStringView cell, bool isFir
             noteCut(field, trimmed, reader);
         return true;
     }
-    if (const std::optional<double> value = reader.bounds ? toNumber(trimmed) : std::nullopt) {
+    // A spreadsheet of a locale with a decimal comma writes a real number so. Only a cell that failed is
+    // looked at again, which costs the others nothing.
+    constexpr qsizetype ShortCell = 64;
+    QVarLengthArray<QChar, ShortCell> pointed;
+    if (reader.isReal() && trimmed.contains(u',')) {
+        pointed.append(trimmed.data(), trimmed.size());
+        std::ranges::replace(pointed, QChar(u','), QChar(u'.'));
+        if (reader.read(QStringView(pointed.data(), pointed.size())))
+            return true;
+    }
+    const QStringView numeral = pointed.isEmpty() ? trimmed : QStringView(pointed.data(), pointed.size());
+    if (const std::optional<double> value = reader.bounds ? toNumber(numeral) : std::nullopt) {
         if (reader.bounds->isAbove(*value))
             return fail(field, GetLangText(IsAbove).arg(shown(trimmed), number(reader.bounds->max)), isFirst);
         if (reader.bounds->isBelow(*value))
             return fail(field, GetLangText(IsBelow).arg(shown(trimmed), number(reader.bounds->min)), isFirst);
     }
-    const bool wantsNumber = reader.bounds && !isNumeric(trimmed);
+    const bool wantsNumber = reader.bounds && !isNumeric(numeral);
     return fail(field, GetLangText(wantsNumber ? IsNoNumber : DoesNotFit).arg(shown(trimmed)), isFirst);
 }
 

@@ -34,19 +34,25 @@ Cell encodeStandard(std::uint8_t& standard)
 
 Cell encodeToneLength(std::uint8_t& length)
 {
-    return {whole(length).write, [&length](QStringView text) {
-                const double number = toNumber(text).value_or(DefaultToneLength);
-                return WholeField(length).assign(std::clamp<double>(number, MinToneLength, MaxToneLength));
-            }};
+    Cell cell{whole(length).write, [&length](QStringView text) {
+                  const std::optional<double> number = toNumber(text);
+                  const double held =
+                      std::clamp<double>(number.value_or(DefaultToneLength), MinToneLength, MaxToneLength);
+                  return (number || text.isEmpty()) && WholeField(length).assign(held);
+              }};
+    cell.bounds = AnyWholeNumber;
+    return cell;
 }
 
 /// A tone that the radio is to send is held to what it can generate.
 Cell encodeTone(double& hertz)
 {
-    return {real(hertz, 1).write, readNumber([&hertz](double number) {
-                hertz = std::clamp(number, LowestTwoTone, HighestTwoTone);
-                return true;
-            })};
+    Cell cell{real(hertz, 1).write, readNumber([&hertz](double number) {
+                  hertz = std::clamp(number, LowestTwoTone, HighestTwoTone);
+                  return true;
+              })};
+    cell.bounds = AnyNumber;
+    return cell;
 }
 
 /// A data file keeps a tone in tenths of a hertz, in 16 bits.
@@ -55,7 +61,7 @@ Cell decodeTone(double& hertz)
     return real(hertz, 1).within(0, WordMax / 10);
 }
 
-/// Any text that is no number means that there is no second tone.
+/// An empty cell means that there is no second tone.
 Cell secondTone(double& hertz, const Cell& tone)
 {
     return tone.then([&hertz](QStringView text) { hertz = isNumeric(text) ? hertz : 0; });
@@ -87,6 +93,7 @@ Cell numericCode(FixedText<N>& code)
                   return true;
               }};
     cell.cut = [kept] { return *kept; };
+    cell.bounds = AnyWholeNumber;
     return cell;
 }
 
@@ -134,7 +141,7 @@ void describeFiveToneDecodes(ListLayout& list, ListData& lists, const LayoutOpti
     list.add(T(30822, "Standard"), choice(entry.UncodeToneSet, standardNames(FiveToneStandards.size())));
     list.add(T(30823, "Decode Response"), choice(entry.UncodeAck, decodeResponseTexts()));
     list.add(T(30824, "Tone Length (ms)"),
-             whole(entry.UncodeToneLong, {.noNumber = DefaultToneLength, .min = 0, .max = ByteMax}));
+             whole(entry.UncodeToneLong, {.ifEmpty = DefaultToneLength, .min = 0, .max = ByteMax}));
     list.add(T(30825, "Name"), text(entry.ToneShow));
 }
 

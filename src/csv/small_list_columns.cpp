@@ -69,15 +69,15 @@ void describeFMChannels(ListLayout& list, ListData& lists, const LayoutOptions&)
 void describeAESKeys(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     AESKeyData& key = list.rowOf(lists.data.AESKeys);
-    list.add("id", whole(key.id, {.noNumber = 0})).is(Key);
-    list.add("num", whole(key.num, {.noNumber = 0}));
+    list.add("id", whole(key.id, {.ifEmpty = 0})).is(Key);
+    list.add("num", whole(key.num, {.ifEmpty = 0}));
     list.add("aeskey", keyDigits(key.aeskey));
 }
 
 void describeARC4Keys(ListLayout& list, ListData& lists, const LayoutOptions&)
 {
     ARC4KeyData& key = list.rowOf(lists.data.ARC4Keys);
-    list.add("id", whole(key.id, {.noNumber = 0})).is(Key);
+    list.add("id", whole(key.id, {.ifEmpty = 0})).is(Key);
     list.add("arc4key", keyDigits(key.arc4key));
 }
 

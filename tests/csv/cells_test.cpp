@@ -24,11 +24,12 @@ TEST_F(CsvCells, SubTones)
         {"88.5", {CtcssTone, 9, 0, 2511}},  {"100", {CtcssTone, 13, 0, 2511}},
         {"88.6", {CtcssTone, 51, 0, 886}},  {"D023N", {DcsCode, 0, 19, 2511}},
         {"D023I", {DcsCode, 0, 531, 2511}}, {"D089I", {DcsCode, 0, 0, 2511}},
-        {"D", {DcsCode, 0, 0, 2511}},       {"whatever", {NoSubTone, 0, 0, 2511}}};
+        {"D", {DcsCode, 0, 0, 2511}},       {"{10050}", {NoSubTone, 0, 0, 2511}},
+        {"", {NoSubTone, 0, 0, 2511}}};
     for (const auto& [cell, tone] : cases) {
         const CHData& read = channel("{20023}", cell);
         EXPECT_EQ((Tone{read.Dec_Type, read.Dec_CTCSS, read.Dec_DCS, read.Define_CTCSS}), tone)
-            << qPrintable(cell);
+            << qPrintable(worded(cell));
     }
     EXPECT_EQ(channel("{20024},{20002}", "88.6,120.1").Define_CTCSS, 1201);
 }
@@ -133,6 +134,93 @@ TEST_F(CsvCells, ANumberThatNoDataFileCanHoldIsRefusedWithItsLineAndColumn)
     load(RoamingChannels, {"{11901}", "21474.83647"});
 }
 
+/// A cell of a number column that holds no number is not taken for an empty one: a word of another column
+/// or a number that a spreadsheet wrote in its own way would be lost without a word.
+TEST_F(CsvCells, ATextThatIsNoNumberIsRefusedWithItsLineAndColumn)
+{
+    const std::vector<std::tuple<CsvListKind, QStringList, QString>> cases{
+        {Channels, {"{20001},{20010}", "A,{20053}"}, "line 2, {20010}: {20053} is not a number"},
+        {Channels,
+         {"{20001},{20010},{10002}", "A,145.5,{20053}"},
+         "line 2, {10002}: {20053} is not a number"},
+        {Channels, {"{20001},{20010}", "A,\"145,5 MHz\""}, "line 2, {20010}: 145,5 MHz is not a number"},
+        {Channels, {"{20001},{20023}", "A,whatever"}, "line 2, {20023}: whatever is not a number"},
+        {Channels, {"{20001},{20034}", "A,x"}, "line 2, {20034}: x is not a number"},
+        {Channels, {"{20001},{20045}", "A,{20085}"}, "line 2, {20045}: {20085} is not a number"},
+        {Channels, {"{20001},{20030}", "A,x"}, "line 2, {20030}: x is not a number"},
+        {Channels, {"{20001},{20134}", "A,x"}, "line 2, {20134}: x is not a number"},
+        {Channels, {"{20001},{20002}", "A,x"}, "line 2, {20002}: x is not a number"},
+        {FMChannels, {"{11301}", "88.1", "FM"}, "line 3, {11301}: FM is not a number"},
+        // Only a real number reads a decimal comma.
+        {Contacts, {"Radio ID", "\"12,5\""}, "line 2, Radio ID: 12,5 is not a number"},
+        {RadioIDs, {"{10101}", "x"}, "line 2, {10101}: x is not a number"},
+        {ContactDatabase, {"{10501}", "1", "x"}, "line 3, {10501}: x is not a number"},
+        {TwoToneCodes, {"{o60054},{o60055}", "1000,x"}, "line 2, {o60055}: x is not a number"},
+        {FiveToneCodes, {"{o60079},{o60080}", "123,long"}, "line 2, {o60080}: long is not a number"},
+        {FiveToneDecodes, {"{30821}", "A1"}, "line 2, {30821}: A1 is not a number"},
+        {QuickCalls, {"{30312}", "x"}, "line 2, {30312}: x is not a number"},
+        {HotKeys, {"{30336}", "x"}, "line 2, {30336}: x is not a number"},
+        {RoamingChannels, {"{11901},{11903}", "438.5,x"}, "line 2, {11903}: x is not a number"},
+        {PositionZones, {"{22001}", "none"}, "line 2, {22001}: none is not a number"},
+        {OptionalSettings, {"TOT", "none"}, "line 2, TOT: none is not a number"},
+        {AESKeys, {"id", "x"}, "line 2, id: x is not a number"},
+        {Zones,
+         {"{20211},{20202},{20202} {99014}", "A,B,145.5|x"},
+         "line 2, {20202} {99014}: 145.5|x is not a number"},
+        {GroupLists, {"{11503},{11503} {20510}", "A,x"}, "line 2, {11503} {20510}: x is not a number"},
+    };
+    for (const QString& end : LineEnds) {
+        for (const auto& [kind, lines, cause] : cases) {
+            SCOPED_TRACE(qPrintable(worded(lines.join(u'|')) + " " + end.toUtf8().toHex()));
+            expectRefused(file(kind, lines, end), Unreadable, cause);
+        }
+    }
+    // The words of a number column, and an empty cell, still read.
+    load(Channels, {"{20001},{20045},{20030}", "A,{20050},"});
+    EXPECT_EQ(data.ChannelDadas[0].EMG_Key, 0);
+    EXPECT_EQ(data.ChannelDadas[0].DTMFCode, 0);
+    load(QuickCalls, {"{30312}", "{30350}"});
+    EXPECT_EQ(data.Head.OneKeyData.Q_Call[0].Call_ID, 0);
+    load(RoamingChannels, {"{11901},{11903}", "438.5,{11912}"});
+    EXPECT_EQ(data.Wander_CHs[0].CC, 16);
+}
+
+/// A spreadsheet of a locale with a decimal comma writes real numbers with a comma.
+TEST_F(CsvCells, ARealNumberReadsADecimalComma)
+{
+    for (const QString& end : LineEnds) {
+        SCOPED_TRACE(end.toUtf8().toHex().constData());
+        // After the first round, the channel is read again over the same one of the list that it replaces.
+        const ImportResult result = import({
+            file(Channels,
+                 {"{20001},{20010},{10002},{20023},{20002}", "A,\"145,5\",\"145,6\",\"88,5\", \"88,6\""},
+                 end),
+            file(FMChannels, {"{11301}", "\"88,1\""}, end),
+            file(TwoToneCodes, {"{o60054},{o60055}", "\"1000,5\",\"1200,5\""}, end),
+            file(TwoToneDecodes, {"{o60054}", "\"1000,5\""}, end),
+            file(RoamingChannels, {"{11901},{11902}", "\"438,5\",\"430,5\""}, end),
+            file(Aprs, {"{29905}", "\"144,39\""}, end),
+            file(OptionalSettings, {"VfoScanFreq0", "\"430,5\""}, end),
+        });
+        EXPECT_TRUE(result.complete) << qPrintable(messenger.told.join("; "));
+        const CHData& channel = data.ChannelDadas[0];
+        EXPECT_EQ(channel.RX_Fre, 145.5);
+        EXPECT_EQ(channel.Dup, PlusOffset);
+        EXPECT_NEAR(channel.Offset_Fre, 0.1, 1e-9);
+        EXPECT_EQ((std::array{channel.Dec_Type, channel.Dec_CTCSS}),
+                  (std::array<std::int16_t, 2>{CtcssTone, 9}));
+        EXPECT_EQ(channel.Define_CTCSS, 886);
+        EXPECT_TRUE(data.FMDadas.used(0) && data.FMDadas[0].RxFre == 88.1);
+        EXPECT_THAT((std::array{data.Head.Tone2Data.Inf[0].FirstTone, data.Head.Tone2Data.Inf[0].SecondTone,
+                                data.Tone2_Decodes[0].FirstTone}),
+                    ElementsAre(1000.5, 1200.5, 1000.5));
+        EXPECT_THAT((std::array{data.Wander_CHs[0].RX_Freq, data.Wander_CHs[0].TX_Freq}),
+                    ElementsAre(438.5, 430.5));
+        EXPECT_EQ(data.APRSData.AprsTxFreq, 144.39);
+        EXPECT_EQ(data.Head.OptionData.VfoScanFreq[0], 430.5F);
+    }
+}
+
 // An ID is stored as the list gives it, within 32 bits, also where a data file cannot keep it.
 TEST_F(CsvCells, AnIDIsTakenAsItStands)
 {
@@ -154,7 +242,7 @@ TEST_F(CsvCells, AnIDIsTakenAsItStands)
 TEST_F(CsvCells, AnIDMakesARowUsed)
 {
     load(Contacts, {"{10501},{10503},{10509}", "0,Zero", "16777215,A name of twenty chars,Online Tips",
-                    "x,None", "1234.5,"});
+                    ",None", "1234.5,"});
     EXPECT_TRUE(data.Contacts.used(0) && data.Contacts.used(1) && !data.Contacts.used(2) &&
                 data.Contacts.used(3));
     EXPECT_EQ(data.Contacts[0].Call_Type, PrivateCall);
@@ -184,7 +272,7 @@ TEST_F(CsvCells, SignallingValuesAreHeldToTheirRangesAndPadded)
     EXPECT_THAT((std::array{fiveTone[0].ToneLong, fiveTone[1].ToneLong, fiveTone[2].ToneLong}),
                 ElementsAre(30, 100, 70));
 
-    load(TwoToneCodes, {"{o60054},{o60055}", "5000,0", "x,400"});
+    load(TwoToneCodes, {"{o60054},{o60055}", "5000,0", ",400"});
     const auto& twoTone = data.Head.Tone2Data.Inf;
     EXPECT_THAT((std::array{twoTone[0].FirstTone, twoTone[0].SecondTone}), ElementsAre(3106, 288));
     EXPECT_FALSE(isUsed(twoTone[1]));
@@ -192,7 +280,7 @@ TEST_F(CsvCells, SignallingValuesAreHeldToTheirRangesAndPadded)
     // Every digit of a code that fits is a tone, a leading zero too.
     const std::vector<std::pair<QString, QString>> codes{
         {"7", "007"},           {"07", "007"},           {"12.5", "012"},     {"0123", "0123"},
-        {"0000001", "0000001"}, {"12345678", "1234567"}, {"00000001", "001"}, {"A1", ""}};
+        {"0000001", "0000001"}, {"12345678", "1234567"}, {"00000001", "001"}, {" ", ""}};
     QStringList lines{"{30821}"};
     for (const auto& [cell, stored] : codes)
         lines << cell;
@@ -211,7 +299,7 @@ TEST_F(CsvCells, SettingsWithoutAColumnStay)
     data.OptionExData.FixPosSel = 3;
     DataSet expected = data;
     load(Aprs, {"LatiDegree,{29907}", "12,LONGCALL", "13,"});
-    load(OptionalSettings, {" PF4 ,beep,TOT,WxAlarm", "9,7,none,2.5"});
+    load(OptionalSettings, {" PF4 ,beep,TOT,WxAlarm", "9,7,,2.5"});
     expected.APRSData.LatiDegree = 12;
     expected.APRSData.SourceAdd = u"LONGCA";
     expected.Head.OptionData.PF[3] = 9;
@@ -229,7 +317,7 @@ TEST_F(CsvCells, NothingOfTheOldListOrOfAnEarlierImportRemains)
 
     load(ScanLists, {"{20301},{20303}", "New,Home"});
     EXPECT_EQ(data.Scans[0].ScanSet.Scn_LookBackTimeB, 30);
-    load(PositionZones, {"{22000},{22001}", "on,none"});
+    load(PositionZones, {"{22000},{22001}", " , "});
     EXPECT_TRUE(data.ZoneBars[0] == ZoneBarsData{.Zone = 255});
     load(RoamingChannels, {"{11901},{11905}", "438,  Blanks"});
     EXPECT_EQ(data.Wander_CHs[0].WCName.text(), "  Blanks");

@@ -51,7 +51,7 @@ TEST_F(CsvConflicts, ARepeatedIDOrARefusalStopsTheWholeRun)
     const DataSet before = data;
     const ListFile messages = file(Messages, {"{11204}", "Hi"});
     ImportResult result =
-        import({messages, file(RadioIDs, {"{10101},{10103}", "0,A", "x,B", "7,C", "7.0,D"})});
+        import({messages, file(RadioIDs, {"{10101},{10103}", "0,A", ",B", "7,C", "7.0,D"})});
     EXPECT_THAT(messenger.told, ElementsAre(worded("{99007}")));
     EXPECT_THAT(result.ConflictLog, ElementsAre(worded("{99007},{29111}:7.0({99012}4,{99012}3)")));
     EXPECT_FALSE(result.complete);

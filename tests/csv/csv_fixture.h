@@ -43,10 +43,10 @@ class CsvTest : public testing::Test {
 protected:
     void setSameName(bool allowed) { EXPECT_TRUE(workspace.settings().setSameName(allowed)); }
 
-    /// A file of the lines, which CR LF ends.
-    ListFile file(CsvListKind kind, const QStringList& lines)
+    /// A file of the lines, which `end` ends.
+    ListFile file(CsvListKind kind, const QStringList& lines, const QString& end = "\r\n")
     {
-        return rawFile(kind, ansiCodePage().encode(worded(lines.join("\r\n") + "\r\n")));
+        return rawFile(kind, ansiCodePage().encode(worded(lines.join(end) + end)));
     }
 
     ListFile rawFile(CsvListKind kind, const QByteArray& content, const QString& extension = ".CSV")
@@ -124,6 +124,9 @@ void forEachLanguageAndSameName(Workspace& workspace, auto&& run)
         }
     });
 }
+
+/// The ends that a line may have.
+inline const std::array<QString, 3> LineEnds{"\r\n", "\n", "\r"};
 
 inline const QString WrongFile = "ImportFromFileError";
 inline const QString Unreadable = "ImportFromFileErrorr";

@@ -42,8 +42,11 @@ TEST(CsvLines, SplitAtCommasOutsideQuotedCells)
         {"1,Channel 1,", {"1", "Channel 1", ""}},
         {R"( "x" ,a"b,c"d, y )", {" x ", "a\"b", "c\"d", " y"}},
         {R"(2,5" mast,431.50000)", {"2", "5\" mast", "431.50000"}},
-        // What follows a closing quote is plain text; a quote at the end may be a lone one.
-        {R"("ab"c",x)", {"abc\"", "x"}},
+        // A quote closes its cell only before the separator or the line end; any other is a character.
+        {R"("ab"c",x)", {"ab\"c", "x"}},
+        {R"("5" mast","Smith, "JJ" John" ,"Say "hi"")", {"5\" mast", "Smith, \"JJ\" John ", "Say \"hi\""}},
+        {R"("a" b",x)", {"a\" b", "x"}},
+        // A quote at the end may be a lone one.
         {R"("Dish 12"")", {"Dish 12\""}},
         {R"("Say ""hi"", all","Open)", {"Say \"hi\", all", "Open"}},
     };
@@ -75,10 +78,11 @@ TEST_F(CsvFiles, AQuoteOpensACellOnlyAtTheStartOfTheCell)
         "3,\"Dish, 12\"\"\",Bergen", // a quoted cell holds commas, and a doubled quote is one quote
         "4, \"Yagi\" ,Molde", // blanks may stand before the quote
         "5,\"B\n\"\"C\"\"\",Lund", // and a line break, where the cell closes
-        "6,\"ab\"c\",Kiruna", // what follows the closing quote is plain
+        "6,\"ab\"c\",\"Li, \"JJ\" Wu\"", // a quote that no separator follows is a character
         "7,\"Say \"\"hi\"\", all\",Alta",
         "8,Bodo,\"Dish 12\"\"", // a line that ends with a doubled quote closes its cell
-        "9,Last,Vardo",
+        "9,\"7\" pole\" ,Last",
+        "10,Last,Vardo",
     };
     for (const char* end : {"\r\n", "\n", "\r"}) {
         SCOPED_TRACE(QByteArray(end).toHex().constData());
@@ -90,9 +94,10 @@ TEST_F(CsvFiles, AQuoteOpensACellOnlyAtTheStartOfTheCell)
         data.Contacts.forEachUsed([&](int row, const ContactData& contact) {
             read << QString("%1:%2|%3").arg(row + 1).arg(contact.Name.text(), contact.City.text());
         });
-        EXPECT_THAT(read, ElementsAre("1:5\" mast|Oslo", "2:Pole 7\"|Hamar", "3:Dish, 12\"|Bergen",
-                                      "4:Yagi|Molde", "5:B\n\"C\"|Lund", "6:abc\"|Kiruna",
-                                      "7:Say \"hi\", all|Alta", "8:Bodo|Dish 12\"", "9:Last|Vardo"));
+        EXPECT_THAT(read,
+                    ElementsAre("1:5\" mast|Oslo", "2:Pole 7\"|Hamar", "3:Dish, 12\"|Bergen", "4:Yagi|Molde",
+                                "5:B\n\"C\"|Lund", "6:ab\"c|Li, \"JJ\" Wu", "7:Say \"hi\", all|Alta",
+                                "8:Bodo|Dish 12\"", "9:7\" pole|Last", "10:Last|Vardo"));
     }
 
     // Where lines end with CR LF, a lone LF outside a quoted cell ends one too.
@@ -104,8 +109,14 @@ TEST_F(CsvFiles, AQuoteOpensACellOnlyAtTheStartOfTheCell)
 /// quoted cell keeps a line break only when it closes as a cell does, within the length of any cell.
 TEST_F(CsvFiles, ALineThatEndsInsideAQuotedCellIsRefused)
 {
-    const QString neverClosed = "the double quote at character %1 opens a cell that is never closed";
+    const QString neverClosed = "the line ends inside the cell that the double quote at character %1 opens";
     const std::vector<std::pair<QByteArray, QString>> cases{
+        // The cell would close on the next line, but a CR ends every line.
+        {"Radio ID,Name\r\n1,\"A\r\nB\"\r\n", "line 2, " + neverClosed.arg(3)},
+        // A quote that no separator follows is a character of the cell.
+        {"Radio ID,Name\r\n1,\"5\" mast\r\n2,B\r\n", "line 2, " + neverClosed.arg(3)},
+        {"Radio ID,Name\n1,\"5\" mast\n2,\"B\"\n", "line 2, " + neverClosed.arg(3)},
+        {"Radio ID,Name\r1,\"5\" mast\r2,B\r", "line 2, " + neverClosed.arg(3)},
         {"Radio ID,Name\r\n1,\"A\r\n2,B\r\n", "line 2, " + neverClosed.arg(3)},
         {"Radio ID,Name\n1,\"A\n2,\"B\"\n", "line 2, " + neverClosed.arg(3)},
         {"Radio ID,Name\r1,A\r2, \"B\"\"C", "line 3, " + neverClosed.arg(4)},
@@ -178,7 +189,8 @@ TEST_F(CsvFiles, AWrongOrDamagedFileLeavesItsList)
     expectRefused(file(QuickCalls, {"{30310}", "1"}), WrongFile);
     expectRefused(file(ContactDatabase, {"ID,Callsign,Name,City,State,Country,Remarks", "1,,,,,,"}),
                   WrongFile);
-    expectRefused(file(ContactDatabase, {"a,b,c,d,e,f,g", "h,i"}), WrongFile);
+    expectRefused(file(ContactDatabase, {"a,b,c,d,e,f,g", "h,i"}), Unreadable,
+                  "line 2, Radio ID: h is not a number");
     expectRefused(rawFile(ContactDatabase, QByteArray(20000, 'x')), WrongFile);
     expectRefused(rawFile(Contacts, ""), WrongFile);
     expectRefused(rawFile(Contacts, "Radio ID<br/>1<br/>" + QByteArray(210, ','), ".cgi"), WrongFile);
@@ -273,7 +285,7 @@ TEST_F(CsvFiles, ARefusedHeaderSaysWhatIsWrongWithIt)
 {
     // A list set may name a kind that this program does not have.
     expectRefused({CsvListKind(99), file(Contacts, {"Radio ID,Name", "1,A"}).path}, WrongFile,
-                  "99 is the number of no list kind.");
+                  "99 is not the number of a list kind.");
     expectRefused(file(Contacts, {"Radio ID;Name", "1;A"}), WrongFile,
                   "The fields are separated by semicolons. Save the file with commas as separators.");
     expectRefused(file(Zones, {"{10200},{20211}", "1,Local"}), WrongFile,
@@ -281,7 +293,7 @@ TEST_F(CsvFiles, ARefusedHeaderSaysWhatIsWrongWithIt)
     expectRefused(file(Channels, {"Nr.,Kanal", "1,Home"}), WrongFile,
                   "No title of the first line names a column of this list in the language in use.");
     expectRefused(rawFile(Contacts, "Radio ID,Name\r\n1,\"A\n2,B\n"), Unreadable,
-                  "line 2, the double quote at character 3 opens a cell that is never closed");
+                  "line 2, the line ends inside the cell that the double quote at character 3 opens");
     expectRefused(file(ContactDatabase, {"Radio ID,Name", "1,A", "2," + QString(9999, u'x')}), Unreadable,
                   "line 3, the line is longer than 10000 characters");
     expectRefused({Contacts, folder.file("missing.CSV")}, Unreadable, "The file cannot be opened.");
@@ -320,6 +332,10 @@ TEST_F(CsvFiles, AContactDatabaseNeedsNoHeader)
 
     EXPECT_TRUE(import({rawFile(ContactDatabase, "Name,Radio ID\nAnn,7\n" + manyRecords())}).complete);
     EXPECT_THAT(names(data.RX_Contacts), ElementsAre("1:Ann"));
+
+    // The first line may hold the titles of another program, whose first title is no ID.
+    load(ContactDatabase, {"RADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY", "7,K1A,Ann,,,,"});
+    EXPECT_THAT(names(data.RX_Contacts), ElementsAre("2:Ann"));
 }
 
 TEST_F(CsvFiles, TheItemModeStopsAtTheLastRow)
@@ -382,6 +398,10 @@ TEST_F(CsvFiles, ADamagedListSetImportsNothingAndSaysWhy)
         {"1\r\n\r\nfive,a.CSV", "line 3, item 1: five is not a number"},
         {"2\r\n5,a.CSV, x ,a.CSV", "line 2, item 3: x is not a number"},
         {"1\r\n1e10,a.CSV", "line 2, item 1: 1e10 does not fit this column"},
+        {"1\r\n,5,a.CSV", "line 2, item 1: the item is empty"},
+        {"1\n,5,a.CSV", "line 2, item 1: the item is empty"},
+        {"1\r,5,a.CSV", "line 2, item 1: the item is empty"},
+        {"2\r\n5,a.CSV,\"\",a.CSV", "line 2, item 3: the item is empty"},
         {"1;\r\n5;a.CSV\r\n", semicolons},
         {"1\r\n5;a.CSV\r\n", semicolons},
         {"\"1\";\r\n\"5\";\"a.CSV\"\r\n", semicolons},

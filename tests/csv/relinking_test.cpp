@@ -71,7 +71,7 @@ TEST_F(CsvRelinking, ImportedContactsAreFoundByNameTypeAndID)
     EXPECT_EQ(data.GCall_List[1].ContactID[1], NoMember);
     EXPECT_EQ(data.Head.OneKeyData.OneKeys[0].CallList, 5);
 
-    load(Contacts, {"Radio ID,Name", "x,", "5,Other"});
+    load(Contacts, {"Radio ID,Name", ",", "5,Other"});
     EXPECT_EQ(hill().Call_ID, 1);
     EXPECT_TRUE(data.GCall_List.used(1));
     EXPECT_EQ(data.Head.OneKeyData.OneKeys[0].CallList, 0);
@@ -124,7 +124,7 @@ TEST_F(CsvRelinking, SharedNamesArePairedWithTheirFrequenciesAndIDs)
     data.ChannelDadas.edit(1).Name = u"Home";
     load(Zones, {"{20211},{20202},{20202} {99014},{20202} {99015}",
                  "By position,Home||Home,433.5|1|145.5,433.5||145.5",
-                 "In turn,Home||Home,145.5|433.500004,|145.5|x|433.5", "Wrong,Home|Hill,1|,1|"});
+                 "In turn,Home||Home,145.5|433.500004,|145.5||433.5", "Wrong,Home|Hill,1|,1|"});
     EXPECT_THAT(zone(0), ElementsAre(1, 0));
     EXPECT_THAT(zone(1), ElementsAre(0, 1));
     EXPECT_FALSE(data.Zones.used(2));
