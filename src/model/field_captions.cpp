@@ -423,7 +423,7 @@ void captions(const ScanData& r, const CaptionFinder& name)
 
 void captions(const CBData& r, const CaptionFinder& name)
 {
-    name(r.Num, CallCode);
+    name(r.Num, T(99041, "Call Code Length"));
     name(r.CallID, CallCode);
     name(r.CBName, T(10402, "Name"));
 }
