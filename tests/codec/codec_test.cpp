@@ -80,6 +80,13 @@ QString refusal(const QStringList& lines)
     return GetLangText(T(99005, "The data holds a value that the radio cannot…")) + u'\n' + lines.join(u'\n');
 }
 
+DTMFEncInfoData dtmfCode(QStringView keys, std::int16_t length)
+{
+    DTMFEncInfoData code{.Length = length};
+    code.Code = keys;
+    return code;
+}
+
 TEST_F(Codec, AValueThatDoesNotFitFailsTheWriteWithItsPlace)
 {
     setAnsiCodePage(CodePage::SimplifiedChinese);
@@ -139,7 +146,15 @@ TEST_F(Codec, AValueThatDoesNotFitFailsTheWriteWithItsPlace)
          [](D d) { d.Head.Tone5Data.InfoCode[0].ToneCount = 14; }},
         {"2-Tone, Decode, row 1, First Tone (Hz): 6553.6 (SetCommDataBy2ToneError)",
          [](D d) { d.Tone2_Decodes.edit(0) = {.Valid = 1, .FirstTone = 6553.6}; }},
-        {"DTMF, Remote Kill: 1 (SetCommDataByDTMFError)", [](D d) { d.Head.DTMFData.Kill = {.Length = 1}; }},
+        // A code's length is named as such, apart from its code.
+        {"DTMF, Remote Kill, Length: 1 (SetCommDataByDTMFError)",
+         [](D d) { d.Head.DTMFData.Kill = {.Length = 1}; }},
+        {"DTMF, Remote Kill, Length: 9 (SetCommDataByDTMFError)",
+         [](D d) { d.Head.DTMFData.Kill = dtmfCode(u"123", 9); }},
+        {"DTMF, Remote Kill: 12G (SetCommDataByDTMFError)",
+         [](D d) { d.Head.DTMFData.Kill = dtmfCode(u"12G", 3); }},
+        {"DTMF, DTMF Codes, row 2, Length: 4 (SetCommDataByDTMFError)",
+         [](D d) { d.Head.DTMFData.EncInfo[1] = dtmfCode(u"123", 4); }},
         {"DTMF, DTMF ID: 1A (SetCommDataByDTMFError)", [](D d) { d.Head.DTMFData.ID = u"1A"; }},
         {"Scan Lists, row 2, Member 1: -1 (SetCommDataByScanError)",
          [](D d) { putScanList(d, 1, "", {0}).Zone_Index[0] = -1; }},
