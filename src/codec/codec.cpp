@@ -128,7 +128,8 @@ std::vector<Refusal> atRowsOf(const DataSet& data, std::vector<Refusal> refusals
             rows = place.list == ContactList    ? usedRows(data.Contacts)
                    : place.list == DatabaseList ? usedRows(data.RX_Contacts)
                                                 : usedRows(data.CBs);
-        place.row = rows->at(place.row);
+        if (place.row < std::ssize(*rows))
+            place.row = (*rows)[place.row];
     }
     return refusals;
 }
