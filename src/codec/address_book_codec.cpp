@@ -13,15 +13,15 @@ void lengthAndName(auto& slot, auto& entry)
     slot.text(8, {16}, entry.CBName);
 }
 
-void encodeEntry(SlotWriter& slot, const CBData& entry, Messenger& messenger)
+void encodeEntry(SlotWriter& slot, const CBData& entry)
 {
     lengthAndName(slot, entry);
-    const QString code = QString(entry.Num % 2, u'0').append(entry.CallID.view().left(entry.Num));
-    // A read gives the digits A to F as capitals, and so a write takes them.
-    if (isCallCode(code))
-        slot.digitPairs(0, code);
-    else
-        messenger.tell("SetCommDataByCBError_CallID", Messenger::Severity::Warning);
+    // A read gives back `Num` digits, those from A to F as capitals, so that no other code comes back as it
+    // stands.
+    const QStringView code = callNumber(entry);
+    slot.accept(code.size() == entry.Num, entry.Num);
+    slot.from(entry.CallID).accept(code.isEmpty() || isCallCode(code), code);
+    slot.digitPairs(0, QString(entry.Num % 2, u'0').append(code));
 }
 
 void decodeEntry(SlotReader& slot, CBData& entry)
@@ -41,9 +41,7 @@ void SetCommDataByCB(Encoder& out, const DataSet& data)
     out.forEachUsed(data.CBs, [&](int row, const CBData& entry) {
         slotOf[row] = static_cast<std::uint8_t>(row);
         flags[row] = memory::UsedFlag;
-        out.record(memory::AddressBook[row], entry, [&](SlotWriter& slot, const CBData& record) {
-            encodeEntry(slot, record, out.context.messenger);
-        });
+        out.record(memory::AddressBook[row], entry, encodeEntry);
     });
     out.put(memory::CBIndex.start, slotOf);
     out.put(memory::CBFlags.start, flags);

@@ -103,23 +103,35 @@ bool isArranged(const FieldPlace& place)
     return place.list == ContactList || place.list == DatabaseList || place.list == AddressBookList;
 }
 
-/// The row of `data` that held the record at `row` of a list that the encoding closed up.
-int rowBeforeArrangement(const DataSet& data, TextId list, int row)
+/// The rows of a table that are in use, in order: the rows that a closed-up table's records came from.
+std::vector<int> usedRows(const auto& table)
 {
-    int before = -1;
-    const auto find = [&](const auto& table) {
-        table.forEachUsed([&](int used, const auto&) {
-            if (row-- == 0)
-                before = used;
-        });
-    };
-    if (list == node::ContactList)
-        find(data.Contacts);
-    else if (list == node::DatabaseList)
-        find(data.RX_Contacts);
-    else
-        find(data.CBs);
-    return before;
+    std::vector<int> rows;
+    table.forEachUsed([&](int row, const auto&) { rows.push_back(row); });
+    return rows;
+}
+
+/// The refusals of an encoding of a copy of `data`, at the rows of `data` also in the lists that the encoding
+/// closed up, where the user finds them.
+std::vector<Refusal> atRowsOf(const DataSet& data, std::vector<Refusal> refusals)
+{
+    using namespace node;
+    std::optional<std::vector<int>> contacts, database, book; // each made once, when a refusal needs it
+    for (Refusal& refusal : refusals) {
+        FieldPlace& place = refusal.unfit.place;
+        if (!isArranged(place) || place.row < 0)
+            continue;
+        std::optional<std::vector<int>>& rows = place.list == ContactList    ? contacts
+                                                : place.list == DatabaseList ? database
+                                                                             : book;
+        if (!rows)
+            rows = place.list == ContactList    ? usedRows(data.Contacts)
+                   : place.list == DatabaseList ? usedRows(data.RX_Contacts)
+                                                : usedRows(data.CBs);
+        if (place.row < std::ssize(*rows))
+            place.row = (*rows)[place.row];
+    }
+    return refusals;
 }
 
 /// Tells nothing: the values are named by whoever asked for them.
@@ -133,11 +145,12 @@ public:
 
 std::optional<MemoryImage> SetCommDataByAll(DataSet& data, const CodecContext& context)
 {
+    const DataSet before = data; // shares its pages with `data`
     Encoding encoding = encodeAll(data, context);
     if (encoding.refusals.empty())
         return std::move(encoding.image);
     QStringList lines;
-    for (const Refusal& refusal : encoding.refusals)
+    for (const Refusal& refusal : atRowsOf(before, std::move(encoding.refusals)))
         lines << valueLine(refusal.unfit) + " (" + refusal.procedure + ")";
     context.messenger.tellFailure(GetLangText(NothingWritten), namedLines(lines).join(u'\n'));
     return std::nullopt;
@@ -147,14 +160,10 @@ std::vector<UnfitValue> radioRefusals(const DataSet& data)
 {
     DataSet copy = data;
     Silence silence;
-    const Encoding encoding = encodeAll(copy, {.objects = {.contactList = true}, .messenger = silence});
+    Encoding encoding = encodeAll(copy, {.objects = {.contactList = true}, .messenger = silence});
     std::vector<UnfitValue> values;
-    for (const Refusal& refusal : encoding.refusals) {
-        UnfitValue unfit = refusal.unfit;
-        if (isArranged(unfit.place) && unfit.place.row >= 0)
-            unfit.place.row = rowBeforeArrangement(data, *unfit.place.list, unfit.place.row);
-        values.push_back(std::move(unfit));
-    }
+    for (Refusal& refusal : atRowsOf(data, std::move(encoding.refusals)))
+        values.push_back(std::move(refusal.unfit));
     return values;
 }
 

@@ -40,10 +40,11 @@ struct CodecContext {
 };
 
 /// The image to write, with the blocks to send marked; nothing when a value does not fit its place, of which
-/// the messenger has then been told in one message that names each such value with its list, row and field.
+/// the messenger has then been told in one message that names each such value with its list, row and field,
+/// at the rows that `data` held before this call.
 ///
 /// Either way `data` changes: the contacts, the database and the address book lose their gaps, and group
-/// lists end at their first hole. The grids of these four lists need repainting afterwards.
+/// lists end at their first hole. So a write encodes a copy, which becomes the live data when it goes ahead.
 std::optional<MemoryImage> SetCommDataByAll(DataSet& data, const CodecContext& context);
 
 /// The values of `data` that the radio cannot store, each at its place, in the order of the encoders. The

@@ -94,15 +94,23 @@ bool RadioLink::readConfiguration(TransferView& view)
 bool RadioLink::writeConfiguration(TransferView& view)
 {
     // Encoded before the radio is called, so that a value that it cannot store is named before anything is
-    // sent.
+    // sent. Encoding closes the gaps of some lists, which the radio stores packed: in a copy, which becomes
+    // the live data once the radio has let the write go ahead, so that a refused write changes nothing.
+    DataSet arranged = m_workspace.data();
     std::optional<MemoryImage> image;
     const auto encode = [&] {
-        image = SetCommDataByAll(m_workspace.data(), codecContext(view));
-        m_workspace.notifyChanged(); // encoding closes the gaps of some lists
+        image = SetCommDataByAll(arranged, codecContext(view));
         return image.has_value();
     };
+    bool adopted = false; // after Retry, the write goes ahead again with the same data
     const auto write = [&](Session& session) {
-        return session.unlock() && session.writeBlocks(image->marked(), *image);
+        if (!session.unlock())
+            return false;
+        if (!std::exchange(adopted, true)) {
+            m_workspace.data() = arranged;
+            m_workspace.notifyChanged();
+        }
+        return session.writeBlocks(image->marked(), *image);
     };
     return transfer(
         TransferKind::Write, view, write, [] { return true; }, encode);

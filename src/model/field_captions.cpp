@@ -22,7 +22,8 @@ constexpr TextId Code = T(60079, "Code", TextId::Option),
                  FiveToneId = T(30821, "5-Tone ID"), CallCode = T(10401, "Call Code"),
                  FixedPositions = T(107003, "Fixed Positions"), Latitude = T(29914, "Latitude (degrees)"),
                  Longitude = T(29915, "Longitude (degrees)"), NorthSouth = T(29947, "North/South"),
-                 EastWest = T(29948, "East/West"), ColourCode = T(20034, "Colour Code");
+                 EastWest = T(29948, "East/West"), ColourCode = T(20034, "Colour Code"),
+                 CodeLength = T(99040, "Length");
 
 /// The first fixed position of the APRS settings, which the sibling layout holds too.
 void firstPosition(const auto& r, const CaptionFinder& name)
@@ -98,7 +99,8 @@ void captions(const DTMFData& r, const CaptionFinder& name)
                                         {&r.EncEnd, PttIdEnd},
                                         {&r.Kill, T(60069, "Remote Kill", TextId::Option)},
                                         {&r.Stun, T(60093, "Remote Stun", TextId::Option)}}) {
-        name(code->Length, caption);
+        // A length is named apart from its code, whose value it is not.
+        name.in(caption)(code->Length, CodeLength);
         name(code->Code, caption);
     }
     name(r.InterCode, T(1604, "Interval Character"));
@@ -118,7 +120,7 @@ void captions(const DTMFData& r, const CaptionFinder& name)
 
 void captions(const DTMFEncInfoData& r, const CaptionFinder& name)
 {
-    name(r.Length, DtmfCodes);
+    name.in(DtmfCodes)(r.Length, CodeLength);
     name(r.Code, DtmfCodes);
 }
 
@@ -423,7 +425,7 @@ void captions(const ScanData& r, const CaptionFinder& name)
 
 void captions(const CBData& r, const CaptionFinder& name)
 {
-    name(r.Num, CallCode);
+    name(r.Num, T(99041, "Call Code Length"));
     name(r.CallID, CallCode);
     name(r.CBName, T(10402, "Name"));
 }

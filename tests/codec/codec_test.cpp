@@ -80,6 +80,13 @@ QString refusal(const QStringList& lines)
     return GetLangText(T(99005, "The data holds a value that the radio cannot…")) + u'\n' + lines.join(u'\n');
 }
 
+DTMFEncInfoData dtmfCode(QStringView keys, std::int16_t length)
+{
+    DTMFEncInfoData code{.Length = length};
+    code.Code = keys;
+    return code;
+}
+
 TEST_F(Codec, AValueThatDoesNotFitFailsTheWriteWithItsPlace)
 {
     setAnsiCodePage(CodePage::SimplifiedChinese);
@@ -108,8 +115,18 @@ TEST_F(Codec, AValueThatDoesNotFitFailsTheWriteWithItsPlace)
         {"Radio IDs, row 2, Radio ID: -1 (SetCommDataByPersonError)", [](D d) { putRadioID(d, 1, "", -1); }},
         {"Zones, row 2, Channels: 251 (SetCommDataByZoneError)",
          [](D d) { putZone(d, 1, "", {0}).CHs = 251; }},
-        {"Address Book, row 1, Call Code: 15 (SetCommDataByCBError)",
+        {"Address Book, row 1, Call Code Length: 15 (SetCommDataByCBError)",
          [](D d) { d.CBs.edit(0) = {.Valid = 1, .Num = 15}; }},
+        // A read gives back as many digits as the length says, from A to F as capitals; the row is the one
+        // that the entry holds, before the write closes up the list.
+        {"Address Book, row 3, Call Code Length: 3 (SetCommDataByCBError)",
+         [](D d) { putAddress(d, 2, u"12").Num = 3; }},
+        {"Address Book, row 3, Call Code Length: 1 (SetCommDataByCBError)",
+         [](D d) { putAddress(d, 2, u"").Num = 1; }},
+        {"Address Book, row 3, Call Code: 1x3 (SetCommDataByCBError)", [](D d) { putAddress(d, 2, u"1x3"); }},
+        {"Address Book, row 3, Call Code: 12ab (SetCommDataByCBError)",
+         [](D d) { putAddress(d, 2, u"12ab"); }},
+        {"Address Book, row 3, Call Code:  12 (SetCommDataByCBError)", [](D d) { putAddress(d, 2, u" 12"); }},
         {"Prefab Messages, row 2, Send Type: 256 (SetCommDataByPreSMSError)",
          [](D d) { putMessage(d, 1, "").SendType = 256; }},
         {"FM Broadcast, VFO1, Frequency (MHz): 10000 (SetCommDataByFMError)",
@@ -129,7 +146,15 @@ TEST_F(Codec, AValueThatDoesNotFitFailsTheWriteWithItsPlace)
          [](D d) { d.Head.Tone5Data.InfoCode[0].ToneCount = 14; }},
         {"2-Tone, Decode, row 1, First Tone (Hz): 6553.6 (SetCommDataBy2ToneError)",
          [](D d) { d.Tone2_Decodes.edit(0) = {.Valid = 1, .FirstTone = 6553.6}; }},
-        {"DTMF, Remote Kill: 1 (SetCommDataByDTMFError)", [](D d) { d.Head.DTMFData.Kill = {.Length = 1}; }},
+        // A code's length is named as such, apart from its code.
+        {"DTMF, Remote Kill, Length: 1 (SetCommDataByDTMFError)",
+         [](D d) { d.Head.DTMFData.Kill = {.Length = 1}; }},
+        {"DTMF, Remote Kill, Length: 9 (SetCommDataByDTMFError)",
+         [](D d) { d.Head.DTMFData.Kill = dtmfCode(u"123", 9); }},
+        {"DTMF, Remote Kill: 12G (SetCommDataByDTMFError)",
+         [](D d) { d.Head.DTMFData.Kill = dtmfCode(u"12G", 3); }},
+        {"DTMF, DTMF Codes, row 2, Length: 4 (SetCommDataByDTMFError)",
+         [](D d) { d.Head.DTMFData.EncInfo[1] = dtmfCode(u"123", 4); }},
         {"DTMF, DTMF ID: 1A (SetCommDataByDTMFError)", [](D d) { d.Head.DTMFData.ID = u"1A"; }},
         {"Scan Lists, row 2, Member 1: -1 (SetCommDataByScanError)",
          [](D d) { putScanList(d, 1, "", {0}).Zone_Index[0] = -1; }},
@@ -206,7 +231,7 @@ TEST_F(Codec, AfterAnOpenTheRadioNamesThoseOfTheNamedValuesThatItCannotStore)
     EXPECT_EQ(radioRefusalNotice(data, {at(ListKind::Channels, 0), at(ListKind::Channels, 2),
                                         at(ListKind::AddressBook, 3), at(ListKind::Zones, 0)}),
               GetLangText(T(99004, "The radio cannot store these values either, and a write…")) +
-                  "\nChannels, row 1, Power: 300\nAddress Book, row 4, Call Code: 15");
+                  "\nChannels, row 1, Power: 300\nAddress Book, row 4, Call Code Length: 15");
     EXPECT_EQ(radioRefusalNotice(data, {at(ListKind::Channels, 2)}), "");
     EXPECT_EQ(radioRefusalNotice(data, {}), "");
     EXPECT_TRUE(data == before);

@@ -212,21 +212,14 @@ TEST_F(Lists, GroupListEndsAtItsFirstHole)
     EXPECT_EQ(read.G_Name, data.GCall_List[2].G_Name);
 }
 
-TEST_F(Lists, AddressBookIsCompactedAndACodeThatIsNoCodeReported)
+TEST_F(Lists, AddressBookIsCompactedAndAnEntryWithoutCodeSentAsItIs)
 {
-    const auto put = [&](int row, QStringView code) {
-        CBData& entry = data.CBs.edit(row);
-        entry.Valid = 1;
-        entry.CallID = code;
-        entry.Num = code.size();
-        entry.CBName = u"N";
-    };
-    put(0, u"123");
-    put(2, u"12345678901234");
-    put(127, u"1X");
+    putAddress(data, 0, u"123", "N");
+    putAddress(data, 2, u"12345678901234", "N");
+    putAddress(data, 127, u"", "N"); // what a read gives back: no digits, and a length of 0
     encode();
-    EXPECT_THAT(messenger.told, ElementsAre("SetCommDataByCBError_CallID"));
-    expectBytes(0x2940000, "0123 00*5 03 4E 00*15 12345678901234 0E 4E 00*15 00*7 02 4E");
+    EXPECT_THAT(messenger.told, testing::IsEmpty());
+    expectBytes(0x2940000, "0123 00*5 03 4E 00*15 12345678901234 0E 4E 00*15 00*7 00 4E");
     expectBytes(0x2900000, "00 01 02 FF*125");
     expectBytes(0x2900100, "00 00 00 FF*125");
     EXPECT_EQ(data.CBs[1].ID, 2);
@@ -241,18 +234,14 @@ TEST_F(Lists, AddressBookIsCompactedAndACodeThatIsNoCodeReported)
     EXPECT_EQ(book[2].Num, 0);
 
     // A radio may hold the digits A to F; a write sends them back as they were read.
-    messenger.told.clear();
     poke(0x2940000, "0A BC DE F0");
-    const DataSet read = decode();
-    EXPECT_EQ(read.CBs[1].CallID.text(), "ABC");
-    data = read;
-    data.CBs.edit(2).CallID = u"1a";
-    data.CBs.edit(2).Num = 2;
+    data = decode();
+    EXPECT_EQ(data.CBs[1].CallID.text(), "ABC");
     encode();
-    EXPECT_THAT(messenger.told, ElementsAre("SetCommDataByCBError_CallID"));
+    EXPECT_THAT(messenger.told, testing::IsEmpty());
     expectBytes(0x2940000, "12345678901234 0E");
     expectBytes(0x2940018, "0ABC 00*5 03");
-    expectBytes(0x2940030, "00*7 02");
+    expectBytes(0x2940030, "00*7 00");
 }
 
 TEST_F(Lists, MessagesFormAChainThatHotKeysFollow)

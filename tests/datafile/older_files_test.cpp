@@ -211,14 +211,15 @@ TEST_F(OlderFiles, AWordThatASaveKeepsInOneByteIsRefusedWhereLaterFieldsDependOn
     const QString unfit = GetLangText(T(109011, "%1: %2 does not fit this field"));
     const QString row = GetLangText(T(109010, "%1, row %2"));
     const QString dtmf = GetLangText(T(12024, "DTMF"));
+    const QString length = GetLangText(T(99040, "Length"));
     void (*const damages[])(HeadData&) = {
         [](HeadData& h) { h.DTMFData.EncInfo[0].Length = 256; },
         [](HeadData& h) { h.DTMFData.Kill.Length = -1; },
         [](HeadData& h) { h.OneKeyData.OneKeys[2].Kind = 257; },
     };
     const QString causes[] = {
-        unfit.arg(row.arg(dtmf).arg(1) + ", " + GetLangText(T(1602, "DTMF Codes")), "256"),
-        unfit.arg(dtmf + ", " + GetLangText(T(60069, "Remote Kill", TextId::Option)), "-1"),
+        unfit.arg(row.arg(dtmf + ", " + GetLangText(T(1602, "DTMF Codes"))).arg(1) + ", " + length, "256"),
+        unfit.arg(dtmf + ", " + GetLangText(T(60069, "Remote Kill", TextId::Option)) + ", " + length, "-1"),
         unfit.arg(row.arg(GetLangText(T(12028, "Hot Keys"))).arg(3) + ", " + GetLangText(T(30331, "Mode")),
                   "257")};
     for (int damage = 0; damage < std::ssize(damages); ++damage) {

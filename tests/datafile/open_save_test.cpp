@@ -307,7 +307,12 @@ TEST_F(FailedSave, AValueThatDoesNotFitNamesItsListRowAndField)
         // Stored modulo 256, these would make the file's own open refuse it: a code of length 0, or a hot key
         // that holds its default.
         {[](DataSet& d) { d.Head.DTMFData.EncInfo[1].Length = 257; },
-         unfit(T(12024, "DTMF"), 2, T(1602, "DTMF Codes"), "257")},
+         GetLangText(T(109011, "%1: %2 does not fit this field"))
+             .arg(GetLangText(T(109010, "%1, row %2"))
+                          .arg(GetLangText(T(12024, "DTMF")) + ", " + GetLangText(T(1602, "DTMF Codes")))
+                          .arg(2) +
+                      ", " + GetLangText(T(99040, "Length")),
+                  "257")},
         {[](DataSet& d) { d.Head.OneKeyData.OneKeys[0].Kind = 257; },
          unfit(T(12028, "Hot Keys"), 1, T(30331, "Mode"), "257")},
         // Settings and list entries name their field by its caption, within the part of the dialog where

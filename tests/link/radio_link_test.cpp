@@ -332,6 +332,94 @@ TEST(RadioLinkFaults, AValueThatTheRadioCannotStoreIsNamedBeforeAnythingIsSent)
     rig.expectIdle();
 }
 
+/// The workspace holds, as unchanged, data with gaps in the lists that a write closes up: the second contact
+/// stands at row 6, the second database record at row 4, the second address-book entry at row 3, and a group
+/// list lacks its second member.
+struct GappedData : LinkedRadio {
+    DataSet gapped;
+    int repaints = 0;
+
+    GappedData()
+    {
+        link.CommObjFlags.contactList = true;
+        DataSet data = workspace.data();
+        putContact(data, 5, "Sixth", 92);
+        for (const int row : {0, 3})
+            data.RX_Contacts.edit(row) = {
+                .ID = row + 1, .Valid = 1, .Call_Type = PrivateCall, .Code = 500 + row};
+        putAddress(data, 0, u"1");
+        putAddress(data, 2, u"3");
+        putGroupList(data, 0, "Groups", {0, NoMember, 5});
+        workspace.SetCurAllData(data);
+        gapped = data;
+        QObject::connect(&workspace, &Workspace::dataChanged, [this] { ++repaints; });
+    }
+
+    void expectClosedUp() const
+    {
+        const DataSet& data = workspace.data();
+        EXPECT_TRUE(data.Contacts.used(1) && !data.Contacts.used(5));
+        EXPECT_TRUE(data.RX_Contacts.used(1) && !data.RX_Contacts.used(3));
+        EXPECT_EQ(data.CBs[1].CallID.text(), "3");
+        EXPECT_FALSE(data.CBs.used(2));
+        EXPECT_EQ(data.GCall_List[0].G_Count, 1);
+        EXPECT_TRUE(data != workspace.FileCopy());
+        EXPECT_EQ(repaints, 1);
+    }
+};
+
+TEST(RadioLinkFaults, AWriteThatDoesNotGoAheadLeavesTheDataAsItWas)
+{
+    const QString refused = GetLangText(T(2007, "Writing to the radio failed. If the write had…"));
+    const std::pair<const char*, void (*)(GappedData&)> refusals[] = {
+        {"band", [](GappedData& rig) { rig.radio.band = 1; }},
+        {"model", [](GappedData& rig) { rig.radio.model = "DE5VUR3"; }},
+        {"version", [](GappedData& rig) { rig.radio.version = "V101"; }},
+        {"password",
+         [](GappedData& rig) {
+             rig.radio.setPassword("pw");
+             rig.view.password = "wrong";
+         }},
+        {"no answer", [](GappedData& rig) { rig.radio.inject(Fault::Dropped, "PROGRAM", 3); }},
+        {"no password block", [](GappedData& rig) { rig.radio.inject(Fault::Dropped, ReadPassword, 3); }},
+        {"unfit value", [](GappedData& rig) { rig.workspace.data().Contacts.edit(5).Code = -1; }},
+    };
+    for (const auto& [way, refuse] : refusals) {
+        SCOPED_TRACE(way);
+        GappedData rig;
+        refuse(rig);
+        const DataSet before = rig.workspace.data();
+        rig.view.answers = {Answer::Cancel};
+        EXPECT_FALSE(rig.link.writeConfiguration(rig.view));
+        EXPECT_TRUE(rig.radio.frames("W").isEmpty());
+        EXPECT_TRUE(rig.workspace.data() == before);
+        EXPECT_EQ(rig.repaints, 0);
+        if (before == rig.gapped) {
+            EXPECT_TRUE(rig.workspace.data() == rig.workspace.FileCopy());
+            EXPECT_EQ(rig.view.told.last(), refused);
+        } else {
+            // Named at the row where it stands.
+            EXPECT_EQ(rig.view.told,
+                      QStringList{GetLangText(T(99005, "The data holds a value that the radio cannot…")) +
+                                  "\nContacts / Talk Groups, row 6, DMR ID: -1 (SetCommDataByContactError)"});
+        }
+    }
+}
+
+TEST(RadioLinkFaults, AWriteThatGoesAheadClosesUpTheListsOnce)
+{
+    // Also when the radio stops answering during the write, and again after Retry: it may hold some of
+    // what was sent, at the rows of the closed-up lists.
+    for (const std::vector<Answer>& answers : {std::vector<Answer>{}, {Answer::Cancel}, {Answer::Retry}}) {
+        GappedData rig;
+        if (!answers.empty())
+            rig.radio.inject(Fault::Dropped, hex("57"), 3);
+        rig.view.answers = QList<Answer>(answers.begin(), answers.end());
+        EXPECT_EQ(rig.link.writeConfiguration(rig.view), answers != std::vector{Answer::Cancel});
+        rig.expectClosedUp();
+    }
+}
+
 TEST(RadioLinkFaults, ARadioThatCannotBeDecodedChangesNothing)
 {
     for (const bool badBand : {true, false}) {

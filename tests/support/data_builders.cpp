@@ -85,6 +85,16 @@ ScanData& putScanList(DataSet& data, int row, const QString& name, const std::ve
     return list;
 }
 
+CBData& putAddress(DataSet& data, int row, QStringView code, const QString& name)
+{
+    CBData& entry = usedRow(data.CBs, row);
+    entry.ID = static_cast<std::int16_t>(row + 1);
+    entry.CallID = code;
+    entry.Num = static_cast<std::int16_t>(code.size());
+    entry.CBName = name;
+    return entry;
+}
+
 GCallData& putGroupList(DataSet& data, int row, const QString& name, const std::vector<int>& contacts)
 {
     GCallData& list = usedRow(data.GCall_List, row);

@@ -16,6 +16,8 @@ ContactData& putContact(DataSet& data, int row, const QString& name, std::int32_
 ZoneData& putZone(DataSet& data, int row, const QString& name, const std::vector<int>& channels);
 /// The members are taken from the first zone that holds them.
 ScanData& putScanList(DataSet& data, int row, const QString& name, const std::vector<int>& channels);
+/// A call code of `code.size()` digits.
+CBData& putAddress(DataSet& data, int row, QStringView code, const QString& name = "Book");
 GCallData& putGroupList(DataSet& data, int row, const QString& name, const std::vector<int>& contacts);
 WanderCHData& putRoamingChannel(DataSet& data, int row, const QString& name, double rxFre = 439.5);
 RomaZoneData& putRoamingZone(DataSet& data, int row, const QString& name, const std::vector<int>& channels);
