@@ -71,7 +71,8 @@ void captions(const Tone5Data& r, const CaptionFinder& name)
     name(r.DecodeTime, T(60315, "Decode Time (ms)", TextId::Option));
     name(r.FirstDelayAfterStop, T(60316, "First Delay After Stop (ms)", TextId::Option));
     for (const auto& [code, group] : {std::pair{&r.InfoStart, PttIdStart}, {&r.InfoEnd, PttIdEnd}}) {
-        name.in(group)(code->ToneCount, Code);
+        // A count is named apart from its code, whose value it is not.
+        name.in(group)(code->ToneCount, CodeLength);
         name.in(group)(code->Tones, Code);
     }
 }
@@ -80,7 +81,7 @@ void captions(const Tone5InfoCodeData& r, const CaptionFinder& name)
 {
     const CaptionFinder code = name.in(T(60095, "Information Code", TextId::Option));
     constexpr TextId InfoCode = T(60097, "Code", TextId::Option);
-    code(r.ToneCount, InfoCode);
+    code(r.ToneCount, CodeLength);
     code(r.Tones, InfoCode);
     code(r.ToneShow, T(60306, "Name", TextId::Option));
 }
@@ -88,7 +89,7 @@ void captions(const Tone5InfoCodeData& r, const CaptionFinder& name)
 void captions(const Tone5InfoData& r, const CaptionFinder& name)
 {
     const CaptionFinder encode = name.in(T(30803, "Encode"));
-    encode(r.ToneCount, Code);
+    encode(r.ToneCount, CodeLength);
     encode(r.Tones, Code);
     encode(r.ToneShow, T(60305, "Name", TextId::Option));
 }
