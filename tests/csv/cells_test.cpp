@@ -198,6 +198,7 @@ TEST_F(CsvCells, ARealNumberReadsADecimalComma)
                  {"{20001},{20010},{10002},{20023},{20002}", "A,\"145,5\",\"145,6\",\"88,5\", \"88,6\""},
                  end),
             file(FMChannels, {"{11301}", "\"88,1\""}, end),
+            file(ScanLists, {"{20301},{20303},{2407}", "A,,\"2,5\""}, end),
             file(TwoToneCodes, {"{o60054},{o60055}", "\"1000,5\",\"1200,5\""}, end),
             file(TwoToneDecodes, {"{o60054}", "\"1000,5\""}, end),
             file(RoamingChannels, {"{11901},{11902}", "\"438,5\",\"430,5\""}, end),
@@ -213,6 +214,7 @@ TEST_F(CsvCells, ARealNumberReadsADecimalComma)
                   (std::array<std::int16_t, 2>{CtcssTone, 9}));
         EXPECT_EQ(channel.Define_CTCSS, 886);
         EXPECT_TRUE(data.FMDadas.used(0) && data.FMDadas[0].RxFre == 88.1);
+        EXPECT_EQ(data.Scans[0].ScanSet.Scn_LookBackTimeA, 25);
         EXPECT_THAT((std::array{data.Head.Tone2Data.Inf[0].FirstTone, data.Head.Tone2Data.Inf[0].SecondTone,
                                 data.Tone2_Decodes[0].FirstTone}),
                     ElementsAre(1000.5, 1200.5, 1000.5));
