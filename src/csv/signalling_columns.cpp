@@ -69,7 +69,9 @@ Cell secondTone(double& hertz, const Cell& tone)
 
 /// A code of at least three digits. A cell of three digits or more that fits stands as written, since its
 /// leading zeros are digits of the code; any other number is padded to three digits, as a spreadsheet may
-/// have dropped its zeros, and keeps as many digits as fit, which the import names.
+/// have dropped its zeros, and keeps as many digits as fit, which the import names. A code that is no
+/// number, such as "12A", stands as written where it fits, since a data file keeps it so and the export
+/// writes it so; a longer one is refused.
 template <int N>
 Cell numericCode(FixedText<N>& code)
 {
@@ -87,7 +89,8 @@ Cell numericCode(FixedText<N>& code)
     });
     Cell cell{text(code).write, [&code, number, kept](QStringView cell) {
                   kept->reset();
-                  if (cell.size() < FewestDigits || cell.size() > N || !isDigits(cell))
+                  const bool fits = !cell.isEmpty() && cell.size() <= N;
+                  if (!fits || (isDigits(cell) ? cell.size() < FewestDigits : isNumeric(cell)))
                       return number(cell);
                   code = cell;
                   return true;
@@ -137,7 +140,7 @@ void describeFiveToneDecodes(ListLayout& list, ListData& lists, const LayoutOpti
 {
     Tone5DecodeData& entry = list.usedRowOf(lists.data.Tone5_Decodes);
     list.addRowNumber(T(30820, "No."));
-    list.add(T(30821, "5-Tone ID"), numericCode(entry.UncodeTones).usedIfNumber(entry.Valid)).is(Key);
+    list.add(T(30821, "5-Tone ID"), numericCode(entry.UncodeTones).usedUnlessEmpty(entry.Valid)).is(Key);
     list.add(T(30822, "Standard"), choice(entry.UncodeToneSet, standardNames(FiveToneStandards.size())));
     list.add(T(30823, "Decode Response"), choice(entry.UncodeAck, decodeResponseTexts()));
     list.add(T(30824, "Tone Length (ms)"),
@@ -159,7 +162,7 @@ void describeDtmfDecodes(ListLayout& list, ListData& lists, const LayoutOptions&
 {
     DTMFDecodeData& entry = list.usedRowOf(lists.data.DTMF_Decodes);
     list.addRowNumber(T(30710, "No."));
-    list.add(T(30711, "DTMF ID"), numericCode(entry.ID).usedIfNumber(entry.Valid)).is(Key);
+    list.add(T(30711, "DTMF ID"), numericCode(entry.ID).usedUnlessEmpty(entry.Valid)).is(Key);
     list.add(T(30712, "Answer Type"), choice(entry.UncodeAck, dtmfAnswerTexts()));
     list.add(T(30713, "Name"), text(entry.Name));
 }

@@ -157,7 +157,9 @@ TEST_F(CsvCells, ATextThatIsNoNumberIsRefusedWithItsLineAndColumn)
         {ContactDatabase, {"{10501}", "1", "x"}, "line 3, {10501}: x is not a number"},
         {TwoToneCodes, {"{o60054},{o60055}", "1000,x"}, "line 2, {o60055}: x is not a number"},
         {FiveToneCodes, {"{o60079},{o60080}", "123,long"}, "line 2, {o60080}: long is not a number"},
-        {FiveToneDecodes, {"{30821}", "A1"}, "line 2, {30821}: A1 is not a number"},
+        // A code that is no number stands as written only where it fits its field.
+        {FiveToneDecodes, {"{30821}", "12345A78"}, "line 2, {30821}: 12345A78 is not a number"},
+        {DtmfDecodes, {"{30711}", "12AB"}, "line 2, {30711}: 12AB is not a number"},
         {QuickCalls, {"{30312}", "x"}, "line 2, {30312}: x is not a number"},
         {HotKeys, {"{30336}", "x"}, "line 2, {30336}: x is not a number"},
         {RoamingChannels, {"{11901},{11903}", "438.5,x"}, "line 2, {11903}: x is not a number"},
@@ -196,6 +198,7 @@ TEST_F(CsvCells, ARealNumberReadsADecimalComma)
                  {"{20001},{20010},{10002},{20023},{20002}", "A,\"145,5\",\"145,6\",\"88,5\", \"88,6\""},
                  end),
             file(FMChannels, {"{11301}", "\"88,1\""}, end),
+            file(ScanLists, {"{20301},{20303},{2407}", "A,,\"2,5\""}, end),
             file(TwoToneCodes, {"{o60054},{o60055}", "\"1000,5\",\"1200,5\""}, end),
             file(TwoToneDecodes, {"{o60054}", "\"1000,5\""}, end),
             file(RoamingChannels, {"{11901},{11902}", "\"438,5\",\"430,5\""}, end),
@@ -211,6 +214,7 @@ TEST_F(CsvCells, ARealNumberReadsADecimalComma)
                   (std::array<std::int16_t, 2>{CtcssTone, 9}));
         EXPECT_EQ(channel.Define_CTCSS, 886);
         EXPECT_TRUE(data.FMDadas.used(0) && data.FMDadas[0].RxFre == 88.1);
+        EXPECT_EQ(data.Scans[0].ScanSet.Scn_LookBackTimeA, 25);
         EXPECT_THAT((std::array{data.Head.Tone2Data.Inf[0].FirstTone, data.Head.Tone2Data.Inf[0].SecondTone,
                                 data.Tone2_Decodes[0].FirstTone}),
                     ElementsAre(1000.5, 1200.5, 1000.5));
@@ -280,7 +284,8 @@ TEST_F(CsvCells, SignallingValuesAreHeldToTheirRangesAndPadded)
     // Every digit of a code that fits is a tone, a leading zero too.
     const std::vector<std::pair<QString, QString>> codes{
         {"7", "007"},           {"07", "007"},           {"12.5", "012"},     {"0123", "0123"},
-        {"0000001", "0000001"}, {"12345678", "1234567"}, {"00000001", "001"}, {" ", ""}};
+        {"0000001", "0000001"}, {"12345678", "1234567"}, {"00000001", "001"}, {" ", ""},
+        {"A1", "A1"},           {"12A4567", "12A4567"}};
     QStringList lines{"{30821}"};
     for (const auto& [cell, stored] : codes)
         lines << cell;
@@ -289,6 +294,27 @@ TEST_F(CsvCells, SignallingValuesAreHeldToTheirRangesAndPadded)
         const Tone5DecodeData* entry = data.Tone5_Decodes.used(row++);
         EXPECT_EQ(entry ? entry->UncodeTones.text() : QString(), stored) << qPrintable(cell);
     }
+}
+
+/// A data file keeps a decode code of any characters, and so does the program's own list.
+TEST_F(CsvCells, ADecodeCodeWithLettersReadsBackAsItWasWritten)
+{
+    DTMFDecodeData& dtmf = data.DTMF_Decodes.edit(2) = {.Valid = 1, .UncodeAck = 1};
+    dtmf.ID = u"12A";
+    dtmf.Name = u"Gate";
+    Tone5DecodeData& fiveTone = data.Tone5_Decodes.edit(3) = {.Valid = 1, .UncodeToneLong = 70};
+    fiveTone.UncodeTones = u"1B3";
+    const DataSet original = data;
+    const QByteArray dtmfFile = exported(DtmfDecodes);
+    const QByteArray fiveToneFile = exported(FiveToneDecodes);
+    EXPECT_TRUE(dtmfFile.contains("\"12A\"") && fiveToneFile.contains("\"1B3\""));
+
+    data.DTMF_Decodes.clear();
+    data.Tone5_Decodes.clear();
+    EXPECT_TRUE(import({rawFile(DtmfDecodes, dtmfFile), rawFile(FiveToneDecodes, fiveToneFile)}).complete)
+        << qPrintable(messenger.told.join("; "));
+    EXPECT_TRUE(data.DTMF_Decodes.used(2) && *data.DTMF_Decodes.used(2) == original.DTMF_Decodes[2]);
+    EXPECT_TRUE(data.Tone5_Decodes.used(3) && *data.Tone5_Decodes.used(3) == original.Tone5_Decodes[3]);
 }
 
 TEST_F(CsvCells, SettingsWithoutAColumnStay)

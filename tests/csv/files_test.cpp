@@ -119,6 +119,8 @@ TEST_F(CsvFiles, ALineThatEndsInsideAQuotedCellIsRefused)
         {"Radio ID,Name\r1,\"5\" mast\r2,B\r", "line 2, " + neverClosed.arg(3)},
         {"Radio ID,Name\r\n1,\"A\r\n2,B\r\n", "line 2, " + neverClosed.arg(3)},
         {"Radio ID,Name\n1,\"A\n2,\"B\"\n", "line 2, " + neverClosed.arg(3)},
+        // Where lines end with a lone LF, the first quote after the LF that is not doubled decides.
+        {"Radio ID,Name\n1,\"Mast\n5\" high\"\n", "line 2, " + neverClosed.arg(3)},
         {"Radio ID,Name\r1,A\r2, \"B\"\"C", "line 3, " + neverClosed.arg(4)},
         {"Radio ID,Name,City\r\n1,\"A\nB\",\"C\r\n", "line 3, " + neverClosed.arg(4)},
         {"\"Radio ID,Name\n1,A\n", "line 1, " + neverClosed.arg(1)},
