@@ -222,6 +222,59 @@ TEST_F(Damage, ANumberThatItsFieldCannotHoldIsRefusedAtTheDoorAndNamed)
     EXPECT_EQ(data.Zones[4].ZoneName.text(), u"中");
 }
 
+// FFFFh is how a stream holds -1, the slot that holds no member: the same rule as in a fixed-record file.
+TEST_F(Damage, AStreamListCountedToSlotsThatHoldNoMemberKeepsItsMembersAndNamesItsCount)
+{
+    const QByteArray empty = hex("ffff");
+    StreamParts parts;
+    // Zone row 4 with a hole, and zone row 5 counted to its 250th slot, members 5 and 6 each.
+    parts.zones = hex("02 04 03 0500 ffff 0600 0500 0600 5a00") + hex("05 fa 0500 0600") +
+                  empty.repeated(248) + hex("0500 0600 5a00");
+    // Scan list row 2 "S": channel 5 of zone 0, an empty slot (zone FFh), channel 6 of zone 1.
+    parts.scanLists = hex("01 02 5300 00 00 0000 0000 0000000000 03 00 0500 ff ffff 01 0600");
+    // Contacts 1 and 2, and group list row 1 "G" counted to its 64th slot.
+    const QByteArray contacts = packedContact(1, "A") + packedContact(2, "B");
+    parts.contacts = littleEndian(contacts.size() + 1, 3) + contacts + '\0';
+    parts.groupLists = hex("01 01 4700 40 0000 0100") + empty.repeated(62);
+
+    ASSERT_TRUE(open(framed(handBuiltStream(CurrentFileVersion, parts))))
+        << messenger.told.join('\n').toStdString();
+    const QString becomes = GetLangText(T(111104, "%1: %2 becomes %3"));
+    const QString row = GetLangText(T(109010, "%1, row %2"));
+    const auto count = [&](TextId list, int number, TextId field) {
+        return row.arg(GetLangText(list)).arg(number) + ", " + GetLangText(field);
+    };
+    const TextId zones = T(12002, "Zones"), zoneChannels = T(10204, "Channels");
+    const QStringList notice{
+        GetLangText(T(111145, "These lists counted slots that hold no member…")),
+        becomes.arg(count(zones, 5, zoneChannels), "3", "2"),
+        becomes.arg(count(zones, 6, zoneChannels), "250", "2"),
+        becomes.arg(count(T(12003, "Scan Lists"), 3, T(10302, "Channels")), "3", "2"),
+        becomes.arg(count(T(12015, "Receive Group Lists"), 2, T(11502, "Members")), "64", "2")};
+    EXPECT_EQ(takeTold(), QStringList{notice.join('\n')});
+    const auto expectMembers = [&] {
+        for (const int zone : {4, 5}) {
+            EXPECT_EQ(data.Zones[zone].CHs, 2);
+            EXPECT_EQ(std::vector(data.Zones[zone].CH_Index.begin(), data.Zones[zone].CH_Index.begin() + 3),
+                      (std::vector<std::int16_t>{5, 6, -1}));
+        }
+        const ScanData& scan = data.Scans[2];
+        EXPECT_EQ(scan.CHs, 2);
+        EXPECT_EQ(std::vector(scan.CH_Index.begin(), scan.CH_Index.begin() + 3),
+                  (std::vector<std::int16_t>{5, 6, -1}));
+        EXPECT_EQ(std::vector(scan.Zone_Index.begin(), scan.Zone_Index.begin() + 3),
+                  (std::vector<std::int16_t>{0, 1, -1}));
+        const GCallData& groups = data.GCall_List[1];
+        EXPECT_EQ(groups.G_Count, 2);
+        EXPECT_EQ(std::vector(groups.ContactID.begin(), groups.ContactID.begin() + 3),
+                  (std::vector{0, 1, -1}));
+    };
+    expectMembers();
+    ASSERT_TRUE(open(saved()));
+    EXPECT_EQ(takeTold(), QStringList());
+    expectMembers();
+}
+
 // A fixed-width text is padded with 00h; a bit set there is damage, not a text that does not fit.
 TEST_F(Damage, ABitSetInThePaddingOfAFixedWidthTextNamesADamagedEntry)
 {
