@@ -128,11 +128,25 @@ protected:
 TEST_F(Damage, ABrokenFrameIsAFileError)
 {
     const QByteArray file = framed(handBuiltStream(CurrentFileVersion));
-    for (const QByteArray& broken :
-         {QByteArray(), "V" + QByteArray::number(CurrentFileVersion), QByteArray("Not a file"),
-          file.chopped(1), file.chopped(1) + '0', framed("DE5VUR2"),
-          QByteArray(file).replace(5, 4, hex("ffffff7f")), QByteArray(file).replace(5, 4, hex("f7ffffff"))})
+    for (const QByteArray& broken : {QByteArray(), "V" + QByteArray::number(CurrentFileVersion),
+                                     QByteArray("Not a file"), framed("DE5VUR2")})
         expectRefused(broken, fileError);
+
+    // A frame is the version text, the stream's length in 4 bytes, the stream and the version text again.
+    const QString version = "V" + QString::number(CurrentFileVersion);
+    const QString ends = GetLangText(T(111160, "The file ends after %1 bytes, and it should hold %2"));
+    const QString closing =
+        GetLangText(T(111161, "The file should end in its version text \"%1\", and it ends in \"%2\""));
+    const std::pair<QByteArray, QString> named[] = {
+        {file.chopped(1), ends.arg(file.size() - 1).arg(file.size())},
+        {file.chopped(6), ends.arg(file.size() - 6).arg(file.size())},
+        {QByteArray(file).replace(5, 4, hex("ffffff7f")), ends.arg(file.size()).arg(9 + 0x7fffffffLL + 5)},
+        {QByteArray(file).replace(5, 4, hex("f7ffffff")), ends.arg(file.size()).arg(9 + 0xfffffff7LL + 5)},
+        {file.chopped(1) + '0', closing.arg(version, version.chopped(1) + '0')},
+        {file.chopped(1) + '\x01', closing.arg(version, version.chopped(1) + '?')},
+    };
+    for (const auto& [broken, cause] : named)
+        expectRefused(broken, fileError + '\n' + cause);
 
     EXPECT_FALSE(Load_File_Ver(workspace, folder.file("missing.rdt"), messenger));
     EXPECT_EQ(takeTold(), QStringList{fileError});
@@ -458,6 +472,7 @@ TEST_F(Damage, CutAndFlippedFilesOpenOrChangeNothing)
         {pack(complete.head).leftJustified(59413253, '\0'), 59190000, 223000, 1},
     };
     std::mt19937 random(20240229);
+    const QString ends = GetLangText(T(111160, "The file ends after %1 bytes, and it should hold %2"));
     for (const auto& [file, first, count, rounds] : samples) {
         ASSERT_TRUE(open(file)) << messenger.told.join("/").toStdString();
         for (int round = 0; round < rounds; ++round) {
@@ -467,8 +482,11 @@ TEST_F(Damage, CutAndFlippedFilesOpenOrChangeNothing)
             expectKeptOrRefused(damaged);
             if (round % 6 != 0)
                 continue;
+            // A cut frame that still holds its stream's length says where it ends.
             const QByteArray cut = file.first(random() % file.size());
-            expectRefused(cut, fileError);
+            const bool holdsLength = file.startsWith('V') && cut.size() >= 9;
+            expectRefused(cut,
+                          holdsLength ? fileError + '\n' + ends.arg(cut.size()).arg(file.size()) : fileError);
             if (file.startsWith('V') && cut.size() > 23 && cut.size() < file.size() - 5)
                 expectRefused(framed(cut.sliced(9), file.mid(1, 4).toInt()), streamError);
         }
