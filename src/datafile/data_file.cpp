@@ -39,6 +39,9 @@ constexpr TextId ContactCharacters =
     T(111144, "These contact texts hold characters that the contact list of a data file…");
 constexpr TextId MemberCounts = T(111145, "These lists counted slots that hold no member…");
 constexpr TextId UnusedDtmfCodes = T(111146, "These DTMF codes have a length below 0…");
+constexpr TextId FileEnds = T(111160, "The file ends after %1 bytes, and it should hold %2");
+constexpr TextId ClosingText =
+    T(111161, "The file should end in its version text \"%1\", and it ends in \"%2\"");
 
 /// One paragraph for each kind of value that the data set keeps otherwise than the file holds it.
 /// `contactCharacterTexts`: how many contact texts a save stores with "?", of which `changes` name the first.
@@ -87,20 +90,41 @@ struct Frame {
 
     QString versionText() const { return QString::fromLatin1(file.first(VersionTextSize)); }
     QByteArrayView stream() const { return QByteArrayView(file).sliced(StreamOffset, streamSize); }
-    bool isClosed() const { return file.sliced(StreamOffset + streamSize) == file.first(VersionTextSize); }
+    bool holdsStream() const { return file.size() >= StreamOffset + streamSize; }
+    bool isClosed() const { return holdsStream() && closing() == file.first(VersionTextSize); }
+
+    /// Why the file is not one whole frame, for the line below the file error; nothing when it is.
+    std::optional<QString> damage() const
+    {
+        const qsizetype size = StreamOffset + streamSize + VersionTextSize;
+        if (file.size() < size)
+            return GetLangText(FileEnds).arg(file.size()).arg(size);
+        if (!isClosed()) {
+            // A damaged byte may be no character.
+            QString closingText = QString::fromLatin1(closing());
+            for (QChar& character : closingText) {
+                if (character.unicode() < 0x20 || character.unicode() > 0x7E)
+                    character = u'?';
+            }
+            return GetLangText(ClosingText).arg(versionText(), closingText);
+        }
+        return std::nullopt;
+    }
+
+private:
+    QByteArrayView closing() const { return QByteArrayView(file).sliced(StreamOffset + streamSize); }
 };
 
-/// Nothing when the file cannot be read or ends inside its stream.
+/// Nothing when the file cannot be read or is too short for the length of its stream. The frame may end
+/// before the stream does.
 std::optional<Frame> readFrame(const QString& path)
 {
     const QByteArray start = readFile(path, StreamOffset).value_or(QByteArray());
     if (start.size() < StreamOffset)
         return std::nullopt;
-    const qsizetype size = qFromLittleEndian<std::int32_t>(start.data() + VersionTextSize);
-    if (size < 0)
-        return std::nullopt;
+    const qsizetype size = qFromLittleEndian<std::uint32_t>(start.data() + VersionTextSize);
     const std::optional<QByteArray> file = readFile(path, StreamOffset + size + VersionTextSize);
-    if (!file || file->size() < StreamOffset + size)
+    if (!file)
         return std::nullopt;
     return Frame{*file, size};
 }
@@ -182,15 +206,17 @@ public:
     std::optional<DataSet> templateFile(const QString& path)
     {
         const std::optional<Frame> frame = readFrame(path);
-        return frame ? parse(*frame) : refuse();
+        return frame && frame->holdsStream() ? parse(*frame) : refuse();
     }
 
 private:
     std::optional<DataSet> versionedFile(const QString& path)
     {
         const std::optional<Frame> frame = readFrame(path);
-        if (!frame || !frame->isClosed())
+        if (!frame)
             return refuse();
+        if (const std::optional<QString> damage = frame->damage())
+            return refuseFor(*damage);
         const std::optional<FileModel> model = modelOf(frame->stream());
         if (!model)
             return refuseHead(frame->stream());

@@ -135,21 +135,9 @@ private:
             refuse(place, QString::number(count));
             return;
         }
-        const std::int16_t stored = count;
-        count = 0;
-        for (int slot = 0; slot < stored; ++slot) {
-            if (members[slot] == NoMember)
-                continue;
-            members[count] = members[slot];
-            ((parallel[count] = parallel[slot]), ...);
-            ++count;
-        }
-        if (count == stored)
-            return;
-        std::fill(members.begin() + count, members.begin() + stored, NoMember);
-        (std::fill(parallel.begin() + count, parallel.begin() + stored, NoMember), ...);
-        m_result.changes.push_back(
-            {ChangedValue::MemberCount, place, QString::number(count), QString::number(stored)});
+        if (const std::optional<int> stored = closeUpMembers(count, members, parallel...))
+            m_result.changes.push_back(
+                {ChangedValue::MemberCount, place, QString::number(count), QString::number(*stored)});
     }
 
     // Each record that a table takes is checked here.

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <ranges>
@@ -87,6 +88,28 @@ inline std::optional<std::int64_t> storedUnits(double value, Scale scale)
     if (!units || *units < 0 || std::int64_t{*units} >> 8 * scale.width != 0)
         return std::nullopt;
     return *units;
+}
+
+/// Closes up the slots within a list's member count that hold no member (-1): the members keep their order,
+/// each entry of `parallel` moves with its member, and the count becomes theirs. Returns the count as it
+/// was, when it changed.
+std::optional<int> closeUpMembers(auto& count, auto& members, auto&... parallel)
+{
+    const auto stored = static_cast<int>(std::ssize(firstSlots(members, count)));
+    int kept = 0;
+    for (int slot = 0; slot < stored; ++slot) {
+        if (members[slot] == NoMember)
+            continue;
+        members[kept] = members[slot];
+        ((parallel[kept] = parallel[slot]), ...);
+        ++kept;
+    }
+    if (kept == stored)
+        return std::nullopt;
+    std::fill(members.begin() + kept, members.begin() + stored, NoMember);
+    (std::fill(parallel.begin() + kept, parallel.begin() + stored, NoMember), ...);
+    count = static_cast<std::remove_reference_t<decltype(count)>>(kept);
+    return stored;
 }
 
 /// Calls `visit` for a field, or for every element of one that is an array, with the element's index or -1.

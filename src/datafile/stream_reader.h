@@ -41,7 +41,9 @@ public:
     void whole(Number& field, int width)
     {
         const std::uint32_t stored = number(width);
-        if (std::in_range<WholeOf<Number>>(stored))
+        if (m_inMemberSlots && stored == 0xFFFF)
+            field = static_cast<Number>(NoMember);
+        else if (std::in_range<WholeOf<Number>>(stored))
             field = static_cast<Number>(stored);
         else
             refuse(stored);
@@ -84,6 +86,26 @@ public:
     int memberCount(auto& count, const auto& members)
     {
         return require(leadingByte(count) <= std::ssize(members)) ? count : 0;
+    }
+
+    /// Member slots of two bytes, where FFFFh is -1, the slot that holds no member.
+    void memberSlots(auto&&... fields)
+    {
+        m_inMemberSlots = true;
+        u16(fields...);
+        m_inMemberSlots = false;
+    }
+
+    /// The list is taken with the members that its count holds, and the count that changed is named.
+    void closeUp(auto& count, auto& members, auto&... parallel)
+    {
+        if (!m_ok)
+            return;
+        if (const std::optional<int> stored = closeUpMembers(count, members, parallel...)) {
+            holding(count);
+            changed(ChangedValue::MemberCount, QString::number(count), QString::number(*stored));
+            unnamed();
+        }
     }
 
     void assume(auto& field, int value) { field = value; }
@@ -194,6 +216,7 @@ private:
     QByteArrayView m_rest;
     int m_version;
     bool m_ok = true;
+    bool m_inMemberSlots = false;
     bool m_paddingClear = true;
     std::optional<ChangedValue::Kind> m_textChange;
     std::optional<UnfitValue> m_unfit;

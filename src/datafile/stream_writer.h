@@ -76,6 +76,12 @@ public:
         return found;
     }
 
+    /// Member slots of two bytes; a list's empty slots lie behind its count.
+    void memberSlots(const auto&... fields) { u16(fields...); }
+
+    /// The members of a list in hand stand before its count, with no empty slot among them.
+    void closeUp(const auto&...) {}
+
     /// The value of a field that the stream lacks; this version lacks none.
     void assume(const auto&, int) {}
 

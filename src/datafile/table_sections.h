@@ -54,9 +54,10 @@ void radioIdSection(auto& s, auto& table)
 void zoneSections(auto& s, auto& table)
 {
     s.list(table, ByteList, [&](auto& r) {
-        s.u16(firstSlots(r.CH_Index, s.memberCount(r.CHs, r.CH_Index)));
+        s.memberSlots(firstSlots(r.CH_Index, s.memberCount(r.CHs, r.CH_Index)));
         s.u16(r.CurWorkCH, r.CurWorkCH_Sub);
         s.text(r.ZoneName, 16);
+        s.closeUp(r.CHs, r.CH_Index);
     });
     s.usedRows(table, [&](auto& r) { s.bytesSince(1258, r.ZoneHide); });
 }
@@ -74,8 +75,9 @@ void scanListSection(auto& s, auto& table)
         const int members = s.memberCount(r.CHs, r.CH_Index);
         for (int member = 0; member < members; ++member) {
             s.byte(r.Zone_Index[member]);
-            s.u16(r.CH_Index[member]);
+            s.memberSlots(r.CH_Index[member]);
         }
+        s.closeUp(r.CHs, r.CH_Index, r.Zone_Index);
     });
 }
 
@@ -100,7 +102,8 @@ void groupListSection(auto& s, auto& table)
 {
     s.list(table, ByteList, [&](auto& r) {
         s.text(r.G_Name, 35);
-        s.u16(firstSlots(r.ContactID, s.memberCount(r.G_Count, r.ContactID)));
+        s.memberSlots(firstSlots(r.ContactID, s.memberCount(r.G_Count, r.ContactID)));
+        s.closeUp(r.G_Count, r.ContactID);
         // A list without members is not stored.
         s.expect(r.G_Count > 0);
     });

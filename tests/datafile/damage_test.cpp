@@ -128,11 +128,25 @@ protected:
 TEST_F(Damage, ABrokenFrameIsAFileError)
 {
     const QByteArray file = framed(handBuiltStream(CurrentFileVersion));
-    for (const QByteArray& broken :
-         {QByteArray(), "V" + QByteArray::number(CurrentFileVersion), QByteArray("Not a file"),
-          file.chopped(1), file.chopped(1) + '0', framed("DE5VUR2"),
-          QByteArray(file).replace(5, 4, hex("ffffff7f")), QByteArray(file).replace(5, 4, hex("f7ffffff"))})
+    for (const QByteArray& broken : {QByteArray(), "V" + QByteArray::number(CurrentFileVersion),
+                                     QByteArray("Not a file"), framed("DE5VUR2")})
         expectRefused(broken, fileError);
+
+    // A frame is the version text, the stream's length in 4 bytes, the stream and the version text again.
+    const QString version = "V" + QString::number(CurrentFileVersion);
+    const QString ends = GetLangText(T(111160, "The file ends after %1 bytes, and it should hold %2"));
+    const QString closing =
+        GetLangText(T(111161, "The file should end in its version text \"%1\", and it ends in \"%2\""));
+    const std::pair<QByteArray, QString> named[] = {
+        {file.chopped(1), ends.arg(file.size() - 1).arg(file.size())},
+        {file.chopped(6), ends.arg(file.size() - 6).arg(file.size())},
+        {QByteArray(file).replace(5, 4, hex("ffffff7f")), ends.arg(file.size()).arg(9 + 0x7fffffffLL + 5)},
+        {QByteArray(file).replace(5, 4, hex("f7ffffff")), ends.arg(file.size()).arg(9 + 0xfffffff7LL + 5)},
+        {file.chopped(1) + '0', closing.arg(version, version.chopped(1) + '0')},
+        {file.chopped(1) + '\x01', closing.arg(version, version.chopped(1) + '?')},
+    };
+    for (const auto& [broken, cause] : named)
+        expectRefused(broken, fileError + '\n' + cause);
 
     EXPECT_FALSE(Load_File_Ver(workspace, folder.file("missing.rdt"), messenger));
     EXPECT_EQ(takeTold(), QStringList{fileError});
@@ -220,6 +234,59 @@ TEST_F(Damage, ANumberThatItsFieldCannotHoldIsRefusedAtTheDoorAndNamed)
     EXPECT_TRUE(open(
         framed(handBuiltStream(CurrentFileVersion, {.zones = hex("01 04 02 0500 0600 0500 0600 d6d000")}))));
     EXPECT_EQ(data.Zones[4].ZoneName.text(), u"中");
+}
+
+// FFFFh is how a stream holds -1, the slot that holds no member: the same rule as in a fixed-record file.
+TEST_F(Damage, AStreamListCountedToSlotsThatHoldNoMemberKeepsItsMembersAndNamesItsCount)
+{
+    const QByteArray empty = hex("ffff");
+    StreamParts parts;
+    // Zone row 4 with a hole, and zone row 5 counted to its 250th slot, members 5 and 6 each.
+    parts.zones = hex("02 04 03 0500 ffff 0600 0500 0600 5a00") + hex("05 fa 0500 0600") +
+                  empty.repeated(248) + hex("0500 0600 5a00");
+    // Scan list row 2 "S": channel 5 of zone 0, an empty slot (zone FFh), channel 6 of zone 1.
+    parts.scanLists = hex("01 02 5300 00 00 0000 0000 0000000000 03 00 0500 ff ffff 01 0600");
+    // Contacts 1 and 2, and group list row 1 "G" counted to its 64th slot.
+    const QByteArray contacts = packedContact(1, "A") + packedContact(2, "B");
+    parts.contacts = littleEndian(contacts.size() + 1, 3) + contacts + '\0';
+    parts.groupLists = hex("01 01 4700 40 0000 0100") + empty.repeated(62);
+
+    ASSERT_TRUE(open(framed(handBuiltStream(CurrentFileVersion, parts))))
+        << messenger.told.join('\n').toStdString();
+    const QString becomes = GetLangText(T(111104, "%1: %2 becomes %3"));
+    const QString row = GetLangText(T(109010, "%1, row %2"));
+    const auto count = [&](TextId list, int number, TextId field) {
+        return row.arg(GetLangText(list)).arg(number) + ", " + GetLangText(field);
+    };
+    const TextId zones = T(12002, "Zones"), zoneChannels = T(10204, "Channels");
+    const QStringList notice{
+        GetLangText(T(111145, "These lists counted slots that hold no member…")),
+        becomes.arg(count(zones, 5, zoneChannels), "3", "2"),
+        becomes.arg(count(zones, 6, zoneChannels), "250", "2"),
+        becomes.arg(count(T(12003, "Scan Lists"), 3, T(10302, "Channels")), "3", "2"),
+        becomes.arg(count(T(12015, "Receive Group Lists"), 2, T(11502, "Members")), "64", "2")};
+    EXPECT_EQ(takeTold(), QStringList{notice.join('\n')});
+    const auto expectMembers = [&] {
+        for (const int zone : {4, 5}) {
+            EXPECT_EQ(data.Zones[zone].CHs, 2);
+            EXPECT_EQ(std::vector(data.Zones[zone].CH_Index.begin(), data.Zones[zone].CH_Index.begin() + 3),
+                      (std::vector<std::int16_t>{5, 6, -1}));
+        }
+        const ScanData& scan = data.Scans[2];
+        EXPECT_EQ(scan.CHs, 2);
+        EXPECT_EQ(std::vector(scan.CH_Index.begin(), scan.CH_Index.begin() + 3),
+                  (std::vector<std::int16_t>{5, 6, -1}));
+        EXPECT_EQ(std::vector(scan.Zone_Index.begin(), scan.Zone_Index.begin() + 3),
+                  (std::vector<std::int16_t>{0, 1, -1}));
+        const GCallData& groups = data.GCall_List[1];
+        EXPECT_EQ(groups.G_Count, 2);
+        EXPECT_EQ(std::vector(groups.ContactID.begin(), groups.ContactID.begin() + 3),
+                  (std::vector{0, 1, -1}));
+    };
+    expectMembers();
+    ASSERT_TRUE(open(saved()));
+    EXPECT_EQ(takeTold(), QStringList());
+    expectMembers();
 }
 
 // A fixed-width text is padded with 00h; a bit set there is damage, not a text that does not fit.
@@ -405,6 +472,7 @@ TEST_F(Damage, CutAndFlippedFilesOpenOrChangeNothing)
         {pack(complete.head).leftJustified(59413253, '\0'), 59190000, 223000, 1},
     };
     std::mt19937 random(20240229);
+    const QString ends = GetLangText(T(111160, "The file ends after %1 bytes, and it should hold %2"));
     for (const auto& [file, first, count, rounds] : samples) {
         ASSERT_TRUE(open(file)) << messenger.told.join("/").toStdString();
         for (int round = 0; round < rounds; ++round) {
@@ -414,8 +482,11 @@ TEST_F(Damage, CutAndFlippedFilesOpenOrChangeNothing)
             expectKeptOrRefused(damaged);
             if (round % 6 != 0)
                 continue;
+            // A cut frame that still holds its stream's length says where it ends.
             const QByteArray cut = file.first(random() % file.size());
-            expectRefused(cut, fileError);
+            const bool holdsLength = file.startsWith('V') && cut.size() >= 9;
+            expectRefused(cut,
+                          holdsLength ? fileError + '\n' + ends.arg(cut.size()).arg(file.size()) : fileError);
             if (file.startsWith('V') && cut.size() > 23 && cut.size() < file.size() - 5)
                 expectRefused(framed(cut.sliced(9), file.mid(1, 4).toInt()), streamError);
         }

@@ -103,9 +103,11 @@ QByteArray framed(const QByteArray& stream, int version)
 
 QByteArray handBuiltStream(int v, const StreamParts& parts)
 {
-    return parts.head + firstSettings(v) + channels(v) + zeros(1) + parts.zones + since(v, {{1258, 1}}) +
-           zeros(2) + parts.contacts + parts.database + (v >= 1234 ? parts.friends : QByteArray()) +
-           zeros(6) + laterSettings(v) + aprsAndRoaming(v) +
+    // Since 1258 each zone has a byte after the zones.
+    return parts.head + firstSettings(v) + channels(v) + zeros(1) + parts.zones +
+           since(v, {{1258, static_cast<std::uint8_t>(parts.zones.front())}}) + parts.scanLists + zeros(1) +
+           parts.contacts + parts.database + (v >= 1234 ? parts.friends : QByteArray()) + zeros(2) +
+           parts.groupLists + zeros(3) + laterSettings(v) + aprsAndRoaming(v) +
            since(v, {{1251, 255 * 66}, {1258, 32 * 12}, {1259, 255 * 11}});
 }
 

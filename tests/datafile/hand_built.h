@@ -20,9 +20,11 @@ QByteArray framed(const QByteArray& stream, int version = CurrentFileVersion);
 struct StreamParts {
     QByteArray head = fileHead();
     QByteArray zones = hex("01 04 02 0500 0600 0500 0600 5a00"); // row 4, two members, named "Z"
+    QByteArray scanLists = hex("00");
     QByteArray contacts = hex("010000 00");
     QByteArray database = hex("0f0000 87d612 0500 00 61f118 0000000000 00"); // row 4, named "abc"
     QByteArray friends = hex("0100 040000");
+    QByteArray groupLists = hex("00");
 };
 
 /// A stream of that version with channel row 5 and one entry in each decode list. Nearly every byte of a
