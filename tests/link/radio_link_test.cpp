@@ -138,6 +138,14 @@ TEST(RadioLink, WritesBackEveryByteAsItWasRead)
                         "01 00 48616E642D6275696C74000000000000 00 0000 000900FFFFFFFFFF 00 00"));
         radio->poke(0x802080, QByteArray(64, '\0'));
         radio->poke(0x24C1500, hex("07"));
+        // Address-book codes of an odd and of the whole length with the digits A to F, one without digits,
+        // and a fourth that ends the last block.
+        radio->poke(0x2900000, hex("00 01 02 03"));
+        radio->poke(0x2900100, hex("00 00 00 00"));
+        radio->poke(0x2940000, hex("0ABC00000000 00 03 4F6464000000000000000000000000 00"
+                                   "123456789ABCDE 0E 57686F6C650000000000000000000000"
+                                   "00000000000000 00 4E6F6E65000000000000000000000000"
+                                   "12340000000000 04 466F7572000000000000000000000000"));
     }
     rig.radio.forgetFrames();
 
@@ -149,6 +157,7 @@ TEST(RadioLink, WritesBackEveryByteAsItWasRead)
             << "at " << std::hex << addresses.last();
     }
     EXPECT_TRUE(addresses.contains(0x8000B0)); // the hand-built scan-list slots
+    EXPECT_TRUE(addresses.contains(0x2940050)); // the last hand-built address-book slot
 }
 
 TEST(RadioLink, ShowsTheProgressOfACountedPass)
@@ -381,8 +390,20 @@ TEST(RadioLinkFaults, AWriteThatDoesNotGoAheadLeavesTheDataAsItWas)
              rig.view.password = "wrong";
          }},
         {"no answer", [](GappedData& rig) { rig.radio.inject(Fault::Dropped, "PROGRAM", 3); }},
+        {"password not given",
+         [](GappedData& rig) {
+             rig.radio.setPassword("pw");
+             rig.view.password.reset();
+         }},
         {"no password block", [](GappedData& rig) { rig.radio.inject(Fault::Dropped, ReadPassword, 3); }},
-        {"unfit value", [](GappedData& rig) { rig.workspace.data().Contacts.edit(5).Code = -1; }},
+        {"unplugged", [](GappedData& rig) { rig.radio.inject(Fault::Unplugged, ReadPassword); }},
+        {"unfit values",
+         [](GappedData& rig) {
+             DataSet& data = rig.workspace.data();
+             data.CBs.edit(2).Num = 2;
+             data.Contacts.edit(5).Code = -1;
+             data.RX_Contacts.edit(3).Code = -1;
+         }},
     };
     for (const auto& [way, refuse] : refusals) {
         SCOPED_TRACE(way);
@@ -398,10 +419,12 @@ TEST(RadioLinkFaults, AWriteThatDoesNotGoAheadLeavesTheDataAsItWas)
             EXPECT_TRUE(rig.workspace.data() == rig.workspace.FileCopy());
             EXPECT_EQ(rig.view.told.last(), refused);
         } else {
-            // Named at the row where it stands.
+            // Each named at the row where it stands.
             EXPECT_EQ(rig.view.told,
                       QStringList{GetLangText(T(99005, "The data holds a value that the radio cannot…")) +
-                                  "\nContacts / Talk Groups, row 6, DMR ID: -1 (SetCommDataByContactError)"});
+                                  "\nAddress Book, row 3, Call Code Length: 2 (SetCommDataByCBError)"
+                                  "\nContacts / Talk Groups, row 6, DMR ID: -1 (SetCommDataByContactError)"
+                                  "\nContact Database, row 4, DMR ID: -1 (SetCommDataByContactError)"});
         }
     }
 }
@@ -410,13 +433,25 @@ TEST(RadioLinkFaults, AWriteThatGoesAheadClosesUpTheListsOnce)
 {
     // Also when the radio stops answering during the write, and again after Retry: it may hold some of
     // what was sent, at the rows of the closed-up lists.
-    for (const std::vector<Answer>& answers : {std::vector<Answer>{}, {Answer::Cancel}, {Answer::Retry}}) {
+    // A Retry after an attempt that stopped before the blocks closes them up when the next one goes ahead.
+    const std::tuple<const char*, QByteArray, QList<Answer>> ways[] = {
+        {"at once", {}, {}},
+        {"cancelled during the blocks", hex("57"), {Answer::Cancel}},
+        {"retried during the blocks", hex("57"), {Answer::Retry}},
+        {"retried before the blocks", ReadPassword, {Answer::Retry}},
+    };
+    for (const auto& [way, unanswered, answers] : ways) {
+        SCOPED_TRACE(way);
         GappedData rig;
-        if (!answers.empty())
-            rig.radio.inject(Fault::Dropped, hex("57"), 3);
-        rig.view.answers = QList<Answer>(answers.begin(), answers.end());
-        EXPECT_EQ(rig.link.writeConfiguration(rig.view), answers != std::vector{Answer::Cancel});
+        if (!unanswered.isEmpty())
+            rig.radio.inject(Fault::Dropped, unanswered, 3);
+        rig.view.answers = answers;
+        const bool cancelled = answers == QList{Answer::Cancel};
+        EXPECT_EQ(rig.link.writeConfiguration(rig.view), !cancelled);
         rig.expectClosedUp();
+        if (cancelled) {
+            EXPECT_EQ(rig.view.told.last(), GetLangText(T(2007, "Writing to the radio failed. If the write had…")));
+        }
     }
 }
 
