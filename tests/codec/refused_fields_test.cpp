@@ -2,6 +2,7 @@
 
 #include "model/field_captions.h"
 #include "platform/code_page.h"
+#include "support/filled_rows.h"
 #include "support/record_leaves.h"
 
 #include <limits>
@@ -124,19 +125,20 @@ QString described(const std::vector<UnfitValue>& refusals)
 }
 
 // A write that refuses a value names it by its list, its row and its field, so that the user can find and
-// mend it: a field without a caption would leave only its list. Each leaf of the settings and of the first
-// entry of each list is spoiled alone; the refusals must name a field, and that leaf's caption where it has
-// one. Entries between the first and the last of an array are written by the same code as those two.
+// mend it: a field without a caption would leave only its list. Each leaf of the settings and of a filled row
+// of each list that the list guards walk is spoiled alone; the refusals must name a field, and that leaf's
+// caption where it has one. Entries between the first and the last of an array are written by the same code
+// as those two.
 TEST(RefusedFields, EveryValueThatAWriteRefusesIsNamedByItsCaption)
 {
     setAnsiCodePage(CodePage::Western);
-    DataSet data = everyListUsed();
-    ASSERT_EQ(described(radioRefusals(data)), "");
     int refusedLeaves = 0;
-    const auto expectNamed = [&](const QString& name, auto& record) {
+    // `place` comes before the name of each leaf in a failure: "OptionExData." or "Zones (list kind 2), row
+    // 2, ".
+    const auto expectNamed = [&](DataSet& data, const QString& place, auto& record) {
         Spoiler walker(-1, Spoil::Negative);
         walker(record);
-        const QStringList names = leafNames(record, name);
+        const QStringList names = leafNames(record);
         std::set<const void*> inner;
         addInnerEntries(record, inner);
         const auto before = record;
@@ -144,6 +146,7 @@ TEST(RefusedFields, EveryValueThatAWriteRefusesIsNamedByItsCaption)
             const void* address = walker.addresses[leaf];
             if (inner.contains(address) || names[leaf].section(u'.', -1).startsWith("Reserve"))
                 continue;
+            const QString name = place + names[leaf];
             const std::optional<FieldCaption> caption = captionOf(data, record, address);
             bool refused = false;
             for (const Spoil spoil : {Spoil::Negative, Spoil::Largest, Spoil::Foreign}) {
@@ -152,7 +155,7 @@ TEST(RefusedFields, EveryValueThatAWriteRefusesIsNamedByItsCaption)
                 record = before;
                 refused = refused || !refusals.empty();
                 for (const UnfitValue& unfit : refusals) {
-                    EXPECT_TRUE(unfit.place.field) << qPrintable(names[leaf] + ": " + described(refusals));
+                    EXPECT_TRUE(unfit.place.field) << qPrintable(name + ": " + described(refusals));
                 }
                 if (caption && !refusals.empty()) {
                     EXPECT_TRUE(std::ranges::any_of(refusals,
@@ -160,33 +163,25 @@ TEST(RefusedFields, EveryValueThatAWriteRefusesIsNamedByItsCaption)
                                                         return unfit.place.field == caption->text &&
                                                                unfit.place.group == caption->group;
                                                     }))
-                        << qPrintable(names[leaf] + " is " + GetLangText(caption->text) + ": " +
+                        << qPrintable(name + " is " + GetLangText(caption->text) + ": " +
                                       described(refusals));
                 }
             }
             refusedLeaves += refused;
         }
     };
-    datafile::forEachComparedSettings(expectNamed, data);
-    expectNamed("ChannelDadas[0]", data.ChannelDadas.edit(0));
-    expectNamed("Person[0]", data.Person.edit(0));
-    expectNamed("Zones[0]", data.Zones.edit(0));
-    expectNamed("Scans[0]", data.Scans.edit(0));
-    expectNamed("CBs[0]", data.CBs.edit(0));
-    expectNamed("Contacts[0]", data.Contacts.edit(0));
-    expectNamed("RX_Contacts[0]", data.RX_Contacts.edit(0));
-    expectNamed("PreSMSs[0]", data.PreSMSs.edit(0));
-    expectNamed("FMDadas[0]", data.FMDadas.edit(0));
-    expectNamed("GCall_List[0]", data.GCall_List.edit(0));
-    expectNamed("EMG_Codes[0]", data.EMG_Codes.edit(0));
-    expectNamed("Tone2_Decodes[0]", data.Tone2_Decodes.edit(0));
-    expectNamed("DTMF_Decodes[0]", data.DTMF_Decodes.edit(0));
-    expectNamed("Tone5_Decodes[0]", data.Tone5_Decodes.edit(0));
-    expectNamed("Wander_CHs[0]", data.Wander_CHs.edit(0));
-    expectNamed("RomaZones[0]", data.RomaZones.edit(0));
-    expectNamed("AESKeys[0]", data.AESKeys.edit(0));
-    expectNamed("ZoneBars[0]", data.ZoneBars.edit(0));
-    expectNamed("ARC4Keys[0]", data.ARC4Keys.edit(0));
+    DataSet settings = everyListUsed();
+    ASSERT_EQ(described(radioRefusals(settings)), "");
+    datafile::forEachComparedSettings(
+        [&](const QString& record, auto& fields) { expectNamed(settings, record + u'.', fields); }, settings);
+    forEachFilledList([&](const auto& list) {
+        DataSet data = referencedRows();
+        const int row = firstEmptyRow(data.*list.table);
+        fillRow(data, list, row);
+        const QString place = rowPlace(list, row);
+        ASSERT_EQ(described(radioRefusals(data)), "") << qPrintable(place);
+        expectNamed(data, place + ", ", editRow(data.*list.table, row));
+    });
     EXPECT_GT(refusedLeaves, 300);
 }
 

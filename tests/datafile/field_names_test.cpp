@@ -2,7 +2,7 @@
 #include "model/defaults.h"
 #include "model/packed_form.h"
 #include "sibling/file_models.h"
-#include "support/data_builders.h"
+#include "support/filled_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -46,20 +46,14 @@ private:
     double m_value;
 };
 
-/// A record of the data set, or the first row of a list.
+/// A record of the data set, or a filled row of a list, in a data set that saves it without a word.
 struct Record {
-    const char* name;
+    QString name;
+    DataSet base;
     std::function<void(DataSet&, Widener&)> walk;
 };
 
-template <auto Table>
-Record firstRow(const char* name)
-{
-    return {name, [](DataSet& data, Widener& widener) { widener((data.*Table).edit(0)); }};
-}
-
-/// A data set that stores every field of the settings and of one entry of each list, and saves without a
-/// word.
+/// A data set that stores every field of the settings and of the lists within them, and saves without a word.
 DataSet everyFieldStored()
 {
     DataSet data = newDataSet();
@@ -77,24 +71,7 @@ DataSet everyFieldStored()
     head.OneKeyData.S_Content[0] = {.Valid = 1, .ID = 1};
     head.OneKeyData.Q_Call[0] = {.Kind = 1, .Call_ID = 1};
     head.OneKeyData.OneKeys[0].CallList = 1;
-    putChannel(data, 0, "Channel");
-    putRadioID(data, 0, "Radio", 1234567);
-    putZone(data, 0, "Zone", {0});
-    putScanList(data, 0, "Scan", {0});
-    data.CBs.edit(0) = {.ID = 1, .Valid = 1, .Num = 1};
-    putContact(data, 0, "Group", 91);
-    putGroupList(data, 0, "Groups", {0});
-    putMessage(data, 0, "Message");
-    data.FMDadas.edit(0) = {.ID = 1, .Valid = 1, .RxFre = 88.5};
-    data.EMG_Codes.edit(0) = {.Code_N = 1, .Code_E = 1};
     data.AutoRepFreqs[0] = 5;
-    data.Tone2_Decodes.edit(0) = {.Valid = 1, .FirstTone = 300};
-    data.DTMF_Decodes.edit(0) = {.Valid = 1};
-    data.Tone5_Decodes.edit(0) = {.Valid = 1};
-    putRoamingChannel(data, 0, "Roam");
-    putRoamingZone(data, 0, "Roam Zone", {0});
-    data.AESKeys.edit(0).id = 1;
-    data.ARC4Keys.edit(0).id = 1;
     return data;
 }
 
@@ -106,6 +83,33 @@ QString describeAll(const std::vector<FieldPlace>& places)
     return described.join("; ");
 }
 
+/// The settings records, and a filled row of each list that the list guards walk, so that a list whose
+/// captions are missing fails by its name.
+std::vector<Record> everyRecord()
+{
+    const DataSet base = everyFieldStored();
+    const auto settings = [&](const char* name, std::function<void(DataSet&, Widener&)> walk) {
+        return Record{name, base, std::move(walk)};
+    };
+    std::vector<Record> records{
+        settings("HeadData", [](DataSet& d, Widener& w) { w(d.Head); }),
+        settings("OptionExData", [](DataSet& d, Widener& w) { w(d.OptionExData); }),
+        settings("OptToneTipData", [](DataSet& d, Widener& w) { w(d.OptToneTipData); }),
+        settings("APRSData", [](DataSet& d, Widener& w) { w(d.APRSData); }),
+        settings("M71APRSData", [](DataSet& d, Widener& w) { w(d.M71APRSData); }),
+        settings("DataSet",
+                 [](DataSet& d, Widener& w) { w(d.GpsExampleText, d.AutoRepFreq, d.AutoRepFreqs); }),
+    };
+    forEachFilledList([&](const auto& list) {
+        DataSet data = referencedRows();
+        const int row = firstEmptyRow(data.*list.table);
+        fillRow(data, list, row);
+        records.push_back({rowPlace(list, row), std::move(data),
+                           [list, row](DataSet& d, Widener& w) { w(editRow(d.*list.table, row)); }});
+    });
+    return records;
+}
+
 class FieldNames : public testing::Test {
 protected:
     /// For each leaf of each record alone, what `messages(widened data)` names, which must be a field.
@@ -114,22 +118,20 @@ protected:
                                       const std::function<std::vector<FieldPlace>(const DataSet&)>& messages)
     {
         int named = 0;
-        for (const auto& [name, walk] : records) {
+        for (const auto& [name, base, walk] : records) {
             Widener counter(kind, -1, 0);
             DataSet scratch = base;
             walk(scratch, counter);
-            int recordNamed = 0;
             for (int leaf = 0; leaf < counter.count; ++leaf) {
                 DataSet data = base;
                 Widener widener(kind, leaf, value);
                 walk(data, widener);
                 const std::vector<FieldPlace> places = messages(data);
-                recordNamed += !places.empty();
+                named += !places.empty();
                 for (const FieldPlace& place : places)
                     EXPECT_TRUE(place.field)
-                        << name << " leaf " << leaf << ": " << qPrintable(describeAll(places));
+                        << qPrintable(name) << ", leaf " << leaf << ": " << qPrintable(describeAll(places));
             }
-            named += recordNamed;
         }
         return named;
     }
@@ -150,39 +152,15 @@ protected:
         return placesOf(datafile::Set_FileData_Ver(data));
     }
 
-    const DataSet base = everyFieldStored();
-    // The contacts are packed blocks of their own, which name their texts and their radio IDs.
-    const std::vector<Record> records{
-        {"HeadData", [](DataSet& d, Widener& w) { w(d.Head); }},
-        {"OptionExData", [](DataSet& d, Widener& w) { w(d.OptionExData); }},
-        {"OptToneTipData", [](DataSet& d, Widener& w) { w(d.OptToneTipData); }},
-        {"APRSData", [](DataSet& d, Widener& w) { w(d.APRSData); }},
-        {"M71APRSData", [](DataSet& d, Widener& w) { w(d.M71APRSData); }},
-        {"DataSet", [](DataSet& d, Widener& w) { w(d.GpsExampleText, d.AutoRepFreq, d.AutoRepFreqs); }},
-        firstRow<&DataSet::ChannelDadas>("CHData"),
-        firstRow<&DataSet::Person>("PCData"),
-        firstRow<&DataSet::Zones>("ZoneData"),
-        firstRow<&DataSet::Scans>("ScanData"),
-        firstRow<&DataSet::CBs>("CBData"),
-        firstRow<&DataSet::GCall_List>("GCallData"),
-        firstRow<&DataSet::PreSMSs>("PreSMSData"),
-        firstRow<&DataSet::FMDadas>("FMData"),
-        firstRow<&DataSet::EMG_Codes>("EMGCodeData"),
-        firstRow<&DataSet::Tone2_Decodes>("Tone2DecodeData"),
-        firstRow<&DataSet::DTMF_Decodes>("DTMFDecodeData"),
-        firstRow<&DataSet::Tone5_Decodes>("Tone5DecodeData"),
-        firstRow<&DataSet::Wander_CHs>("WanderCHData"),
-        firstRow<&DataSet::RomaZones>("RomaZoneData"),
-        firstRow<&DataSet::AESKeys>("AESKeyData"),
-        firstRow<&DataSet::ZoneBars>("ZoneBarsData"),
-        firstRow<&DataSet::ARC4Keys>("ARC4KeyData"),
-    };
+    const std::vector<Record> records = everyRecord();
 };
 
 // A note or a refusal that names a list but no field leaves the user to search the whole list or dialog.
 TEST_F(FieldNames, EveryNumberThatASaveCannotStoreAsItIsIsNamedByItsField)
 {
-    ASSERT_TRUE(savedPlaces(base).empty()) << qPrintable(describeAll(savedPlaces(base)));
+    for (const Record& record : records)
+        ASSERT_TRUE(savedPlaces(record.base).empty())
+            << qPrintable(record.name) << ": " << qPrintable(describeAll(savedPlaces(record.base)));
     // -1: a one-byte field stores 0, a wider one refuses it. A decimal with more decimals than any field
     // keeps, 1.004 MHz and 0.4 Hz, is stored rounded.
     EXPECT_GT(expectEveryMessageNamesAField(Widener::Numbers, -1, savedPlaces), 300);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <source_location>
 #include <utility>
 
 namespace radio::test {
@@ -32,9 +33,13 @@ protected:
 
     QStringList takeTold() { return std::exchange(messenger.told, {}); }
 
-    /// Expects the file to be refused with that message, and an unsaved edit to survive it.
-    void expectRefused(const QByteArray& content, const QString& message)
+    /// Expects the file to be refused with that message, and an unsaved edit to survive it. A failure names
+    /// the line of the case and the message that it expected.
+    void expectRefused(const QByteArray& content, const QString& message,
+                       const std::source_location& caller = std::source_location::current())
     {
+        const testing::ScopedTrace trace(caller.file_name(), static_cast<int>(caller.line()),
+                                         "expected to be refused with: " + message.toStdString());
         data.Head.OptionData.SQL1 = workspace.FileCopy().Head.OptionData.SQL1 + 1;
         const DataSet before = data;
         const QString name = workspace.CurFileName();

@@ -1,5 +1,6 @@
 #include "datafile/changes.h"
 #include "datafile/file_stream.h"
+#include "datafile/hand_built.h"
 #include "sibling/file_models.h"
 #include "support/filled_rows.h"
 
@@ -47,6 +48,54 @@ TEST(KeptLists, ADataFileKeepsARowOfEachListAndTheChangeTestSeesIt)
         }
     });
     check.expectEachExceptionNeeded();
+}
+
+// An open that leaves a row of a list as the data set held it before shows a row that the file does not
+// hold, and the next save writes it into the file. Each list, and each decode table, gets one row with every
+// field set, and the file of the oldest version, which lacks every later section, and one of the current
+// version must each open to what an open over a data set without that row gives.
+TEST(KeptLists, AFileOpensToTheSameListsWhateverTheDataSetHeldBefore)
+{
+    const std::vector<FieldException> reserved{
+        {std::nullopt, "Reserve*", "reserved: an open keeps them"},
+    };
+    std::vector<FieldException> keptByTheOldest = reserved;
+    keptByTheOldest.push_back({ListKind::PositionZones, "OnOff", "the switch is kept until its version"});
+    const DataSet referenced = referencedRows();
+    for (const int version : {FirstFileVersion, CurrentFileVersion}) {
+        SCOPED_TRACE(QString("version %1: what it gives, then what it keeps").arg(version).toStdString());
+        RowCheck check(version == FirstFileVersion ? keptByTheOldest : reserved);
+        const QByteArray stream = handBuiltStream(version);
+        const std::optional<DataSet> fresh = datafile::Get_FileData_Ver(stream, version, referenced).data;
+        ASSERT_TRUE(fresh);
+        forEachFilledList([&](const auto& list) {
+            for (const int row : rowsToFill(referenced, list)) {
+                const QString place = rowPlace(list, row);
+                DataSet data = referenced;
+                fillRow(data, list, row);
+                check.expectFilled(list, row, (referenced.*list.table)[row], (data.*list.table)[row]);
+                const std::optional<DataSet> read = datafile::Get_FileData_Ver(stream, version, data).data;
+                ASSERT_TRUE(read) << qPrintable(place);
+                const auto& given = ((*fresh).*list.table)[row];
+                const auto& opened = ((*read).*list.table)[row];
+                if (version < 1247 &&
+                    (list.kind == ListKind::RoamingChannels || list.kind == ListKind::RoamingZones)) {
+                    EXPECT_TRUE(opened == (data.*list.table)[row])
+                        << qPrintable(place) << ": an earlier file keeps it";
+                    continue;
+                }
+                // What an empty row holds besides is never shown, saved or sent.
+                if constexpr (requires { isUsed(given); }) {
+                    if (!isUsed(given)) {
+                        EXPECT_FALSE(isUsed(opened)) << qPrintable(place) << ": the open keeps it";
+                        continue;
+                    }
+                }
+                check.expectSame(list, row, given, opened);
+            }
+        });
+        check.expectEachExceptionNeeded();
+    }
 }
 
 } // namespace

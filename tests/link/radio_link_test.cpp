@@ -1,6 +1,7 @@
 #include "link_fixture.h"
 
 #include "support/data_builders.h"
+#include "support/printers.h"
 
 #include <QtEndian>
 
@@ -337,7 +338,7 @@ TEST(RadioLinkFaults, AValueThatTheRadioCannotStoreIsNamedBeforeAnythingIsSent)
                           "\nChannels, row 1, RX Frequency: 1200 (SetCommDataByChannelError)"
                           "\nContacts / Talk Groups, row 1, DMR ID: 80000000 "
                           "(SetCommDataByContactError)"});
-    EXPECT_TRUE(rig.radio.frames().isEmpty());
+    EXPECT_THAT(rig.radio.frames(), testing::IsEmpty());
     rig.expectIdle();
 }
 

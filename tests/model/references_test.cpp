@@ -1,10 +1,15 @@
 #include "model/defaults.h"
 #include "model/list_checks.h"
+#include "model/list_descriptions.h"
 #include "model/reference_upkeep.h"
 #include "model/references.h"
 #include "support/data_builders.h"
+#include "support/filled_rows.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <set>
 
 namespace radio {
 namespace {
@@ -185,6 +190,107 @@ TEST_F(References, RepeatedMembersAndImpossibleCountsAreCleanedUp)
     UpdateZoneRefs(data);
     EXPECT_EQ(zone.CH_Index[0], 7);
     EXPECT_FALSE(isUsed(list));
+}
+
+/// A field of a list's records that names a row of another list, without the element of an array:
+/// "ScanList".
+using PointingField = std::pair<QString, Target>;
+
+/// The fields of each list that point into another list, as a filled row holds them; a list without any says
+/// so. A list's line in forEachReference() (`model/references.cpp`) that is missing, or one too many, fails
+/// by the list and the field, and so does a list that has no entry here.
+const std::map<ListKind, std::set<PointingField>>& pointingFields()
+{
+    using enum Target;
+    static const std::map<ListKind, std::set<PointingField>> fields{
+        {ListKind::Channels,
+         {{"Own_ID", RadioIDs},
+          {"Call_ID", Contacts},
+          {"GroupID", GroupLists},
+          {"ScanList", ScanLists},
+          {"DTMFCode", DtmfCodes},
+          {"RPGRCODE_2T", TwoToneCodes},
+          {"RPGRCODE_5T", FiveToneCodes},
+          {"DtmfOwnId", DtmfOwnIDs},
+          {"R2ToneDecGroup", TwoToneDecodes},
+          {"R5toneOwnId", FiveToneOwnIDs}}},
+        {ListKind::RadioIDs, {}},
+        {ListKind::Zones, {{"CH_Index", Channels}, {"CurWorkCH", Channels}, {"CurWorkCH_Sub", Channels}}},
+        // The priority channels hold 1, the selected channel, in a filled row.
+        {ListKind::ScanLists, {{"Zone_Index", Zones}, {"CH_Index", Channels}}},
+        {ListKind::AddressBook, {}},
+        {ListKind::Contacts, {}},
+        {ListKind::RoamingZones, {{"RomaCH_Index", RoamingChannels}}},
+        {ListKind::AESKeys, {}},
+        {ListKind::PositionZones, {{"Zone", Zones}}},
+        {ListKind::ARC4Keys, {}},
+        {ListKind::Messages, {}},
+        {ListKind::FMChannels, {}},
+        {ListKind::GroupLists, {{"ContactID", Contacts}}},
+        {ListKind::EncryptionCodes, {}},
+        {ListKind::ContactDatabase, {}},
+        {ListKind::AutoRepeaterOffsets, {}},
+        {ListKind::RoamingChannels, {}},
+    };
+    return fields;
+}
+
+/// The list that a target is, for a failure: its title, or its number for a list within the settings.
+QString targetName(Target target)
+{
+    QString name = QString("target %1").arg(static_cast<int>(target));
+    forEachList([&](const auto& list) {
+        if (list.target == target)
+            name = GetLangText(list.title);
+    });
+    return name;
+}
+
+// A field that points into another list and is missing from the table of references keeps naming the old
+// row when that list's records move, and so names another record. Each list gets a filled row; then the rows
+// of each target move down by one, and the fields of the filled row that follow are those that point there.
+TEST(ReferenceTable, EveryListSaysWhichOfItsFieldsFollowAnotherList)
+{
+    std::set<Target> targets;
+    for (const auto& [kind, fields] : pointingFields()) {
+        for (const auto& [field, target] : fields)
+            targets.insert(target);
+    }
+    forEachList([&](const auto& list) {
+        if (list.target)
+            targets.insert(*list.target);
+    });
+    forEachList([&](const auto& list) {
+        DataSet data = referencedRows();
+        const int row = firstEmptyRow(data.*list.table);
+        fillRow(data, list, row);
+        const QString place = rowPlace(list, row);
+        const auto expected = pointingFields().find(list.kind);
+        if (expected == pointingFields().end()) {
+            ADD_FAILURE() << qPrintable(place) << ": pointingFields() has no entry for the list; name the "
+                          << "fields that point into another list, or none";
+            return;
+        }
+        std::set<PointingField> following;
+        for (const Target target : targets) {
+            DataSet moved = data;
+            const int rows = rowCount(moved, target);
+            remapReferences(moved, target, [rows](int from) { return (from + 1) % rows; });
+            for (const LeafDifference& leaf :
+                 differingLeaves((data.*list.table)[row], (moved.*list.table)[row]))
+                following.insert({leaf.field.section(u'[', 0, 0), target});
+        }
+        for (const auto& [field, target] : expected->second) {
+            EXPECT_TRUE(following.contains({field, target}))
+                << qPrintable(place) << ", " << qPrintable(field) << " does not follow the "
+                << qPrintable(targetName(target)) << " that it names";
+        }
+        for (const auto& [field, target] : following) {
+            EXPECT_TRUE(expected->second.contains({field, target}))
+                << qPrintable(place) << ", " << qPrintable(field) << " follows the "
+                << qPrintable(targetName(target)) << ", which pointingFields() does not say";
+        }
+    });
 }
 
 } // namespace

@@ -86,6 +86,22 @@ void fitRow(RomaZoneData& zone)
     countUp(zone.RomaCH_Index, zone.RomaCH_Count);
 }
 
+void expectEveryListReached(const std::vector<ListKind>& reached)
+{
+    std::apply(
+        [&](const auto&... list) {
+            const auto expectReached = [&](const auto& described) {
+                const auto times = std::ranges::count(reached, described.kind);
+                if (times != 1)
+                    ADD_FAILURE() << qPrintable(GetLangText(described.title)) << " (list kind "
+                                  << static_cast<int>(described.kind)
+                                  << "): the walk of the filled lists reaches it " << times << " times";
+            };
+            (expectReached(list), ...);
+        },
+        ListDescriptions);
+}
+
 bool isSameArray(const QString& leaf, const QString& other)
 {
     const qsizetype element = leaf.lastIndexOf(u'[');

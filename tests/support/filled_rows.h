@@ -121,11 +121,24 @@ struct UnlistedTable {
     const char* name; // as the data set names it
 };
 
+// Compilers without aggregate deduction need it said.
+template <typename TableType>
+UnlistedTable(TableType DataSet::*, const char*) -> UnlistedTable<TableType>;
+
+/// Fails for each description that `reached` does not name once.
+void expectEveryListReached(const std::vector<ListKind>& reached);
+
 /// Calls `use(description)` for each described list, and then for each decode table of the signalling
-/// settings, which the change test compares as it does lists.
+/// settings, which the change test compares as it does lists. Fails for a description that it passed over,
+/// so that no guard leaves out a list unseen.
 void forEachFilledList(auto use)
 {
-    forEachList(use);
+    std::vector<ListKind> reached;
+    forEachList([&](const auto& list) {
+        reached.push_back(list.kind);
+        use(list);
+    });
+    expectEveryListReached(reached);
     use(UnlistedTable{&DataSet::DTMF_Decodes, "DTMF_Decodes"});
     use(UnlistedTable{&DataSet::Tone2_Decodes, "Tone2_Decodes"});
     use(UnlistedTable{&DataSet::Tone5_Decodes, "Tone5_Decodes"});
