@@ -451,7 +451,8 @@ TEST(RadioLinkFaults, AWriteThatGoesAheadClosesUpTheListsOnce)
         EXPECT_EQ(rig.link.writeConfiguration(rig.view), !cancelled);
         rig.expectClosedUp();
         if (cancelled) {
-            EXPECT_EQ(rig.view.told.last(), GetLangText(T(2007, "Writing to the radio failed. If the write had…")));
+            EXPECT_EQ(rig.view.told.last(),
+                      GetLangText(T(2007, "Writing to the radio failed. If the write had…")));
         }
     }
 }
