@@ -17,8 +17,7 @@ void encodeEntry(SlotWriter& slot, const CBData& entry)
 {
     lengthAndName(slot, entry);
     // A read gives back `Num` digits, those from A to F as capitals, so that no other code comes back as it
-    // stands.
-    // A code with other characters is named as the code, and a length that the code does not reach as the
+    // stands: a code with other characters is named as the code, and a length that it does not reach as the
     // length.
     const QStringView code = callNumber(entry);
     slot.from(entry.CallID).accept(code.isEmpty() || isCallCode(code), code);
