@@ -93,7 +93,7 @@ Encoding encodeAll(DataSet& data, const CodecContext& context)
 QString valueLine(const UnfitValue& unfit)
 {
     const QString place = describe(unfit.place);
-    return unfit.value.isEmpty() ? place : place + ": " + unfit.value;
+    return unfit.value.isEmpty() ? place : withValue(place, unfit.value);
 }
 
 /// The lists whose used records the encoding moves to the front.

@@ -223,6 +223,7 @@ std::optional<QByteArrayView> LineReader::next()
 {
     CellState cell = CellState::Start;
     qsizetype openingQuote = 0; // of the last quoted cell
+    bool holdsLoneQuote = false; // whether a quote of the quoted cell is a character of it
     qsizetype length = 0;
     const auto line = [&]() -> QByteArrayView {
         m_lineStart = m_dropped + m_start;
@@ -242,9 +243,11 @@ std::optional<QByteArrayView> LineReader::next()
             if (byte != '\r' && byte != '\n') {
                 if (byte == ',' && !isQuoted(cell)) {
                     cell = CellState::Start;
+                    holdsLoneQuote = false;
                 } else if (byte == '"' && isQuoted(cell)) {
                     const QuoteRole role = quoteRoleOfByte(*this, length);
                     length += role == QuoteRole::Doubled;
+                    holdsLoneQuote |= role == QuoteRole::Character;
                     cell = role == QuoteRole::Doubled  ? CellState::Doubled
                            : role == QuoteRole::Closes ? CellState::Closed
                                                        : CellState::Opened;
@@ -258,9 +261,13 @@ std::optional<QByteArrayView> LineReader::next()
             if (m_lineEnds == LineEnds::Unknown)
                 m_lineEnds = byte == '\n' ? LineEnds::LoneLF : LineEnds::CR;
             // A CR always ends a line; a LF only outside a quoted cell, or else where lines end with a lone
-            // LF, in a quoted cell that does not close as a cell does.
-            const bool ends = byte == '\r' || !isQuoted(cell) ||
-                              (m_lineEnds == LineEnds::LoneLF && !quotedCellCloses(length + 1));
+            // LF, in a quoted cell that does not close as a cell does. A cell that holds a quote which is a
+            // character was written by hand, as a spreadsheet doubles each quote: a doubled quote just before
+            // the LF closes it, as before a CR, whatever quote a later line holds.
+            const bool closesHere = cell == CellState::Doubled && holdsLoneQuote;
+            const bool ends =
+                byte == '\r' || !isQuoted(cell) ||
+                (m_lineEnds == LineEnds::LoneLF && (closesHere || !quotedCellCloses(length + 1)));
             if (!ends)
                 ++length;
             else if (length == 0)

@@ -59,8 +59,9 @@ qint64 lineNumberAt(QByteArrayView bytes, qsizetype offset);
 /// Reads a file line by line, holding little more than one line; lines without a character are skipped. Cells
 /// are quoted as Split_LineStr() reads them. A CR always ends a line, and so does a LF outside a quoted cell.
 /// A LF in a quoted cell stays in it, except in a file whose first line ends with a lone LF: there it stays
-/// only when the next quote that is not doubled closes the cell, before a comma or a line end. So an inch
-/// mark in a name holds no line together, and such a file gives the lines that it gives with CR LF.
+/// only when the next quote that is not doubled closes the cell, before a comma or a line end, and the cell
+/// does not end in a doubled quote after a quote that is a character of it. So an inch mark in a name holds
+/// no line together, and such a file gives the lines that it gives with CR LF.
 class LineReader {
 public:
     explicit LineReader(QIODevice& file) : m_file(file), m_dropped(file.pos()) {}

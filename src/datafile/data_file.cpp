@@ -67,7 +67,7 @@ QStringList changeNotices(const std::vector<ChangedValue>& changes, int contactC
             const QString place = describe(change.place);
             lines << (!change.stored.isEmpty()
                           ? GetLangText(NumberBecomes).arg(place, change.stored, change.value)
-                          : place + ": " + change.value);
+                          : withValue(place, change.value));
         }
         if (kind == ChangedValue::ContactCharacters)
             count = std::max(count, contactCharacterTexts);

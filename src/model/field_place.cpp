@@ -8,6 +8,7 @@ namespace {
 constexpr TextId RowPlace = T(109010, "%1, row %2");
 constexpr TextId MoreValues = T(111105, "… and %1 more.");
 constexpr TextId PlaceParts = T(109012, "%1, %2");
+constexpr TextId PlaceValue = T(109013, "%1: %2");
 
 /// "Channels, row 3", or "Channels, VFO A" for a row that its grid names.
 QString rowPlace(const FieldPlace& place, const QString& list)
@@ -34,6 +35,11 @@ QString joinPlace(const QStringList& parts)
     for (const QString& part : parts.sliced(1))
         joined = pattern.arg(joined, part);
     return joined;
+}
+
+QString withValue(const QString& place, const QString& value)
+{
+    return GetLangText(PlaceValue).arg(place, value);
 }
 
 QString moreValues(qsizetype beyond)

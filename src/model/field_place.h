@@ -60,6 +60,9 @@ QString describe(const FieldPlace& place);
 /// The parts of a place, joined by the separator of the language in use: "Channels, row 1, Power".
 QString joinPlace(const QStringList& parts);
 
+/// A place and the value that stands there, as the language joins them: "Channels, row 1, Power: 9".
+QString withValue(const QString& place, const QString& value);
+
 /// A message names this many values of one kind, and counts the rest.
 inline constexpr int NamedValues = 10;
 

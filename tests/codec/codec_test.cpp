@@ -206,6 +206,21 @@ TEST_F(Codec, AValueThatDoesNotFitFailsTheWriteWithItsPlace)
                                      "(SetCommDataByContactError)"})));
 }
 
+TEST_F(Codec, ARefusedValueStandsAfterItsPlaceAsTheLanguageJoinsThem)
+{
+    putChannel(data, 1, "").Type = 44;
+    const FieldPlace place{.list = node::ChannelList, .row = 1, .field = T(10003, "Channel Type")};
+    for (const auto& [language, colon] : {std::pair{Language::SimplifiedChinese, QString("：")},
+                                          std::pair{Language::TraditionalChinese, QString("：")},
+                                          std::pair{Language::English, QString(": ")}}) {
+        loadLanguage(builtProgramFolder(), language);
+        DataSet spoiled = data;
+        EXPECT_FALSE(SetCommDataByAll(spoiled, context));
+        EXPECT_THAT(std::exchange(messenger.told, {}),
+                    ElementsAre(refusal({describe(place) + colon + "44 (SetCommDataByChannelError)"})));
+    }
+}
+
 TEST_F(Codec, AWriteNamesTenValuesThatItCannotStoreAndCountsTheOthers)
 {
     for (int row = 0; row < 12; ++row)

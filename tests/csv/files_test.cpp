@@ -82,7 +82,10 @@ TEST_F(CsvFiles, AQuoteOpensACellOnlyAtTheStartOfTheCell)
         "7,\"Say \"\"hi\"\", all\",Alta",
         "8,Bodo,\"Dish 12\"\"", // a line that ends with a doubled quote closes its cell
         "9,\"7\" pole\" ,Last",
-        "10,Last,Vardo",
+        "10,Alta,\"Say \"hi\"\"", // and so does one that holds a quote which is a character
+        "11,Mast 5\",Vardo", // whose inch mark would close that cell on the line before
+        "12,Bryne,\"Say \"\"hi\"\"\nthen\"", // a doubled quote alone holds a line break as any cell
+        "13,Last,Vardo",
     };
     for (const char* end : {"\r\n", "\n", "\r"}) {
         SCOPED_TRACE(QByteArray(end).toHex().constData());
@@ -97,7 +100,8 @@ TEST_F(CsvFiles, AQuoteOpensACellOnlyAtTheStartOfTheCell)
         EXPECT_THAT(read,
                     ElementsAre("1:5\" mast|Oslo", "2:Pole 7\"|Hamar", "3:Dish, 12\"|Bergen", "4:Yagi|Molde",
                                 "5:B\n\"C\"|Lund", "6:ab\"c|Li, \"JJ\" Wu", "7:Say \"hi\", all|Alta",
-                                "8:Bodo|Dish 12\"", "9:7\" pole|Last", "10:Last|Vardo"));
+                                "8:Bodo|Dish 12\"", "9:7\" pole|Last", "10:Alta|Say \"hi\"",
+                                "11:Mast 5\"|Vardo", "12:Bryne|Say \"hi\"\nthen", "13:Last|Vardo"));
     }
 
     // Where lines end with CR LF, a lone LF outside a quoted cell ends one too.

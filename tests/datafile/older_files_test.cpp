@@ -375,6 +375,14 @@ TEST_F(OlderFiles, ADtmfCodeWhoseLengthIsBelowZeroIsNotInUseAndItsDigitsAreNamed
     EXPECT_EQ(takeTold(), QStringList());
     EXPECT_FALSE(isUsed(data.Head.DTMFData.EncInfo[2]));
     EXPECT_EQ(data.Head.DTMFData.EncInfo[7].Code.text(), "789");
+
+    // The code stands after its place as the language joins them.
+    loadLanguage(builtProgramFolder(), Language::SimplifiedChinese);
+    ASSERT_TRUE(open(file.bytes()));
+    const QStringList told = takeTold();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].endsWith(GetLangText(T(1602, "DTMF Codes")) + QString("：1*2")))
+        << told[0].toStdString();
 }
 
 TEST_F(OlderFiles, AMemberCountOutsideItsSlotsIsRefusedWithItsListRowAndColumn)

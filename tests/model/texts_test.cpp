@@ -77,19 +77,20 @@ TEST(FieldPlaces, JoinTheirPartsWithTheSeparatorOfTheLanguage)
     const FieldPlace place{.list = node::ChannelList, .row = 0, .field = field::RxFrequency};
     const FieldPlace vfo{.list = node::ChannelList, .row = ChannelCount, .field = field::RxFrequency};
     const FieldPlace grouped{.list = node::AlarmSettings, .field = field::RxFrequency, .group = node::Dtmf};
-    const auto expect = [&](const QString& comma, const QString& row) {
+    const auto expect = [&](const QString& comma, const QString& row, const QString& colon) {
         const QString list = GetLangText(node::ChannelList), power = GetLangText(field::RxFrequency);
         EXPECT_EQ(describe(place), list + comma + row + comma + power);
+        EXPECT_EQ(withValue(describe(place), "430"), list + comma + row + comma + power + colon + "430");
         EXPECT_EQ(describe(vfo), list + comma + GetRowName(ListKind::Channels, ChannelCount) + comma + power);
         EXPECT_EQ(describe(grouped),
                   GetLangText(node::AlarmSettings) + comma + GetLangText(node::Dtmf) + comma + power);
     };
     loadLanguage(test::builtProgramFolder(), Language::SimplifiedChinese);
-    expect(QString("，"), QString("第 1 行"));
+    expect(QString("，"), QString("第 1 行"), QString("："));
     loadLanguage(test::builtProgramFolder(), Language::TraditionalChinese);
-    expect(QString("，"), QString("第 1 列"));
+    expect(QString("，"), QString("第 1 列"), QString("："));
     loadLanguage(test::builtProgramFolder(), Language::English);
-    expect(", ", "row 1");
+    expect(", ", "row 1", ": ");
 }
 
 } // namespace
