@@ -1,9 +1,13 @@
 #include "support/sample_radio.h"
 
 #include "codec/codec.h"
+#include "link/block_map.h"
 #include "model/defaults.h"
+#include "model/list_descriptions.h"
 #include "support/data_builders.h"
 #include "support/scripted_messenger.h"
+
+#include <stdexcept>
 
 namespace radio::test {
 namespace {
@@ -28,13 +32,64 @@ DataSet sampleConfiguration()
     return data;
 }
 
+constexpr TransferObjects Everything{.contactList = true};
+
+void forEachBlock(const BlockSet& blocks, auto use)
+{
+    for (auto address = blocks.next(0); address; address = blocks.next(*address + BlockSize))
+        use(*address);
+}
+
 void program(SimulatedRadio& radio, DataSet data)
 {
     ScriptedMessenger messenger;
-    const MemoryImage image =
-        SetCommDataByAll(data, {.objects = {.contactList = true}, .messenger = messenger}).value();
-    for (auto address = image.marked().next(0); address; address = image.marked().next(*address + BlockSize))
-        radio.poke(*address, image.block(*address));
+    const MemoryImage image = SetCommDataByAll(data, {.objects = Everything, .messenger = messenger}).value();
+    forEachBlock(image.marked(), [&](Address address) { radio.poke(address, image.block(address)); });
+}
+
+/// What a read of the radio gives, fetched in the passes that a read makes.
+DataSet readBack(const SimulatedRadio& radio)
+{
+    MemoryImage image;
+    const auto fetch = [&](const BlockSet& blocks) {
+        forEachBlock(blocks, [&](Address address) {
+            const QByteArray bytes = radio.peek(address, BlockSize);
+            image.write(address, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), BlockSize));
+        });
+    };
+    fetch(MarkCommBlocks(Everything));
+    fetch(MarkFixedBlocks(image, Everything));
+    fetch(MarkRecordBlocks(image, Everything));
+    ScriptedMessenger messenger;
+    return GetAllFromCommData(image, radio.band, newDataSet(),
+                              {.objects = Everything, .messenger = messenger})
+        .value();
+}
+
+/// The tests that work the program from the keyboard read the samples from the radio and find their rows by
+/// their places. A row that does not come back, as when a write leaves out its list, would leave their keys
+/// typing into windows that show something else until each wait runs out; so the radio fails at once instead,
+/// naming the rows.
+void expectEachRowReadBack(const DataSet& samples, const SimulatedRadio& radio)
+{
+    const DataSet read = readBack(radio);
+    QStringList missing;
+    forEachList([&](const auto& list) {
+        if constexpr (HasEmptyRows<decltype(list)>) {
+            QStringList rows;
+            (samples.*list.table).forEachUsed([&](int row, const auto&) {
+                if (!(read.*list.table).used(row))
+                    rows << QString::number(row + 1);
+            });
+            if (!rows.isEmpty())
+                missing << GetLangText(list.title) + ", rows " + rows.join(", ");
+        }
+    });
+    if (!missing.isEmpty())
+        throw std::runtime_error("The sample radio does not give back rows that it was programmed with: " +
+                                 missing.join("; ").toStdString() +
+                                 ". A write or a read of the radio leaves them out; SentLists in the codec's "
+                                 "tests names the field.");
 }
 
 void addFactoryInformation(SimulatedRadio& radio)
@@ -62,7 +117,9 @@ void addAprsReports(SimulatedRadio& radio)
 
 void fillWithSamples(SimulatedRadio& radio)
 {
-    program(radio, sampleConfiguration());
+    const DataSet samples = sampleConfiguration();
+    program(radio, samples);
+    expectEachRowReadBack(samples, radio);
     addFactoryInformation(radio);
     addAprsReports(radio);
 }
