@@ -66,30 +66,39 @@ DataSet readBack(const SimulatedRadio& radio)
         .value();
 }
 
-/// The tests that work the program from the keyboard read the samples from the radio and find their rows by
-/// their places. A row that does not come back, as when a write leaves out its list, would leave their keys
-/// typing into windows that show something else until each wait runs out; so the radio fails at once instead,
-/// naming the rows.
-void expectEachRowReadBack(const DataSet& samples, const SimulatedRadio& radio)
+/// The rows of each list that are used in one data set and not in the other: "Channels, rows 1, 2".
+QStringList rowsUsedInOneOnly(const DataSet& one, const DataSet& other)
 {
-    const DataSet read = readBack(radio);
-    QStringList missing;
+    QStringList lists;
     forEachList([&](const auto& list) {
         if constexpr (HasEmptyRows<decltype(list)>) {
             QStringList rows;
-            (samples.*list.table).forEachUsed([&](int row, const auto&) {
-                if (!(read.*list.table).used(row))
+            for (int row = 0; row < (one.*list.table).size(); ++row) {
+                if (!(one.*list.table).used(row) != !(other.*list.table).used(row))
                     rows << QString::number(row + 1);
-            });
+            }
             if (!rows.isEmpty())
-                missing << GetLangText(list.title) + ", rows " + rows.join(", ");
+                lists << GetLangText(list.title) + (rows.size() == 1 ? ", row " : ", rows ") +
+                             rows.join(", ");
         }
     });
-    if (!missing.isEmpty())
-        throw std::runtime_error("The sample radio does not give back rows that it was programmed with: " +
-                                 missing.join("; ").toStdString() +
-                                 ". A write or a read of the radio leaves them out; SentLists in the codec's "
-                                 "tests names the field.");
+    return lists;
+}
+
+/// The tests that work the program from the keyboard read the samples from the radio and find their rows by
+/// their places. A row that a read does not give back, as when a write leaves out its list, or one that it
+/// gives besides, as when it takes the erased bytes of a list that was not written for rows, would leave
+/// their keys typing into windows that show something else until each wait runs out; so the radio fails at
+/// once instead, naming the rows.
+void expectTheRowsReadBack(const DataSet& samples, const SimulatedRadio& radio)
+{
+    const QStringList differing = rowsUsedInOneOnly(samples, readBack(radio));
+    if (!differing.isEmpty())
+        throw std::runtime_error("A read of the sample radio does not give back the rows in use that it was "
+                                 "programmed with: " +
+                                 differing.join("; ").toStdString() +
+                                 ". A write or a read of the radio leaves them out or takes them for used; "
+                                 "SentLists in the codec's tests names the field.");
 }
 
 void addFactoryInformation(SimulatedRadio& radio)
@@ -119,7 +128,7 @@ void fillWithSamples(SimulatedRadio& radio)
 {
     const DataSet samples = sampleConfiguration();
     program(radio, samples);
-    expectEachRowReadBack(samples, radio);
+    expectTheRowsReadBack(samples, radio);
     addFactoryInformation(radio);
     addAprsReports(radio);
 }
