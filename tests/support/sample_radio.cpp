@@ -66,20 +66,24 @@ DataSet readBack(const SimulatedRadio& radio)
         .value();
 }
 
-/// The rows of each list that are used in one data set and not in the other: "Channels, rows 1, 2".
+/// The rows of each list that are used in one data set and not in the other, the first ten of a list:
+/// "Channels, rows 1, 2".
 QStringList rowsUsedInOneOnly(const DataSet& one, const DataSet& other)
 {
+    constexpr int Named = 10;
     QStringList lists;
     forEachList([&](const auto& list) {
         if constexpr (HasEmptyRows<decltype(list)>) {
             QStringList rows;
+            int count = 0;
             for (int row = 0; row < (one.*list.table).size(); ++row) {
-                if (!(one.*list.table).used(row) != !(other.*list.table).used(row))
+                if (!(one.*list.table).used(row) != !(other.*list.table).used(row) && count++ < Named)
                     rows << QString::number(row + 1);
             }
+            if (count > Named)
+                rows << QString("%1 more").arg(count - Named);
             if (!rows.isEmpty())
-                lists << GetLangText(list.title) + (rows.size() == 1 ? ", row " : ", rows ") +
-                             rows.join(", ");
+                lists << GetLangText(list.title) + (count == 1 ? ", row " : ", rows ") + rows.join(", ");
         }
     });
     return lists;
