@@ -40,7 +40,7 @@ struct Executable : testing::Test {
     void exit()
     {
         mainWindow().press("alt+f x");
-        ASSERT_TRUE(program.waitForFinished(VirtualDesktop::PatienceMs));
+        desktop.waitUntilFinished(program);
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
     }

@@ -59,12 +59,17 @@ VirtualDesktop::Window VirtualDesktop::window(const QString& title) const
         found = shownWindows(title).value_or(QStringList());
         return !found.isEmpty();
     });
-    return {*this, found.first()};
+    return {*this, found.first(), title};
 }
 
 VirtualDesktop::Window VirtualDesktop::messageBox() const
 {
     return window(ProgramTitle);
+}
+
+void VirtualDesktop::waitUntilFinished(QProcess& process) const
+{
+    waitFor("the program to finish", [&] { return process.state() == QProcess::NotRunning; });
 }
 
 /// The lines printed; nothing after an error, such as a window that went away during a search.
@@ -134,7 +139,7 @@ void VirtualDesktop::Window::send(const QStringList& command) const
 
 void VirtualDesktop::Window::waitUntilClosed() const
 {
-    m_desktop.waitFor("a window to close", [this] {
+    m_desktop.waitFor("the window " + m_title + " to close", [this] {
         const std::optional<QStringList> shown = m_desktop.shownWindows(AnyTitle);
         return shown && !shown->contains(m_id);
     });

@@ -30,12 +30,16 @@ public:
 
     private:
         friend VirtualDesktop;
-        Window(const VirtualDesktop& desktop, QString id) : m_desktop(desktop), m_id(std::move(id)) {}
+        Window(const VirtualDesktop& desktop, QString id, QString title)
+            : m_desktop(desktop), m_id(std::move(id)), m_title(std::move(title))
+        {
+        }
 
         void send(const QStringList& command) const;
 
         const VirtualDesktop& m_desktop;
         QString m_id;
+        QString m_title; // as asked for, to name the window in a failure
     };
 
     static constexpr int PatienceMs = 120000;
@@ -51,6 +55,9 @@ public:
 
     /// Waits for a message box, which has the program's name as its title.
     Window messageBox() const;
+
+    /// Waits for the program to end, as it does once no window asks anything.
+    void waitUntilFinished(QProcess& process) const;
 
 private:
     std::optional<QStringList> xdotool(const QStringList& arguments) const;

@@ -1,9 +1,13 @@
 #include "support/sample_radio.h"
 
 #include "codec/codec.h"
+#include "link/block_map.h"
 #include "model/defaults.h"
+#include "model/list_descriptions.h"
 #include "support/data_builders.h"
 #include "support/scripted_messenger.h"
+
+#include <stdexcept>
 
 namespace radio::test {
 namespace {
@@ -28,13 +32,77 @@ DataSet sampleConfiguration()
     return data;
 }
 
+constexpr TransferObjects Everything{.contactList = true};
+
+void forEachBlock(const BlockSet& blocks, auto use)
+{
+    for (auto address = blocks.next(0); address; address = blocks.next(*address + BlockSize))
+        use(*address);
+}
+
 void program(SimulatedRadio& radio, DataSet data)
 {
     ScriptedMessenger messenger;
-    const MemoryImage image =
-        SetCommDataByAll(data, {.objects = {.contactList = true}, .messenger = messenger}).value();
-    for (auto address = image.marked().next(0); address; address = image.marked().next(*address + BlockSize))
-        radio.poke(*address, image.block(*address));
+    const MemoryImage image = SetCommDataByAll(data, {.objects = Everything, .messenger = messenger}).value();
+    forEachBlock(image.marked(), [&](Address address) { radio.poke(address, image.block(address)); });
+}
+
+/// What a read of the radio gives, fetched in the passes that a read makes.
+DataSet readBack(const SimulatedRadio& radio)
+{
+    MemoryImage image;
+    const auto fetch = [&](const BlockSet& blocks) {
+        forEachBlock(blocks, [&](Address address) {
+            const QByteArray bytes = radio.peek(address, BlockSize);
+            image.write(address, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), BlockSize));
+        });
+    };
+    fetch(MarkCommBlocks(Everything));
+    fetch(MarkFixedBlocks(image, Everything));
+    fetch(MarkRecordBlocks(image, Everything));
+    ScriptedMessenger messenger;
+    return GetAllFromCommData(image, radio.band, newDataSet(),
+                              {.objects = Everything, .messenger = messenger})
+        .value();
+}
+
+/// The rows of each list that are used in one data set and not in the other, the first ten of a list:
+/// "Channels, rows 1, 2".
+QStringList rowsUsedInOneOnly(const DataSet& one, const DataSet& other)
+{
+    constexpr int Named = 10;
+    QStringList lists;
+    forEachList([&](const auto& list) {
+        if constexpr (HasEmptyRows<decltype(list)>) {
+            QStringList rows;
+            int count = 0;
+            for (int row = 0; row < (one.*list.table).size(); ++row) {
+                if (!(one.*list.table).used(row) != !(other.*list.table).used(row) && count++ < Named)
+                    rows << QString::number(row + 1);
+            }
+            if (count > Named)
+                rows << QString("%1 more").arg(count - Named);
+            if (!rows.isEmpty())
+                lists << GetLangText(list.title) + (count == 1 ? ", row " : ", rows ") + rows.join(", ");
+        }
+    });
+    return lists;
+}
+
+/// The tests that work the program from the keyboard read the samples from the radio and find their rows by
+/// their places. A row that a read does not give back, as when a write leaves out its list, or one that it
+/// gives besides, as when it takes the erased bytes of a list that was not written for rows, would leave
+/// their keys typing into windows that show something else until each wait runs out; so the radio fails at
+/// once instead, naming the rows.
+void expectTheRowsReadBack(const DataSet& samples, const SimulatedRadio& radio)
+{
+    const QStringList differing = rowsUsedInOneOnly(samples, readBack(radio));
+    if (!differing.isEmpty())
+        throw std::runtime_error("A read of the sample radio does not give back the rows in use that it was "
+                                 "programmed with: " +
+                                 differing.join("; ").toStdString() +
+                                 ". A write or a read of the radio leaves them out or takes them for used; "
+                                 "SentLists in the codec's tests names the field.");
 }
 
 void addFactoryInformation(SimulatedRadio& radio)
@@ -62,7 +130,9 @@ void addAprsReports(SimulatedRadio& radio)
 
 void fillWithSamples(SimulatedRadio& radio)
 {
-    program(radio, sampleConfiguration());
+    const DataSet samples = sampleConfiguration();
+    program(radio, samples);
+    expectTheRowsReadBack(samples, radio);
     addFactoryInformation(radio);
     addAprsReports(radio);
 }
