@@ -2,16 +2,36 @@
 
 #include "platform/language.h"
 
-#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace radio {
+namespace {
+
+/// The most rows of each kind, by its number.
+constexpr std::array<int, CsvListKindCount> Rows{4002, 250, 250, 250, 128, 10000, 100,    100, 250,
+                                                 100,  24,  16,  4,   32,  18,    500000, 250, 16,
+                                                 250,  1,   64,  250, 32,  255,   255,    1};
+
+/// Is instantiated for each kind, so that the compiler's message names a kind without its rows.
+template <CsvListKind Kind>
+constexpr bool hasItsRows()
+{
+    static_assert(Rows[static_cast<int>(Kind)] > 0, "a CSV list kind has its row limit in Rows");
+    return true;
+}
+
+template <int... Number>
+constexpr bool everyKindHasItsRows(std::integer_sequence<int, Number...>)
+{
+    return (hasItsRows<static_cast<CsvListKind>(Number)>() && ...);
+}
+static_assert(everyKindHasItsRows(std::make_integer_sequence<int, CsvListKindCount>()));
+
+} // namespace
 
 int Get_ListMaxCount(CsvListKind kind)
 {
-    constexpr std::array<int, CsvListKindCount> Rows{4002, 250, 250, 250, 128, 10000, 100,    100, 250,
-                                                     100,  24,  16,  4,   32,  18,    500000, 250, 16,
-                                                     250,  1,   64,  250, 32,  255,   255,    1};
-    static_assert(std::ranges::none_of(Rows, [](int rows) { return rows == 0; }), "each kind has its rows");
     const int number = static_cast<int>(kind);
     return number >= 0 && number < CsvListKindCount ? Rows[number] : -1;
 }

@@ -413,6 +413,7 @@ TEST_F(CsvFiles, ADamagedListSetImportsNothingAndSaysWhy)
         {"\"1\";\r\n\"5\";\"a.CSV\"\r\n", semicolons},
     };
     for (const auto& [content, cause] : cases) {
+        SCOPED_TRACE(QString::fromLatin1(content).replace("\r", "\\r").replace("\n", "\\n").toStdString());
         EXPECT_FALSE(importSet(content).complete);
         EXPECT_EQ(data.Contacts[0].Code, 1);
         EXPECT_THAT(std::exchange(messenger.told, {}), ElementsAre("ImportFromFileListError\n" + cause));

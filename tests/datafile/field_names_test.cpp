@@ -13,7 +13,8 @@ namespace radio::test {
 namespace {
 
 /// Sets one leaf of a record, found by its place in packed order, to a value that the stream cannot store
-/// as it is. `count` ends as the number of leaves.
+/// as it is. `count` ends as the number of leaves of the kind, and `widened` is the place of the one set
+/// among all the leaves that the walk passed.
 class Widener : public PackedWalker<Widener> {
 public:
     enum Kind { Numbers, Texts };
@@ -23,10 +24,13 @@ public:
     template <typename Number>
     void number(Number& field)
     {
+        const int place = m_passed++;
         // A byte that the record holds in a byte fits every field of the stream; so does a flag.
         if constexpr (sizeof(Number) > 1) {
-            if (m_kind == Numbers && count++ == m_target)
+            if (m_kind == Numbers && count++ == m_target) {
                 field = static_cast<Number>(m_value);
+                widened = place;
+            }
         }
     }
 
@@ -34,16 +38,21 @@ public:
     template <int N>
     void text(FixedText<N>& field)
     {
-        if (m_kind == Texts && count++ == m_target)
+        const int place = m_passed++;
+        if (m_kind == Texts && count++ == m_target) {
             field = u"\u00e9";
+            widened = place;
+        }
     }
 
     int count = 0;
+    int widened = -1;
 
 private:
     Kind m_kind;
     int m_target;
     double m_value;
+    int m_passed = 0;
 };
 
 /// A record of the data set, or a filled row of a list, in a data set that saves it without a word.
@@ -51,6 +60,7 @@ struct Record {
     QString name;
     DataSet base;
     std::function<void(DataSet&, Widener&)> walk;
+    QStringList leaves; // the name of each leaf that `walk` passes, in its order
 };
 
 /// A data set that stores every field of the settings and of the lists within them, and saves without a word.
@@ -88,24 +98,35 @@ QString describeAll(const std::vector<FieldPlace>& places)
 std::vector<Record> everyRecord()
 {
     const DataSet base = everyFieldStored();
-    const auto settings = [&](const char* name, std::function<void(DataSet&, Widener&)> walk) {
-        return Record{name, base, std::move(walk)};
+    const auto settings = [&](const char* name, std::function<void(DataSet&, Widener&)> walk,
+                              QStringList leaves) {
+        return Record{name, base, std::move(walk), leaves};
     };
     std::vector<Record> records{
-        settings("HeadData", [](DataSet& d, Widener& w) { w(d.Head); }),
-        settings("OptionExData", [](DataSet& d, Widener& w) { w(d.OptionExData); }),
-        settings("OptToneTipData", [](DataSet& d, Widener& w) { w(d.OptToneTipData); }),
-        settings("APRSData", [](DataSet& d, Widener& w) { w(d.APRSData); }),
-        settings("M71APRSData", [](DataSet& d, Widener& w) { w(d.M71APRSData); }),
-        settings("DataSet",
-                 [](DataSet& d, Widener& w) { w(d.GpsExampleText, d.AutoRepFreq, d.AutoRepFreqs); }),
+        settings(
+            "HeadData", [](DataSet& d, Widener& w) { w(d.Head); }, leafNames(base.Head)),
+        settings(
+            "OptionExData", [](DataSet& d, Widener& w) { w(d.OptionExData); }, leafNames(base.OptionExData)),
+        settings(
+            "OptToneTipData", [](DataSet& d, Widener& w) { w(d.OptToneTipData); },
+            leafNames(base.OptToneTipData)),
+        settings(
+            "APRSData", [](DataSet& d, Widener& w) { w(d.APRSData); }, leafNames(base.APRSData)),
+        settings(
+            "M71APRSData", [](DataSet& d, Widener& w) { w(d.M71APRSData); }, leafNames(base.M71APRSData)),
+        settings(
+            "DataSet", [](DataSet& d, Widener& w) { w(d.GpsExampleText, d.AutoRepFreq, d.AutoRepFreqs); },
+            leafNames(base.GpsExampleText, "GpsExampleText") + leafNames(base.AutoRepFreq, "AutoRepFreq") +
+                leafNames(base.AutoRepFreqs, "AutoRepFreqs")),
     };
     forEachFilledList([&](const auto& list) {
         DataSet data = referencedRows();
         const int row = firstEmptyRow(data.*list.table);
         fillRow(data, list, row);
+        QStringList leaves = leafNames((data.*list.table)[row]);
         records.push_back({rowPlace(list, row), std::move(data),
-                           [list, row](DataSet& d, Widener& w) { w(editRow(d.*list.table, row)); }});
+                           [list, row](DataSet& d, Widener& w) { w(editRow(d.*list.table, row)); },
+                           std::move(leaves)});
     });
     return records;
 }
@@ -118,7 +139,7 @@ protected:
                                       const std::function<std::vector<FieldPlace>(const DataSet&)>& messages)
     {
         int named = 0;
-        for (const auto& [name, base, walk] : records) {
+        for (const auto& [name, base, walk, leaves] : records) {
             Widener counter(kind, -1, 0);
             DataSet scratch = base;
             walk(scratch, counter);
@@ -128,9 +149,10 @@ protected:
                 walk(data, widener);
                 const std::vector<FieldPlace> places = messages(data);
                 named += !places.empty();
+                const QString widened = leaves.value(widener.widened, QString("leaf %1").arg(leaf));
                 for (const FieldPlace& place : places)
-                    EXPECT_TRUE(place.field)
-                        << qPrintable(name) << ", leaf " << leaf << ": " << qPrintable(describeAll(places));
+                    EXPECT_TRUE(place.field) << qPrintable(name) << ", " << qPrintable(widened) << ": "
+                                             << qPrintable(describeAll(places));
             }
         }
         return named;

@@ -15,10 +15,14 @@ namespace radio::test {
 /// A workspace in a program folder of its own.
 class DataFileTest : public testing::Test {
 protected:
-    bool open(const QByteArray& content, const QString& name = "in.rdt", Progress* progress = nullptr)
+    /// Whether the file opens; a failure says what the messenger was told.
+    testing::AssertionResult open(const QByteArray& content, const QString& name = "in.rdt",
+                                  Progress* progress = nullptr)
     {
-        return Load_File_Ver(workspace, folder.write(name, content), messenger,
-                             {.quiet = true, .progress = progress});
+        if (Load_File_Ver(workspace, folder.write(name, content), messenger,
+                          {.quiet = true, .progress = progress}))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "told: " << messenger.told.join(" / ").toStdString();
     }
 
     bool save() { return SaveFile(workspace, folder.file("out.rdt"), messenger); }

@@ -134,10 +134,13 @@ void expectEveryListReached(const std::vector<ListKind>& reached);
 void forEachFilledList(auto use)
 {
     std::vector<ListKind> reached;
-    forEachList([&](const auto& list) {
+    // Counted as it is handed over, so that a list passed over unused is missing from the count.
+    const auto reach = [&](const auto& list) -> const auto&
+    {
         reached.push_back(list.kind);
-        use(list);
-    });
+        return list;
+    };
+    forEachList([&](const auto& list) { use(reach(list)); });
     expectEveryListReached(reached);
     use(UnlistedTable{&DataSet::DTMF_Decodes, "DTMF_Decodes"});
     use(UnlistedTable{&DataSet::Tone2_Decodes, "Tone2_Decodes"});
