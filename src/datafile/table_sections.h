@@ -117,7 +117,9 @@ void privacyCodeSection(auto& s, auto& table)
 
 void repeaterOffsetSection(auto& s, auto& offsets)
 {
-    const auto isSet = [](int, double offset) { return offset >= MinAutoRepOffset; };
+    // An offset below the least one is none, and is left out. One that is no number at all is damage, which
+    // an older file's eight bytes can hold: it goes to the field, which refuses it by name.
+    const auto isSet = [](int, double offset) { return !(offset < MinAutoRepOffset); };
     s.sparseList(offsets, ByteList, isSet,
                  [&](auto& offset) { s.named(field::Offset).decimal(OffsetMegahertz, offset); });
 }

@@ -612,6 +612,16 @@ TEST_F(OlderFiles, NumbersOutOfRangeFailTheLoadAndEndItsProgress)
         damage(damaged);
         expectRefused(damaged.bytes(), cause.isEmpty() ? fileError : fileError + '\n' + cause);
     }
+    // The eight bytes of an auto-repeater offset, behind the privacy codes, can hold what is no number.
+    QByteArray offsets = File().bytes();
+    const qsizetype thirdOffset = pack(HeadData{}).size() + sizeof File{}.counts + 32 * 8 + 2 * 8;
+    offsets.replace(thirdOffset, 8, hex("000000000000f87f"));
+    expectRefused(offsets, fileError + '\n' +
+                               unfit.arg(GetLangText(T(109010, "%1, row %2"))
+                                                 .arg(GetLangText(T(12018, "Auto-Repeater Offsets")))
+                                                 .arg(3) +
+                                             ", " + GetLangText(T(11801, "Offset")),
+                                         "nan"));
     // A file that ends inside a record names nothing either.
     File cut;
     cut.put(File::Zones, 1, pack(ZoneData{.ID = 1, .Valid = 1}));

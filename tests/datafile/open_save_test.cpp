@@ -297,6 +297,8 @@ TEST_F(FailedSave, AValueThatDoesNotFitNamesItsListRowAndField)
          unfit(Channels, 1, T(10001, "RX Frequency"), "21474.83648")},
         {[](DataSet& d) { d.ChannelDadas.edit(0).RX_Fre = std::nan(""); },
          unfit(Channels, 1, T(10001, "RX Frequency"), "nan")},
+        {[](DataSet& d) { d.AutoRepFreqs[2] = std::nan(""); },
+         unfit(T(12018, "Auto-Repeater Offsets"), 3, T(11801, "Offset"), "nan")},
         {[](DataSet& d) { d.Person.edit(0).Code = 1 << 24; },
          unfit(RadioIds, 1, T(10010, "Radio ID"), "16777216")},
         {[](DataSet& d) { d.Contacts.edit(0).Code = -1; }, unfit(Contacts, 1, T(10501, "DMR ID"), "-1")},
