@@ -1,12 +1,15 @@
 #pragma once
 
 #include "editors/list_editors.h"
+#include "model/list_descriptions.h"
 #include "platform/language.h"
 #include "support/data_builders.h"
 #include "support/program_folders.h"
 #include "support/window_driver.h"
 
 #include <gmock/gmock.h>
+
+#include <stdexcept>
 
 namespace radio::test {
 
@@ -17,6 +20,9 @@ struct EditorTest : testing::Test {
         m_window.reset();
         workspace.setCurListRow(kind, row);
         m_editor = makeListEditor(workspace, kind);
+        // The test cannot go on without the editor; it fails by the list's name, not at a null pointer.
+        if (!m_editor)
+            throw std::logic_error("no editor opens for " + GetLangText(listTitle(kind)).toStdString());
         return m_window.emplace(*m_editor);
     }
 
