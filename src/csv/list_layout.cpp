@@ -147,13 +147,14 @@ const Column* ListLayout::Get_HeadColumnID(QStringView title) const
     return found == m_columns.end() ? nullptr : &*found;
 }
 
-int ListLayout::Get_ListRowNo(QStringView cell) const
+std::optional<int> ListLayout::Get_ListRowNo(QStringView cell) const
 {
     cell = TrimToNull(cell);
-    if (!rowNames.isEmpty())
-        return rowNames.contains(cell) ? rowNames.indexOf(cell) + 1 : -1;
-    const std::optional<double> number = toNumber(cell);
-    return number && *number <= m_rows ? roundTo<int>(*number).value_or(-1) : -1;
+    if (const qsizetype name = rowNames.indexOf(cell); name >= 0)
+        return int(name) + 1;
+    // The export writes the row number of a hot key as well, so its file still reads after lines moved.
+    const std::optional<int> number = toWhole<int>(cell);
+    return number >= 1 && number <= m_rows ? number : std::nullopt;
 }
 
 void ListLayout::load(int row)

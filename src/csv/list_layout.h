@@ -85,8 +85,11 @@ public:
     /// The column that a header title names; null for none.
     const Column* Get_HeadColumnID(QStringView title) const;
 
-    /// The 1-based row that a No. cell names; negative for none.
-    int Get_ListRowNo(QStringView cell) const;
+    /// The 1-based row that a No. cell names: one of the row names, or a number from 1 to the list's rows, a
+    /// half going to the even neighbour; nothing for any other cell.
+    std::optional<int> Get_ListRowNo(QStringView cell) const;
+
+    int rows() const { return m_rows; }
 
     /// How many leading fields of a line are read.
     int positions() const { return std::ssize(m_columns) + sparePositions; }

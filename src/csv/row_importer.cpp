@@ -93,15 +93,10 @@ RowImporter::Result RowImporter::Import_RowFields(int position, std::span<const 
     if (std::ranges::all_of(fields, &QStringView::isEmpty))
         return Result::Stored;
     fields = fields.first(std::min(fields.size(), m_columnMap.size()));
-    const int row = rowNumber(position, fields) - 1;
-    if (row < 0) {
-        const auto numberField = std::ranges::find_if(m_columnMap, [](const Column* column) {
-            return column && column->role == Column::Role::RowNumber;
-        });
-        const auto field = static_cast<std::size_t>(numberField - m_columnMap.begin());
-        fail(field, GetLangText(IsBelow).arg(shown(TrimToNull(fields[field])), "1"));
+    const std::optional<int> number = rowNumber(position, fields);
+    if (!number)
         return Result::Unreadable;
-    }
+    const int row = *number - 1;
     m_layout.load(row);
 
     // A row whose number comes twice clashes with its earlier self too, so its old keys go only afterwards.
@@ -190,15 +185,28 @@ bool RowImporter::fail(std::size_t field, const QString& what, bool isFirst)
     return false;
 }
 
-int RowImporter::rowNumber(int position, std::span<const QStringView> fields) const
+/// A No. cell that names no row is refused rather than left to the line's place, where the line would take
+/// the row of another, or be taken over by it, without a word.
+std::optional<int> RowImporter::rowNumber(int position, std::span<const QStringView> fields)
 {
-    for (std::size_t field = 0; field < fields.size(); ++field) {
-        if (m_columnMap[field] && m_columnMap[field]->role == Column::Role::RowNumber) {
-            const int number = m_layout.Get_ListRowNo(fields[field]);
-            return number < 0 ? position : number;
-        }
-    }
-    return position;
+    const auto numberField = std::ranges::find_if(fields.begin(), fields.end(), [&](const QStringView& cell) {
+        const Column* column = m_columnMap[&cell - fields.data()];
+        return column && column->role == Column::Role::RowNumber;
+    });
+    if (numberField == fields.end() || TrimToNull(*numberField).isEmpty())
+        return position;
+    if (const std::optional<int> row = m_layout.Get_ListRowNo(*numberField))
+        return row;
+    const auto field = static_cast<std::size_t>(numberField - fields.begin());
+    const QStringView cell = TrimToNull(*numberField);
+    const std::optional<double> value = toNumber(cell);
+    if (!value)
+        fail(field, GetLangText(m_layout.rowNames.isEmpty() ? IsNoNumber : DoesNotFit).arg(shown(cell)));
+    else if (std::nearbyint(*value) < 1)
+        fail(field, GetLangText(IsBelow).arg(shown(cell), "1"));
+    else
+        fail(field, GetLangText(IsAbove).arg(shown(cell), QString::number(m_layout.rows())));
+    return std::nullopt;
 }
 
 RowImporter::Keys RowImporter::keysOfRow()

@@ -32,7 +32,7 @@ public:
     /// Takes the fields to be those of a contact file without a header.
     void Set_DMRIDColumns7();
 
-    /// `position` counts the file's rows from 1; a No. cell overrules it.
+    /// `position` counts the file's rows from 1; a No. cell that is not empty overrules it.
     Result Import_RowFields(int position, std::span<const QStringView> fields);
 
     /// After Unreadable: the column and what was wrong with its cell.
@@ -48,7 +48,8 @@ public:
 private:
     using Keys = std::vector<std::pair<TakenKeys*, QString>>;
 
-    int rowNumber(int position, std::span<const QStringView> fields) const;
+    /// Nothing, after a failure, for a No. cell that names no row.
+    std::optional<int> rowNumber(int position, std::span<const QStringView> fields);
     Keys keysOfRow();
     bool Check_ImportConflict(const Column& column, QStringView cell);
     bool Set_ImportCell(std::size_t field, QStringView cell, bool isFirst);

@@ -164,17 +164,41 @@ TEST_F(CsvFiles, LinesSurviveTheChunksInWhichFilesAreWrittenAndRead)
 TEST_F(CsvFiles, TheRowIsTheNumberCellOrElseThePosition)
 {
     const CHData vfoA = data.ChannelDadas[VfoARow];
-    load(Channels, {"{10000},{20001}", "5,A", "x,B", "-3,C", "4003,D", "4002,E", "5,F", "7"});
-    EXPECT_THAT(names(data.ChannelDadas),
-                ElementsAre("2:B", "3:C", "4:D", "5:F", "4001:Channel VFO A", "4002:E"));
+    load(Channels, {"{10000},{20001}", "5,A", " ,B", "3.5,C", "4002,E", "5,F", "7"});
+    EXPECT_THAT(names(data.ChannelDadas), ElementsAre("2:B", "4:C", "5:F", "4001:Channel VFO A", "4002:E"));
     EXPECT_EQ(data.ChannelDadas[VfoARow].RX_Fre, vfoA.RX_Fre);
 
-    load(HotKeys, {"{30330},{30336}", "{30304}#,7", "9,8"});
+    // A hot key goes by its name or by the number that the export writes.
+    load(HotKeys, {"{30330},{30336}", "{30304}#,7", "9,8", ",9"});
     EXPECT_EQ(data.Head.OneKeyData.OneKeys[17].Content_ID, 7);
-    EXPECT_EQ(data.Head.OneKeyData.OneKeys[1].Content_ID, 8);
+    EXPECT_EQ(data.Head.OneKeyData.OneKeys[8].Content_ID, 8);
+    EXPECT_EQ(data.Head.OneKeyData.OneKeys[2].Content_ID, 9);
+    EXPECT_EQ(data.Head.OneKeyData.OneKeys[1].Content_ID, 0);
 
     load(QuickCalls, {"{30312}", "1", "2", "3", "4", "1e9"});
     EXPECT_EQ(data.Head.OneKeyData.Q_Call[3].Call_ID, 4);
+}
+
+/// Left to its place, such a line would take the row of another line, or lose its own to it, without a word.
+TEST_F(CsvFiles, ANumberCellThatNamesNoRowIsRefusedWithItsLineAndColumn)
+{
+    const std::vector<std::tuple<CsvListKind, QStringList, QString>> cases{
+        {Messages, {"{11200},{11204}", "1,a", "101,b", "2,c"}, "line 3, {11200}: 101 is above 100"},
+        {Channels, {"{10000},{20001}", "x,A"}, "line 2, {10000}: x is not a number"},
+        {Channels, {"{10000},{20001}", "-3,A"}, "line 2, {10000}: -3 is below 1"},
+        {Channels, {"{10000},{20001}", "0.4,A"}, "line 2, {10000}: 0.4 is below 1"},
+        {Channels, {"{10000},{20001}", "4002.6,A"}, "line 2, {10000}: 4002.6 is above 4002"},
+        {Messages, {"{11200},{11204}", "\"1,5\",a"}, "line 2, {11200}: 1,5 is not a number"},
+        {Messages, {"{11204},{11200}", "\"Two\nlines\",101"}, "line 3, {11200}: 101 is above 100"},
+        {HotKeys, {"{30330},{30336}", "19,1"}, "line 2, {30330}: 19 is above 18"},
+        {HotKeys, {"{30330},{30336}", "Key 1,1"}, "line 2, {30330}: Key 1 does not fit this column"},
+    };
+    for (const QString& end : LineEnds) {
+        for (const auto& [kind, lines, cause] : cases) {
+            SCOPED_TRACE(qPrintable(worded(lines.join(u'|')) + " " + end.toUtf8().toHex()));
+            expectRefused(file(kind, lines, end), Unreadable, cause);
+        }
+    }
 }
 
 TEST_F(CsvFiles, ALineWithTooManyFieldsIsReportedAndRead)
