@@ -3,7 +3,7 @@
 namespace radio::codec {
 namespace {
 
-void alarm(auto& io, auto& alert)
+void alarmSettings(auto& io, auto& alert)
 {
     io.record(memory::AlarmSettings, alert, [](auto& slot, auto& a) {
         slot.bytes(0, a.AnaKind, a.ToneType, a.Tone_ID, a.Time, a.Tx_Time, a.Rx_Time);
@@ -12,6 +12,10 @@ void alarm(auto& io, auto& alert)
         slot.word(14, a.DigiChan);
         slot.bytes(16, a.Digi_Set, a.Digi_Cycle, a.AloneTime, a.AloneProTime, a.AloneAck, a.DigiAlarmRevEn);
     });
+}
+
+void alarmTarget(auto& io, auto& alert)
+{
     io.record(memory::AlarmTarget, alert, [](auto& slot, auto& a) {
         auto& target = a.AlarmContact;
         slot.byte(0, target.Call_Type);
@@ -20,6 +24,12 @@ void alarm(auto& io, auto& alert)
         slot.bcd(35, 4, target.Code);
         slot.masked(39, 4, target.Ring);
     });
+}
+
+void alarm(auto& io, auto& alert)
+{
+    alarmSettings(io, alert);
+    alarmTarget(io, alert);
 }
 
 } // namespace
@@ -33,10 +43,17 @@ void SetCommDataByAlarm(Encoder& out, const DataSet& data)
 void GetAlarmFromCommData(Decoder& in, DataSet& data)
 {
     data.Head.AlertData = {};
+    const QString failure = "GetAlarmFromCommData_Error:---\r\n" + in.dump(memory::AlarmSettings);
     try {
-        alarm(in, data.Head.AlertData);
+        alarmSettings(in, data.Head.AlertData);
     } catch (const BadValue&) {
-        throw DecodeFailure{"GetAlarmFromCommData_Error:---\r\n" + in.dump(memory::AlarmSettings)};
+        throw DecodeFailure{failure};
+    }
+    // The settings come first, as ever; the target's own bytes follow when it holds the fault.
+    try {
+        alarmTarget(in, data.Head.AlertData);
+    } catch (const BadValue&) {
+        throw DecodeFailure{failure + "\r\n" + in.dump(memory::AlarmTarget)};
     }
 }
 

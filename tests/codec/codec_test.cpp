@@ -276,7 +276,9 @@ TEST_F(Codec, ARecordThatMakesNoSenseFailsTheReadWithItsBytes)
              Case{0x24C1005,
                   "Get5ToneFromCommData_Error:2---\r\n",
                   {{0x24C1020, 32}, {0x24C1004, 2}, {0x24C1040, 64}, {0x24C0D40, 32}, {0x24C0040, 32}}},
-             Case{0x24C1463, "GetAlarmFromCommData_Error:---\r\n", {{0x24C1400, 32}}},
+             // The analog alarm channel, and the target's DMR ID, which shows the target's bytes too.
+             Case{0x24C1407, "GetAlarmFromCommData_Error:---\r\n", {{0x24C1400, 32}}},
+             Case{0x24C1463, "GetAlarmFromCommData_Error:---\r\n", {{0x24C1400, 32}, {0x24C1440, 48}}},
          }) {
         encode();
         poke(c.spoiled, "FF");
