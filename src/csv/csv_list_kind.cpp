@@ -3,7 +3,6 @@
 #include "platform/language.h"
 
 #include <array>
-#include <utility>
 
 namespace radio {
 namespace {
@@ -21,12 +20,7 @@ constexpr bool hasItsRows()
     return true;
 }
 
-template <int... Number>
-constexpr bool everyKindHasItsRows(std::integer_sequence<int, Number...>)
-{
-    return (hasItsRows<static_cast<CsvListKind>(Number)>() && ...);
-}
-static_assert(everyKindHasItsRows(std::make_integer_sequence<int, CsvListKindCount>()));
+static_assert(holdsForEveryKind([]<CsvListKind Kind> { return hasItsRows<Kind>(); }));
 
 } // namespace
 

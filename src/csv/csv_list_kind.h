@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bitset>
+#include <utility>
 
 namespace radio {
 
@@ -15,6 +16,18 @@ inline constexpr std::array<CsvListKind, CsvListKindCount> AllCsvListKinds = [] 
         kinds[number] = static_cast<CsvListKind>(number);
     return kinds;
 }();
+
+/// For a build check that each kind passes: `check.template operator()<Kind>()` for every kind, so that the
+/// check is instantiated once for each and the compiler's message names a kind that fails it.
+template <typename Check>
+constexpr bool holdsForEveryKind(Check check)
+{
+    return [&]<int... Number>(std::integer_sequence<int, Number...>)
+    {
+        return (check.template operator()<static_cast<CsvListKind>(Number)>() && ...);
+    }
+    (std::make_integer_sequence<int, CsvListKindCount>());
+}
 
 class CsvListKinds {
 public:

@@ -104,12 +104,7 @@ constexpr bool isStoredByTheImport()
     return true;
 }
 
-template <int... Number>
-constexpr bool everyKindIsStored(std::integer_sequence<int, Number...>)
-{
-    return (isStoredByTheImport<static_cast<CsvListKind>(Number)>() && ...);
-}
-static_assert(everyKindIsStored(std::make_integer_sequence<int, CsvListKindCount>()));
+static_assert(holdsForEveryKind([]<CsvListKind Kind> { return isStoredByTheImport<Kind>(); }));
 
 void copyList(CsvListKind kind, const DataSet& from, DataSet& to)
 {

@@ -53,12 +53,7 @@ constexpr bool hasItsColumns()
     return true;
 }
 
-template <int... Number>
-constexpr bool everyKindHasItsColumns(std::integer_sequence<int, Number...>)
-{
-    return (hasItsColumns<static_cast<CsvListKind>(Number)>() && ...);
-}
-static_assert(everyKindHasItsColumns(std::make_integer_sequence<int, CsvListKindCount>()));
+static_assert(holdsForEveryKind([]<CsvListKind Kind> { return hasItsColumns<Kind>(); }));
 static_assert(std::ranges::all_of(Descriptions,
                                   [](const KindColumns& entry) {
                                       return static_cast<int>(entry.kind) < CsvListKindCount;

@@ -73,12 +73,7 @@ constexpr bool hasOneButton()
     return true;
 }
 
-template <int... Number>
-constexpr bool everyKindHasOneButton(std::integer_sequence<int, Number...>)
-{
-    return (hasOneButton<static_cast<CsvListKind>(Number)>() && ...);
-}
-static_assert(everyKindHasOneButton(std::make_integer_sequence<int, CsvListKindCount>()));
+static_assert(holdsForEveryKind([]<CsvListKind Kind> { return hasOneButton<Kind>(); }));
 
 /// Whether the kind of every button lies below CsvListKindCount, which counts the kinds.
 constexpr bool countsEveryButton()
