@@ -27,11 +27,9 @@ TEST_F(SentLists, AWriteSendsARowOfEachListAndAReadGivesItBack)
     data = referenced;
     encode();
     const MemoryImage without = std::move(image);
-    forEachFilledList([&](const auto& list) {
-        for (const int row : rowsToFill(referenced, list)) {
-            const QString place = rowPlace(list, row);
-            data = referenced;
-            fillRow(data, list, row);
+    forEachFilledRow(
+        referenced, [&](const auto& list, int row, const QString& place, const DataSet& filledSet) {
+            data = filledSet;
             const auto filled = (data.*list.table)[row];
             check.expectFilled(list, row, (referenced.*list.table)[row], filled);
             ASSERT_NO_THROW(encode()) << qPrintable(place) << ": " << qPrintable(messenger.told.join(u' '));
@@ -41,8 +39,7 @@ TEST_F(SentLists, AWriteSendsARowOfEachListAndAReadGivesItBack)
             const std::optional<DataSet> read = GetAllFromCommData(image, 0, referenced, context);
             ASSERT_TRUE(read) << qPrintable(place) << ": " << qPrintable(messenger.told.join(u' '));
             check.expectSame(list, row, filled, ((*read).*list.table)[row]);
-        }
-    });
+        });
     check.expectEachExceptionNeeded();
 }
 

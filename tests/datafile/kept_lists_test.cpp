@@ -28,24 +28,18 @@ TEST(KeptLists, ADataFileKeepsARowOfEachListAndTheChangeTestSeesIt)
     const DataSet referenced = referencedRows();
     const datafile::WrittenStream without = datafile::Set_FileData_Ver(referenced);
     ASSERT_FALSE(without.unfit);
-    forEachFilledList([&](const auto& list) {
-        for (const int row : rowsToFill(referenced, list)) {
-            const QString place = rowPlace(list, row);
-            DataSet data = referenced;
-            fillRow(data, list, row);
-            check.expectFilled(list, row, (referenced.*list.table)[row], (data.*list.table)[row]);
-            const datafile::WrittenStream stream = datafile::Set_FileData_Ver(data);
-            ASSERT_FALSE(stream.unfit) << qPrintable(place);
-            EXPECT_TRUE(stream.changes.empty()) << qPrintable(place) << ": a save changes a value";
-            EXPECT_TRUE(stream.bytes != without.bytes)
-                << qPrintable(place) << ": a data file does not keep it";
-            EXPECT_FALSE(datafile::isSameData(data, referenced))
-                << qPrintable(place) << ": the change test does not see it";
-            const datafile::ReadStream read =
-                datafile::Get_FileData_Ver(stream.bytes, CurrentFileVersion, referenced);
-            ASSERT_TRUE(read.data) << qPrintable(place) << ": the file does not open";
-            check.expectSame(list, row, (data.*list.table)[row], ((*read.data).*list.table)[row]);
-        }
+    forEachFilledRow(referenced, [&](const auto& list, int row, const QString& place, const DataSet& data) {
+        check.expectFilled(list, row, (referenced.*list.table)[row], (data.*list.table)[row]);
+        const datafile::WrittenStream stream = datafile::Set_FileData_Ver(data);
+        ASSERT_FALSE(stream.unfit) << qPrintable(place);
+        EXPECT_TRUE(stream.changes.empty()) << qPrintable(place) << ": a save changes a value";
+        EXPECT_TRUE(stream.bytes != without.bytes) << qPrintable(place) << ": a data file does not keep it";
+        EXPECT_FALSE(datafile::isSameData(data, referenced))
+            << qPrintable(place) << ": the change test does not see it";
+        const datafile::ReadStream read =
+            datafile::Get_FileData_Ver(stream.bytes, CurrentFileVersion, referenced);
+        ASSERT_TRUE(read.data) << qPrintable(place) << ": the file does not open";
+        check.expectSame(list, row, (data.*list.table)[row], ((*read.data).*list.table)[row]);
     });
     check.expectEachExceptionNeeded();
 }
@@ -68,11 +62,8 @@ TEST(KeptLists, AFileOpensToTheSameListsWhateverTheDataSetHeldBefore)
         const QByteArray stream = handBuiltStream(version);
         const std::optional<DataSet> fresh = datafile::Get_FileData_Ver(stream, version, referenced).data;
         ASSERT_TRUE(fresh);
-        forEachFilledList([&](const auto& list) {
-            for (const int row : rowsToFill(referenced, list)) {
-                const QString place = rowPlace(list, row);
-                DataSet data = referenced;
-                fillRow(data, list, row);
+        forEachFilledRow(
+            referenced, [&](const auto& list, int row, const QString& place, const DataSet& data) {
                 check.expectFilled(list, row, (referenced.*list.table)[row], (data.*list.table)[row]);
                 const std::optional<DataSet> read = datafile::Get_FileData_Ver(stream, version, data).data;
                 ASSERT_TRUE(read) << qPrintable(place);
@@ -82,18 +73,17 @@ TEST(KeptLists, AFileOpensToTheSameListsWhateverTheDataSetHeldBefore)
                     (list.kind == ListKind::RoamingChannels || list.kind == ListKind::RoamingZones)) {
                     EXPECT_TRUE(opened == (data.*list.table)[row])
                         << qPrintable(place) << ": an earlier file keeps it";
-                    continue;
+                    return;
                 }
                 // What an empty row holds besides is never shown, saved or sent.
                 if constexpr (requires { isUsed(given); }) {
                     if (!isUsed(given)) {
                         EXPECT_FALSE(isUsed(opened)) << qPrintable(place) << ": the open keeps it";
-                        continue;
+                        return;
                     }
                 }
                 check.expectSame(list, row, given, opened);
-            }
-        });
+            });
         check.expectEachExceptionNeeded();
     }
 }

@@ -244,20 +244,15 @@ TEST_F(ReadGuard, AReadFetchesTheRowOfEachListThatAWriteSends)
 {
     const DataSet referenced = test::referencedRows();
     sendFirst(referenced);
-    test::forEachFilledList([&](const auto& list) {
-        for (const int row : test::rowsToFill(referenced, list)) {
-            const QString place = test::rowPlace(list, row);
-            DataSet data = referenced;
-            test::fillRow(data, list, row);
-            const std::optional<Reads> read = writeAndRead(data, referenced, place);
-            if (!read)
-                continue;
-            for (const test::LeafDifference& leaf :
-                 test::differingLeaves((read->whole.*list.table)[row], (read->fetched.*list.table)[row]))
-                ADD_FAILURE() << qPrintable(place) << ", " << qPrintable(leaf.field)
-                              << ": the whole image gives " << qPrintable(leaf.filled)
-                              << ", the blocks that a read fetches " << qPrintable(leaf.read);
-        }
+    test::forEachFilledRow(referenced, [&](const auto& list, int row, const QString& place, DataSet& data) {
+        const std::optional<Reads> read = writeAndRead(data, referenced, place);
+        if (!read)
+            return;
+        for (const test::LeafDifference& leaf :
+             test::differingLeaves((read->whole.*list.table)[row], (read->fetched.*list.table)[row]))
+            ADD_FAILURE() << qPrintable(place) << ", " << qPrintable(leaf.field) << ": the whole image gives "
+                          << qPrintable(leaf.filled) << ", the blocks that a read fetches "
+                          << qPrintable(leaf.read);
     });
 }
 

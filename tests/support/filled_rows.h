@@ -193,6 +193,20 @@ QString rowPlace(const UnlistedTable<TableType>& table, int row)
     return QString("%1, row %2").arg(table.name).arg(row + 1);
 }
 
+/// Calls `use(list, row, place, data)` for each row that rowsToFill() gives of each list of
+/// forEachFilledList(), where `data` is `referenced` with only that row filled and `place` is rowPlace() of
+/// the row.
+void forEachFilledRow(const DataSet& referenced, auto use)
+{
+    forEachFilledList([&](const auto& list) {
+        for (const int row : rowsToFill(referenced, list)) {
+            DataSet data = referenced;
+            fillRow(data, list, row);
+            use(list, row, rowPlace(list, row), data);
+        }
+    });
+}
+
 /// A field that a check lets pass, and why.
 struct FieldException {
     std::optional<ListKind> kind; // none: every list
