@@ -90,7 +90,7 @@ TEST_F(CsvCells, ACellThatDoesNotFitFailsItsFile)
 
 TEST_F(CsvCells, ANumberThatNoDataFileCanHoldIsRefusedWithItsLineAndColumn)
 {
-    const std::vector<std::tuple<CsvListKind, QStringList, QString>> cases{
+    const std::vector<UnreadableFile> cases{
         {FMChannels, {"{11300},{11301}", "1,88.0", "2,1000000"}, "line 3, {11301}: 1000000 is above 655.35"},
         {FMChannels, {"{11301}", "-1"}, "line 2, {11301}: -1 is below 0"},
         {FMChannels, {"{11301}", "655.36"}, "line 2, {11301}: 655.36 is above 655.35"},
@@ -123,10 +123,7 @@ TEST_F(CsvCells, ANumberThatNoDataFileCanHoldIsRefusedWithItsLineAndColumn)
         // The line is that of the cell, below the break in an earlier cell of its row.
         {Messages, {"{11204},{11200}", "\"Two\nlines\",0"}, "line 3, {11200}: 0 is below 1"},
     };
-    for (const auto& [kind, lines, cause] : cases) {
-        SCOPED_TRACE(qPrintable(worded(lines.join(u'|'))));
-        expectRefused(file(kind, lines), Unreadable, cause);
-    }
+    expectEachUnreadable(cases, std::array<QString, 1>{"\r\n"});
     // Outside the broadcast band too, an FM frequency is stored as it stands.
     load(FMChannels, {"{11301}", "0", "50.5", "655.35"});
     EXPECT_THAT((std::array{data.FMDadas[0].RxFre, data.FMDadas[1].RxFre, data.FMDadas[2].RxFre}),
@@ -138,7 +135,7 @@ TEST_F(CsvCells, ANumberThatNoDataFileCanHoldIsRefusedWithItsLineAndColumn)
 /// or a number that a spreadsheet wrote in its own way would be lost without a word.
 TEST_F(CsvCells, ATextThatIsNoNumberIsRefusedWithItsLineAndColumn)
 {
-    const std::vector<std::tuple<CsvListKind, QStringList, QString>> cases{
+    const std::vector<UnreadableFile> cases{
         {Channels, {"{20001},{20010}", "A,{20053}"}, "line 2, {20010}: {20053} is not a number"},
         {Channels,
          {"{20001},{20010},{10002}", "A,145.5,{20053}"},
@@ -171,12 +168,7 @@ TEST_F(CsvCells, ATextThatIsNoNumberIsRefusedWithItsLineAndColumn)
          "line 2, {20202} {99014}: 145.5|x is not a number"},
         {GroupLists, {"{11503},{11503} {20510}", "A,x"}, "line 2, {11503} {20510}: x is not a number"},
     };
-    for (const QString& end : LineEnds) {
-        for (const auto& [kind, lines, cause] : cases) {
-            SCOPED_TRACE(qPrintable(worded(lines.join(u'|')) + " " + end.toUtf8().toHex()));
-            expectRefused(file(kind, lines, end), Unreadable, cause);
-        }
-    }
+    expectEachUnreadable(cases);
     // The words of a number column, and an empty cell, still read.
     load(Channels, {"{20001},{20045},{20030}", "A,{20050},"});
     EXPECT_EQ(data.ChannelDadas[0].EMG_Key, 0);

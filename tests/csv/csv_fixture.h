@@ -10,6 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <span>
+
 namespace radio::test {
 
 class CountingProgress : public Progress {
@@ -38,6 +41,19 @@ inline QString worded(QString text)
     }
     return text;
 }
+
+/// The ends that a line may have.
+inline const std::array<QString, 3> LineEnds{"\r\n", "\n", "\r"};
+
+inline const QString WrongFile = "ImportFromFileError";
+inline const QString Unreadable = "ImportFromFileErrorr";
+
+/// The lines of a file of the kind, which the import refuses as unreadable, naming the cause.
+struct UnreadableFile {
+    CsvListKind kind;
+    QStringList lines;
+    QString cause;
+};
 
 class CsvTest : public testing::Test {
 protected:
@@ -79,6 +95,18 @@ protected:
             EXPECT_EQ(told[0].section(u'\n', 1), worded(*cause));
         }
         EXPECT_TRUE(data == before);
+    }
+
+    /// Expects each file to be refused as unreadable with its cause, its lines ended by each of `ends`.
+    void expectEachUnreadable(const std::vector<UnreadableFile>& files,
+                              std::span<const QString> ends = LineEnds)
+    {
+        for (const QString& end : ends) {
+            for (const auto& [kind, lines, cause] : files) {
+                SCOPED_TRACE(qPrintable(worded(lines.join(u'|')) + " " + end.toUtf8().toHex()));
+                expectRefused(file(kind, lines, end), Unreadable, cause);
+            }
+        }
     }
 
     QByteArray exported(CsvListKind kind)
@@ -124,12 +152,6 @@ void forEachLanguageAndSameName(Workspace& workspace, auto&& run)
         }
     });
 }
-
-/// The ends that a line may have.
-inline const std::array<QString, 3> LineEnds{"\r\n", "\n", "\r"};
-
-inline const QString WrongFile = "ImportFromFileError";
-inline const QString Unreadable = "ImportFromFileErrorr";
 
 /// A data set with a few records in every list, which refer to each other and have few default values.
 DataSet sampleDataSet();

@@ -182,7 +182,7 @@ TEST_F(CsvFiles, TheRowIsTheNumberCellOrElseThePosition)
 /// Left to its place, such a line would take the row of another line, or lose its own to it, without a word.
 TEST_F(CsvFiles, ANumberCellThatNamesNoRowIsRefusedWithItsLineAndColumn)
 {
-    const std::vector<std::tuple<CsvListKind, QStringList, QString>> cases{
+    const std::vector<UnreadableFile> cases{
         {Messages, {"{11200},{11204}", "1,a", "101,b", "2,c"}, "line 3, {11200}: 101 is above 100"},
         {Channels, {"{10000},{20001}", "x,A"}, "line 2, {10000}: x is not a number"},
         {Channels, {"{10000},{20001}", "-3,A"}, "line 2, {10000}: -3 is below 1"},
@@ -193,12 +193,7 @@ TEST_F(CsvFiles, ANumberCellThatNamesNoRowIsRefusedWithItsLineAndColumn)
         {HotKeys, {"{30330},{30336}", "19,1"}, "line 2, {30330}: 19 is above 18"},
         {HotKeys, {"{30330},{30336}", "Key 1,1"}, "line 2, {30330}: Key 1 does not fit this column"},
     };
-    for (const QString& end : LineEnds) {
-        for (const auto& [kind, lines, cause] : cases) {
-            SCOPED_TRACE(qPrintable(worded(lines.join(u'|')) + " " + end.toUtf8().toHex()));
-            expectRefused(file(kind, lines, end), Unreadable, cause);
-        }
-    }
+    expectEachUnreadable(cases);
 }
 
 TEST_F(CsvFiles, ALineWithTooManyFieldsIsReportedAndRead)
