@@ -15,6 +15,12 @@ constexpr int CharacterBits = 7;
 constexpr char16_t LastCharacter = 126;
 constexpr int MaxPackedSize = 88;
 
+/// A character as a packed block holds it: one above code 126 as "?".
+char16_t packedCharacter(QChar character)
+{
+    return character.unicode() <= LastCharacter ? character.unicode() : u'?';
+}
+
 /// A blank at the end of a text lasts in its field only while a NUL stands behind it, and any text taken from
 /// the field without that NUL loses it; so a reader of packed blocks takes no such text.
 bool endsInBlank(QStringView text)
@@ -134,9 +140,9 @@ void packContact(const ContactData& contact, int number, QByteArray& block, Cont
     forEachContactText(contact, [&](const auto& field, TextId) {
         bool lostCharacters = false;
         for (const QChar character : field.view()) {
-            const bool fits = character.unicode() <= LastCharacter;
-            lostCharacters |= !fits;
-            bits.put(fits ? character.unicode() : u'?', CharacterBits);
+            const char16_t packed = packedCharacter(character);
+            lostCharacters |= packed != character.unicode();
+            bits.put(packed, CharacterBits);
         }
         bits.put(0, CharacterBits);
         losses.characters += lostCharacters;
@@ -148,10 +154,8 @@ void packContact(const ContactData& contact, int number, QByteArray& block, Cont
 QString packedText(QStringView text)
 {
     QString packed = text.toString();
-    for (QChar& character : packed) {
-        if (character.unicode() > LastCharacter)
-            character = u'?';
-    }
+    for (QChar& character : packed)
+        character = packedCharacter(character);
     return packed;
 }
 
