@@ -43,17 +43,19 @@ void SetCommDataByAlarm(Encoder& out, const DataSet& data)
 void GetAlarmFromCommData(Decoder& in, DataSet& data)
 {
     data.Head.AlertData = {};
-    const QString failure = "GetAlarmFromCommData_Error:---\r\n" + in.dump(memory::AlarmSettings);
+    const auto failure = [&] {
+        return "GetAlarmFromCommData_Error:---\r\n" + in.dump(memory::AlarmSettings);
+    };
     try {
         alarmSettings(in, data.Head.AlertData);
     } catch (const BadValue&) {
-        throw DecodeFailure{failure};
+        throw DecodeFailure{failure()};
     }
-    // The settings come first, as ever; the target's own bytes follow when it holds the fault.
+    // The settings' bytes come first; the target's own bytes follow when it holds the fault.
     try {
         alarmTarget(in, data.Head.AlertData);
     } catch (const BadValue&) {
-        throw DecodeFailure{failure + "\r\n" + in.dump(memory::AlarmTarget)};
+        throw DecodeFailure{failure() + "\r\n" + in.dump(memory::AlarmTarget)};
     }
 }
 
