@@ -1,6 +1,6 @@
 #include "csv/file_import.h"
 
-#include "model/field_place.h"
+#include "csv/import_notes.h"
 #include "platform/numbers.h"
 
 #include <QDir>
@@ -181,7 +181,7 @@ FileImport::Outcome FileImport::readRows(RecordReader& records, RowImporter& row
 FileImport::Outcome FileImport::staged(const RowImporter& rows)
 {
     if (const QStringList cuts = rows.cuts(); !cuts.isEmpty())
-        m_notes << (QStringList(GetLangText(CellsCut)) + namedLines(cuts)).join(u'\n');
+        m_notes << noteParagraph(CellsCut, cuts);
     return Outcome::Staged;
 }
 

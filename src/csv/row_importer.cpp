@@ -1,7 +1,7 @@
 #include "csv/row_importer.h"
 
+#include "csv/import_notes.h"
 #include "csv/record_readers.h"
-#include "model/field_place.h"
 #include "platform/numbers.h"
 
 #include <QVarLengthArray>
@@ -16,20 +16,11 @@ constexpr TextId IsAbove = T(29221, "%1 is above %2");
 constexpr TextId IsBelow = T(29222, "%1 is below %2");
 constexpr TextId IsNoNumber = T(29223, "%1 is not a number");
 constexpr TextId DoesNotFit = T(29224, "%1 does not fit this column");
-constexpr TextId RowPlace = T(109010, "%1, row %2");
-constexpr TextId CellBecomes = T(111104, "%1: %2 becomes %3");
 
 QString number(double value)
 {
     constexpr int Digits = 15;
     return QString::number(value, 'g', Digits);
-}
-
-/// A cell as a message shows it: a long one is cut.
-QString shown(QStringView cell)
-{
-    constexpr qsizetype MaxShown = 40;
-    return cell.size() <= MaxShown ? cell.toString() : cell.first(MaxShown).toString() + u'…';
 }
 
 } // namespace
@@ -146,12 +137,14 @@ bool RowImporter::Set_ImportCell(std::size_t field, QStringView cell, bool isFir
     const QStringView numeral = pointed.isEmpty() ? trimmed : QStringView(pointed.data(), pointed.size());
     if (const std::optional<double> value = reader.bounds ? toNumber(numeral) : std::nullopt) {
         if (reader.bounds->isAbove(*value))
-            return fail(field, GetLangText(IsAbove).arg(shown(trimmed), number(reader.bounds->max)), isFirst);
+            return fail(field, GetLangText(IsAbove).arg(shownCell(trimmed), number(reader.bounds->max)),
+                        isFirst);
         if (reader.bounds->isBelow(*value))
-            return fail(field, GetLangText(IsBelow).arg(shown(trimmed), number(reader.bounds->min)), isFirst);
+            return fail(field, GetLangText(IsBelow).arg(shownCell(trimmed), number(reader.bounds->min)),
+                        isFirst);
     }
     const bool wantsNumber = reader.bounds && !isNumeric(numeral);
-    return fail(field, GetLangText(wantsNumber ? IsNoNumber : DoesNotFit).arg(shown(trimmed)), isFirst);
+    return fail(field, GetLangText(wantsNumber ? IsNoNumber : DoesNotFit).arg(shownCell(trimmed)), isFirst);
 }
 
 /// A row that a later line of the file reads again tells what that line left in it.
@@ -164,8 +157,7 @@ void RowImporter::noteCut(std::size_t field, QStringView cell, const Cell& reade
             m_cuts.erase(key);
         return;
     }
-    const QString row = GetLangText(RowPlace).arg(listCaption(m_kind).remove(u'&')).arg(m_layout.row() + 1);
-    m_cuts[key] = GetLangText(CellBecomes).arg(joinPlace({row, m_titles.value(field)}), shown(cell), *kept);
+    m_cuts[key] = becomes(cellPlace(m_kind, m_layout.row(), m_titles.value(field)), cell, *kept);
 }
 
 QStringList RowImporter::cuts() const
@@ -201,11 +193,11 @@ std::optional<int> RowImporter::rowNumber(int position, std::span<const QStringV
     const QStringView cell = TrimToNull(*numberField);
     const std::optional<double> value = toNumber(cell);
     if (!value)
-        fail(field, GetLangText(m_layout.rowNames.isEmpty() ? IsNoNumber : DoesNotFit).arg(shown(cell)));
+        fail(field, GetLangText(m_layout.rowNames.isEmpty() ? IsNoNumber : DoesNotFit).arg(shownCell(cell)));
     else if (std::nearbyint(*value) < 1)
-        fail(field, GetLangText(IsBelow).arg(shown(cell), "1"));
+        fail(field, GetLangText(IsBelow).arg(shownCell(cell), "1"));
     else
-        fail(field, GetLangText(IsAbove).arg(shown(cell), QString::number(m_layout.rows())));
+        fail(field, GetLangText(IsAbove).arg(shownCell(cell), QString::number(m_layout.rows())));
     return std::nullopt;
 }
 
