@@ -120,29 +120,43 @@ constexpr CellStep after(CellState state, char16_t character)
 
 enum class QuoteRole : std::uint8_t { Doubled, Closes, Character };
 
-/// What a quote in a quoted cell is, by the characters after it, which `next(i)` gives from 0 on, nothing
-/// at the end of the line. A second quote makes the two one quote of the cell. The separator or the line
-/// end, after blanks, makes it close the cell. Anything else makes it a character of the cell, as a
-/// spreadsheet reads `"5" mast"`.
+/// Whether only blanks stand from `at` on before the separator or the line end, by the characters that
+/// `next(i)` gives, nothing at the end of the line. A LF counts as a line end only where `lineFeedEnds`.
 template <typename Next>
-QuoteRole quoteRole(Next next)
+bool cellEndsAt(Next next, qsizetype at, bool lineFeedEnds)
 {
-    std::optional<char16_t> following = next(0);
-    if (following == u'"')
-        return QuoteRole::Doubled;
-    for (qsizetype at = 1; following == u' '; ++at)
-        following = next(at);
-    const bool ends = !following || *following == u',' || *following == u'\r' || *following == u'\n';
-    return ends ? QuoteRole::Closes : QuoteRole::Character;
+    std::optional<char16_t> following = next(at);
+    while (following == u' ')
+        following = next(++at);
+    return !following || *following == u',' || *following == u'\r' || (lineFeedEnds && *following == u'\n');
+}
+
+/// What a quote in a quoted cell is, by the characters after it, which `next(i)` gives from 0 on. A second
+/// quote makes the two one quote of the cell. The separator or the line end, after blanks, makes it close
+/// the cell. Anything else makes it a character of the cell, as a spreadsheet reads `"5" mast"`. A cell
+/// that holds a quote which is a character was written without doubling its quotes, as `"The "Den""`: there
+/// two quotes before the separator or the line end are that quote and the one that closes the cell. A LF
+/// there is a line end only where `lineFeedEnds`: in a line that the reader has put together, a LF in a
+/// quoted cell is a character of it.
+template <typename Next>
+QuoteRole quoteRole(Next next, bool holdsCharacterQuote, bool lineFeedEnds = false)
+{
+    if (next(0) == u'"') {
+        const bool closesAfter = holdsCharacterQuote && cellEndsAt(next, 1, lineFeedEnds);
+        return closesAfter ? QuoteRole::Character : QuoteRole::Doubled;
+    }
+    return cellEndsAt(next, 0, true) ? QuoteRole::Closes : QuoteRole::Character;
 }
 
 /// The same for the quote at `at` of the bytes that the reader holds, counted from where its line begins.
-QuoteRole quoteRoleOfByte(auto& reader, qsizetype at)
+QuoteRole quoteRoleOfByte(auto& reader, qsizetype at, bool holdsCharacterQuote, bool lineFeedEnds = false)
 {
-    return quoteRole([&](qsizetype ahead) -> std::optional<char16_t> {
-        const std::optional<char> next = reader.byteAt(at + 1 + ahead);
-        return next ? std::optional<char16_t>(static_cast<std::uint8_t>(*next)) : std::nullopt;
-    });
+    return quoteRole(
+        [&](qsizetype ahead) -> std::optional<char16_t> {
+            const std::optional<char> next = reader.byteAt(at + 1 + ahead);
+            return next ? std::optional<char16_t>(static_cast<std::uint8_t>(*next)) : std::nullopt;
+        },
+        holdsCharacterQuote, lineFeedEnds);
 }
 
 /// Whether a comma or a line break is a character of the cell.
@@ -177,6 +191,7 @@ bool Split_LineStr(QString& line, Fields& fields)
     QChar* start = line.data();
     QChar* end = start;
     CellState state = CellState::Start;
+    bool holdsCharacterQuote = false; // whether a quote of the quoted cell is a character of it
     for (qsizetype at = 0; at < size; ++at) {
         at = run<false>(text, at, size, state, [&end](char16_t character) { *end++ = character; });
         if (at == size)
@@ -188,13 +203,17 @@ bool Split_LineStr(QString& line, Fields& fields)
                 return false;
             start = end;
             state = CellState::Start;
+            holdsCharacterQuote = false;
             continue;
         }
         if (character == u'"' && isQuoted(state)) {
-            const QuoteRole role = quoteRole([&](qsizetype ahead) {
-                const qsizetype place = at + 1 + ahead;
-                return place < size ? std::optional(text[place]) : std::nullopt;
-            });
+            const QuoteRole role = quoteRole(
+                [&](qsizetype ahead) {
+                    const qsizetype place = at + 1 + ahead;
+                    return place < size ? std::optional(text[place]) : std::nullopt;
+                },
+                holdsCharacterQuote);
+            holdsCharacterQuote |= role == QuoteRole::Character;
             if (role != QuoteRole::Closes)
                 *end++ = character;
             at += role == QuoteRole::Doubled;
@@ -223,7 +242,7 @@ std::optional<QByteArrayView> LineReader::next()
 {
     CellState cell = CellState::Start;
     qsizetype openingQuote = 0; // of the last quoted cell
-    bool holdsLoneQuote = false; // whether a quote of the quoted cell is a character of it
+    bool holdsCharacterQuote = false; // whether a quote of the quoted cell is a character of it
     qsizetype length = 0;
     const auto line = [&]() -> QByteArrayView {
         m_lineStart = m_dropped + m_start;
@@ -243,11 +262,11 @@ std::optional<QByteArrayView> LineReader::next()
             if (byte != '\r' && byte != '\n') {
                 if (byte == ',' && !isQuoted(cell)) {
                     cell = CellState::Start;
-                    holdsLoneQuote = false;
+                    holdsCharacterQuote = false;
                 } else if (byte == '"' && isQuoted(cell)) {
-                    const QuoteRole role = quoteRoleOfByte(*this, length);
+                    const QuoteRole role = quoteRoleOfByte(*this, length, holdsCharacterQuote);
                     length += role == QuoteRole::Doubled;
-                    holdsLoneQuote |= role == QuoteRole::Character;
+                    holdsCharacterQuote |= role == QuoteRole::Character;
                     cell = role == QuoteRole::Doubled  ? CellState::Doubled
                            : role == QuoteRole::Closes ? CellState::Closed
                                                        : CellState::Opened;
@@ -261,13 +280,13 @@ std::optional<QByteArrayView> LineReader::next()
             if (m_lineEnds == LineEnds::Unknown)
                 m_lineEnds = byte == '\n' ? LineEnds::LoneLF : LineEnds::CR;
             // A CR always ends a line; a LF only outside a quoted cell, or else where lines end with a lone
-            // LF, in a quoted cell that does not close as a cell does. A cell that holds a quote which is a
-            // character was written by hand, as a spreadsheet doubles each quote: a doubled quote just before
-            // the LF closes it, as before a CR, whatever quote a later line holds.
-            const bool closesHere = cell == CellState::Doubled && holdsLoneQuote;
-            const bool ends =
-                byte == '\r' || !isQuoted(cell) ||
-                (m_lineEnds == LineEnds::LoneLF && (closesHere || !quotedCellCloses(length + 1)));
+            // LF, in a quoted cell that does not close as a cell does. There a cell that holds a quote which
+            // is a character closes at two quotes just before the LF, as before a CR (quoteRole()), whatever
+            // quote a later line holds.
+            const bool closesHere = cell == CellState::Doubled && holdsCharacterQuote;
+            const bool ends = byte == '\r' || !isQuoted(cell) ||
+                              (m_lineEnds == LineEnds::LoneLF &&
+                               (closesHere || !quotedCellCloses(length + 1, holdsCharacterQuote)));
             if (!ends)
                 ++length;
             else if (length == 0)
@@ -293,8 +312,9 @@ std::optional<char> LineReader::byteAt(qsizetype at)
 
 // The first quote that is not doubled decides: one that would be a character of the cell more likely opens a
 // cell of the next line, so the LF ends its line there, and the line is refused as one whose cell never
-// closes, as it is where lines end with CR LF.
-bool LineReader::quotedCellCloses(qsizetype from)
+// closes, as it is where lines end with CR LF. Two quotes that close a cell which holds a quote as a
+// character close it before a LF too, as the LF would end the line there.
+bool LineReader::quotedCellCloses(qsizetype from, bool holdsCharacterQuote)
 {
     for (qsizetype at = from; at - from < LongestQuotedCell; ++at) {
         const std::optional<char> byte = byteAt(at);
@@ -302,9 +322,9 @@ bool LineReader::quotedCellCloses(qsizetype from)
             return false;
         if (*byte != '"')
             continue;
-        const QuoteRole role = quoteRoleOfByte(*this, at);
+        const QuoteRole role = quoteRoleOfByte(*this, at, holdsCharacterQuote, true);
         if (role != QuoteRole::Doubled)
-            return role == QuoteRole::Closes;
+            return role == QuoteRole::Closes || byteAt(at + 1) == '"';
         ++at;
     }
     return false;

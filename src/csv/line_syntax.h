@@ -18,8 +18,10 @@ inline constexpr int MaxLineFields = 201;
 /// Splits a line at the commas outside quoted cells. A cell is quoted when it begins with a double quote,
 /// after its blanks; up to the quote that closes it, it holds commas and line breaks. In it, two quotes in a
 /// row stand for one, a quote closes it only where the separator or the line end follows, after blanks, and
-/// any other quote is a character of the cell, as a spreadsheet reads `"Smith, "JJ" John"`. A quote in a
-/// cell that is not quoted is a character too, as an inch mark in `5" mast`. The quotes of the syntax are
+/// any other quote is a character of the cell, as a spreadsheet reads `"Smith, "JJ" John"`. Where a quote
+/// of the cell is such a character, its quotes were not doubled, as in `"The "Den"",`: there two quotes
+/// before the separator or the line end are one quote and the one that closes. A quote in a cell that is
+/// not quoted is a character too, as an inch mark in `5" mast`. The quotes of the syntax are
 /// taken out of `line`, into which the fields then point. False when fields beyond MaxLineFields were lost.
 [[nodiscard]] bool Split_LineStr(QString& line, Fields& fields);
 
@@ -88,7 +90,7 @@ private:
     bool readMore();
 
     /// Whether the quoted cell in which a LF stands just before `from`, counted from m_start, closes.
-    bool quotedCellCloses(qsizetype from);
+    bool quotedCellCloses(qsizetype from, bool holdsCharacterQuote);
 
     QIODevice& m_file;
     QByteArray m_buffer;

@@ -49,6 +49,12 @@ TEST(CsvLines, SplitAtCommasOutsideQuotedCells)
         // A quote at the end may be a lone one.
         {R"("Dish 12"")", {"Dish 12\""}},
         {R"("Say ""hi"", all","Open)", {"Say \"hi\", all", "Open"}},
+        // Where a quote of the cell is a character, its quotes were not doubled: two quotes before the
+        // separator or the line end are that quote and the closing one; before anything else, one quote.
+        {R"("1","The "Den"","145.50000","145.60000")", {"1", "The \"Den\"", "145.50000", "145.60000"}},
+        {R"(""Den"" ,"5" a ""b"" c")", {"\"Den\" ", "5\" a \"b\" c"}},
+        // A LF in a line is a character of its quoted cell, as a line break of the text.
+        {"\"Say \"hi\"\"\nthen\",x", {"Say \"hi\"\nthen", "x"}},
     };
     for (auto [line, expected] : cases) {
         csv::Fields fields;
@@ -86,6 +92,9 @@ TEST_F(CsvFiles, AQuoteOpensACellOnlyAtTheStartOfTheCell)
         "11,Mast 5\",Vardo", // whose inch mark would close that cell on the line before
         "12,Bryne,\"Say \"\"hi\"\"\nthen\"", // a doubled quote alone holds a line break as any cell
         "13,Last,Vardo",
+        "\"14\",\"The \"Den\"\",\"Oslo\"", // two quotes after a quote that is a character close the cell
+        "\"15\",\"\"Den\"\",Lund",
+        "16,\"5\" mast\nDen\"\",Tana", // and a cell that holds a line break, before any later quote
     };
     for (const char* end : {"\r\n", "\n", "\r"}) {
         SCOPED_TRACE(QByteArray(end).toHex().constData());
@@ -101,12 +110,34 @@ TEST_F(CsvFiles, AQuoteOpensACellOnlyAtTheStartOfTheCell)
                     ElementsAre("1:5\" mast|Oslo", "2:Pole 7\"|Hamar", "3:Dish, 12\"|Bergen", "4:Yagi|Molde",
                                 "5:B\n\"C\"|Lund", "6:ab\"c|Li, \"JJ\" Wu", "7:Say \"hi\", all|Alta",
                                 "8:Bodo|Dish 12\"", "9:7\" pole|Last", "10:Alta|Say \"hi\"",
-                                "11:Mast 5\"|Vardo", "12:Bryne|Say \"hi\"\nthen", "13:Last|Vardo"));
+                                "11:Mast 5\"|Vardo", "12:Bryne|Say \"hi\"\nthen", "13:Last|Vardo",
+                                "14:The \"Den\"|Oslo", "15:\"Den\"|Lund", "16:5\" mast\nDen\"|Tana"));
     }
 
     // Where lines end with CR LF, a lone LF outside a quoted cell ends one too.
     EXPECT_TRUE(import({rawFile(Contacts, "Radio ID,Name\r\n1,5\" mast\n2,B\n")}).complete);
     EXPECT_THAT(names(data.Contacts), ElementsAre("1:5\" mast", "2:B"));
+}
+
+/// An older export writes every field in quotes and leaves a quote in a name as it stands.
+TEST_F(CsvFiles, AnOlderExportReadsAsWritten)
+{
+    for (const QString& end : LineEnds) {
+        SCOPED_TRACE(end.toUtf8().toHex().constData());
+        const ImportResult result = import(
+            {file(Channels,
+                  {R"("{10000}","{20001}","{20010}","{10002}")", R"("1","The "Den"","145.50000","145.60000")",
+                   R"("2",""Den"","431.00000","438.50000")"},
+                  end)});
+        EXPECT_TRUE(result.complete) << qPrintable(messenger.told.join("; "));
+        EXPECT_THAT(result.notes, IsEmpty());
+        const auto channel = [&](int row) {
+            const CHData& read = data.ChannelDadas[row];
+            return std::tuple(read.Name.text(), read.RX_Fre, read.Dup, std::round(read.Offset_Fre * 1e5));
+        };
+        EXPECT_EQ(channel(0), std::tuple(QString("The \"Den\""), 145.5, std::int16_t(PlusOffset), 1e4));
+        EXPECT_EQ(channel(1), std::tuple(QString("\"Den\""), 431.0, std::int16_t(PlusOffset), 7.5e5));
+    }
 }
 
 /// A line that ends inside a quoted cell cannot say where its cells end. Where lines end with a lone LF, a
