@@ -47,12 +47,15 @@ int ChannelIndex::findAmong(std::span<const std::int16_t> rows, const ChannelRef
     return found == rows.end() ? -1 : *found;
 }
 
-int ChannelIndex::findOrFirst(const ChannelRef& wanted, bool (*admits)(const CHData&)) const
+int ChannelIndex::findAdmitted(const ChannelRef& wanted, bool (*admits)(const CHData&)) const
 {
-    const auto& channels = m_data.ChannelDadas;
-    const int row = channels.findUsed(
+    return m_data.ChannelDadas.findUsed(
         [&](int, const CHData& channel) { return admits(channel) && matches(channel, wanted); });
-    return row >= 0 ? row : channels.findUsed([&](int, const CHData& channel) { return admits(channel); });
+}
+
+int ChannelIndex::firstAdmitted(bool (*admits)(const CHData&)) const
+{
+    return m_data.ChannelDadas.findUsed([&](int, const CHData& channel) { return admits(channel); });
 }
 
 ContactIndex::ContactIndex(const DataSet& data)

@@ -48,8 +48,9 @@ public:
     int find(const ChannelRef& wanted) const;
     int findAmong(std::span<const std::int16_t> rows, const ChannelRef& wanted) const;
 
-    /// Searches only the channels that `admits`, and gives the first of them when none matches.
-    int findOrFirst(const ChannelRef& wanted, bool (*admits)(const CHData&)) const;
+    /// Searches only the channels that `admits`.
+    int findAdmitted(const ChannelRef& wanted, bool (*admits)(const CHData&)) const;
+    int firstAdmitted(bool (*admits)(const CHData&)) const;
 
 private:
     using Key = std::pair<QString, std::pair<double, double>>;

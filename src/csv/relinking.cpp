@@ -1,9 +1,13 @@
 #include "csv/relinking.h"
 
 #include "csv/cells.h"
+#include "csv/import_notes.h"
 #include "csv/name_indexes.h"
+#include "csv/reference_cells.h"
+#include "model/field_place.h"
 #include "model/list_checks.h"
 #include "model/lookups.h"
+#include "model/packed_fields.h"
 #include "model/reference_upkeep.h"
 #include "model/references.h"
 #include "model/text_ids.h"
@@ -46,37 +50,84 @@ std::vector<int> findMembers(const QStringList& names, auto find)
     return rows;
 }
 
-qsizetype namedCount(const QStringList& names)
+bool isNamed(QStringView name)
 {
-    return names.size() - names.count(QString());
+    return !TrimToNull(name).isEmpty();
 }
 
-/// The members that the lists of one kind lost because their names were not found.
-struct MemberLosses {
-    int lists = 0;
-    int members = 0;
-    int emptied = 0; // lists that lost every member
+QString orNone(const QString& name)
+{
+    return name.isEmpty() ? GetLangText(Text::None) : name;
+}
 
-    void add(qsizetype named, qsizetype kept)
+/// A contact or radio ID by its name, or by its ID where it has none: an ID is what makes it used.
+QString shownByName(const auto* record)
+{
+    if (!record)
+        return GetLangText(Text::None);
+    const QString name = record->Name.text();
+    return name.isEmpty() ? QString::number(record->Code) : name;
+}
+
+constexpr TextId NotLinked = T(110110, "These references could not be linked by their names:");
+constexpr TextId NotFoundBecomes = T(110111, "%1: %2 is not found and becomes %3");
+constexpr TextId NotFoundLeftOut = T(110112, "%1: %2 is not found and is left out");
+constexpr TextId InNoZone = T(110113, "%1: %2 is in no zone and is left out");
+constexpr TextId NoGroupCall = T(110114, "%1: %2 is no group call and is left out");
+constexpr TextId NoMemberBecomes = T(110115, "%1: %2 is no member of the list and becomes %3");
+constexpr TextId ListEmptied = T(110116, "%1: no member is left, and the list is empty");
+
+/// What the linking put in place of the names that it could not follow: a paragraph for each list that
+/// refers. Nothing is made while every name is found.
+class LinkNotes {
+public:
+    /// The alarm settings have no file of their own, and come after the lists.
+    static constexpr int AlarmSettings = CsvListKindCount;
+
+    /// A reference that names nothing had no name to follow, and is not told.
+    void replaced(int list, TextId why, const QString& place, QStringView name, const QString& kept)
     {
-        if (kept >= named)
-            return;
-        ++lists;
-        members += static_cast<int>(named - kept);
-        emptied += kept == 0;
+        if (isNamed(name))
+            m_lines[list] << GetLangText(why).arg(place, shownCell(name), kept);
     }
+
+    void replaced(CsvListKind list, int row, TextId title, QStringView name, const QString& kept,
+                  TextId why = NotFoundBecomes)
+    {
+        replaced(int(list), why, cellPlace(list, row, GetLangText(title)), name, kept);
+    }
+
+    void leftOut(CsvListKind list, int row, TextId title, QStringView name, TextId why = NotFoundLeftOut)
+    {
+        m_lines[int(list)] << GetLangText(why).arg(cellPlace(list, row, GetLangText(title)), shownCell(name));
+    }
+
+    void emptied(CsvListKind list, int row)
+    {
+        m_lines[int(list)] << GetLangText(ListEmptied).arg(rowPlace(list, row));
+    }
+
+    QStringList paragraphs() const
+    {
+        QStringList notes;
+        for (const auto& [list, lines] : m_lines)
+            notes << noteParagraph(NotLinked, lines);
+        return notes;
+    }
+
+private:
+    std::map<int, QStringList> m_lines;
 };
 
-constexpr TextId MembersDroppedTitle = T(110100, "Members that were not found by their names were…");
-constexpr TextId MembersDroppedByKind = T(110101, "%1 — lists that lost members: %2, members left…");
-constexpr TextId PrioritiesOff = T(111200, "%1: %2 priority channels named no member of their…");
-
-std::vector<int> findChannels(const ChannelIndex& channels, const ChannelMembers& members)
+/// The channels that `members` name, less those that `keep(row, name)` refuses; `row` is -1 for a name that
+/// is not found.
+std::vector<int> findChannels(const ChannelIndex& channels, const ChannelMembers& members, auto keep)
 {
     const auto rx = pairedWith(members.names, members.rx);
     const auto tx = pairedWith(members.names, members.tx);
     return findMembers(members.names, [&](qsizetype at) {
-        return channels.find({members.names[at], rx[at], tx[at]});
+        const int row = channels.find({members.names[at], rx[at], tx[at]});
+        return keep(row, members.names[at]) ? row : -1;
     });
 }
 
@@ -86,12 +137,12 @@ void setMembers(auto& array, std::int16_t& count, const std::vector<int>& rows)
     std::fill(std::copy_n(rows.begin(), count, array.begin()), array.end(), NoMember);
 }
 
-/// Calls `change(record, names)` for the used rows of a list.
+/// Calls `change(row, record, names)` for the used rows of a list.
 void relinkUsed(auto& list, const auto& names, auto change)
 {
     for (int row = 0; row < list.size(); ++row) {
         if (list.used(row))
-            change(list.edit(row), names[row]);
+            change(row, list.edit(row), names[row]);
     }
 }
 
@@ -106,30 +157,24 @@ int quickCallNumber(QStringView target)
     return isQuickCall ? roundTo<int>(number).value_or(0) : 0;
 }
 
+/// The CSV key of an optional setting, which is its column's title in every language.
+QString optionKey(const OptionData& option, const void* field)
+{
+    QString key;
+    optionFields(
+        [&](const char* name, const auto& member) {
+            if (&member == field)
+                key = QString::fromLatin1(name);
+        },
+        option);
+    return key;
+}
+
 class Relinker {
 public:
     Relinker(DataSet& data, const RelinkSource& source) : m_data(data), m_source(source), m_contacts(data) {}
 
-    /// The paragraphs on the members that were dropped and the priority channels that became none.
-    QStringList lossNote() const
-    {
-        QStringList lines;
-        for (const auto& [kind, losses] : m_losses) {
-            if (losses.lists > 0) {
-                lines << GetLangText(MembersDroppedByKind)
-                             .arg(listCaption(kind).remove(u'&'))
-                             .arg(losses.lists)
-                             .arg(losses.members)
-                             .arg(losses.emptied);
-            }
-        }
-        QStringList notes;
-        if (!lines.isEmpty())
-            notes << (QStringList(GetLangText(MembersDroppedTitle)) + lines).join(u'\n');
-        if (m_prioritiesOff > 0)
-            notes << GetLangText(PrioritiesOff).arg(listCaption(ScanLists).remove(u'&')).arg(m_prioritiesOff);
-        return notes;
-    }
+    QStringList notes() const { return m_notes.paragraphs(); }
 
     /// Channels need the group lists settled, and scan lists the zones.
     void run()
@@ -161,6 +206,8 @@ private:
         return m_contacts.find(contact.name, contact.type, byID ? std::optional(contact.id) : std::nullopt);
     }
 
+    QString channelName(int row) const { return orNone(GetChannelName(m_data, row, {})); }
+
     void relinkGroupLists();
     void relinkChannels();
     void checkChannelCodes();
@@ -175,8 +222,7 @@ private:
     DataSet& m_data;
     const RelinkSource& m_source;
     const ContactIndex m_contacts;
-    std::map<CsvListKind, MemberLosses> m_losses;
-    int m_prioritiesOff = 0; // named channels that are no members of their lists
+    LinkNotes m_notes;
 };
 
 void Relinker::relinkGroupLists()
@@ -188,13 +234,19 @@ void Relinker::relinkGroupLists()
         const auto ids =
             pairedWith(members.Member_Names, m_source.SameName ? members.Member_IDs : std::nullopt);
         QSet<int> taken;
-        qsizetype found = 0;
         const std::vector<int> contacts = findMembers(members.Member_Names, [&](qsizetype at) {
-            const int contact = m_contacts.find(members.Member_Names[at], GroupCall, ids[at]);
-            found += contact >= 0;
+            const QString& name = members.Member_Names[at];
+            const int contact = m_contacts.find(name, GroupCall, ids[at]);
+            if (contact < 0) {
+                const bool isOtherCall = m_contacts.find(name, Unknown, ids[at]) >= 0;
+                m_notes.leftOut(GroupLists, row, title::GroupMembers, name,
+                                isOtherCall ? NoGroupCall : NotFoundLeftOut);
+            }
             return contact < 0 || taken.contains(contact) ? -1 : *taken.insert(contact);
         });
-        m_losses[GroupLists].add(namedCount(members.Member_Names), found);
+        // A list of which no member is named was empty in its file already.
+        if (contacts.empty() && members.Member_Names.count(QString()) < members.Member_Names.size())
+            m_notes.emptied(GroupLists, row);
         setMembers(list.ContactID, list.G_Count, contacts);
         if (imported(GroupLists))
             list.Valid = !contacts.empty();
@@ -208,22 +260,41 @@ void Relinker::relinkChannels()
     const NameIndex groupLists(m_data.GCall_List, &GCallData::G_Name);
     const int firstContact = std::max(m_data.Contacts.firstUsed(), 0);
     const int firstRadioID = std::max(m_data.Person.firstUsed(), 0);
-    relinkUsed(
-        m_data.ChannelDadas, m_source.refs.channels, [&](CHData& channel, const ImportRefNames& names) {
-            if (imported(Channels, Contacts)) {
-                const int contact = findContact(names.contact);
-                channel.Call_ID = contact >= 0 ? contact : firstContact;
-            }
-            if (imported(Channels, RadioIDs))
-                channel.Own_ID = radioIDs.find(names.RadioIDName, firstRadioID);
-            if (imported(Channels, GroupLists))
-                channel.GroupID = groupLists.find(names.GroupListName) + 1;
-            if (imported(Channels, ScanLists)) {
-                std::ranges::transform(names.ScanName, channel.ScanList.begin(),
-                                       [&](const QString& name) { return scanLists.find(name, NoScanList); });
-                std::ranges::fill(std::ranges::remove(channel.ScanList, NoScanList), NoScanList);
-            }
-        });
+    const QString noGroupList = GetLangText(Text::None);
+    relinkUsed(m_data.ChannelDadas, m_source.refs.channels,
+               [&](int row, CHData& channel, const ImportRefNames& names) {
+                   if (imported(Channels, Contacts)) {
+                       const int contact = findContact(names.contact);
+                       channel.Call_ID = contact >= 0 ? contact : firstContact;
+                       if (contact < 0) {
+                           m_notes.replaced(Channels, row, title::Contact, names.contact.name,
+                                            shownByName(m_data.Contacts.used(firstContact)));
+                       }
+                   }
+                   if (imported(Channels, RadioIDs)) {
+                       const int radioID = radioIDs.find(names.RadioIDName);
+                       channel.Own_ID = radioID >= 0 ? radioID : firstRadioID;
+                       if (radioID < 0) {
+                           m_notes.replaced(Channels, row, title::RadioID, names.RadioIDName,
+                                            shownByName(m_data.Person.used(firstRadioID)));
+                       }
+                   }
+                   if (imported(Channels, GroupLists)) {
+                       channel.GroupID = groupLists.find(names.GroupListName) + 1;
+                       if (channel.GroupID == 0 && TrimToNull(names.GroupListName) != noGroupList)
+                           m_notes.replaced(Channels, row, title::GroupList, names.GroupListName,
+                                            noGroupList);
+                   }
+                   if (imported(Channels, ScanLists)) {
+                       for (int slot = 0; slot < std::ssize(names.ScanName); ++slot) {
+                           const QString& name = names.ScanName[slot];
+                           channel.ScanList[slot] = scanLists.find(name, NoScanList);
+                           if (channel.ScanList[slot] == NoScanList && isNamed(name))
+                               m_notes.leftOut(Channels, row, title::FirstScanList + slot, name);
+                       }
+                       std::ranges::fill(std::ranges::remove(channel.ScanList, NoScanList), NoScanList);
+                   }
+               });
 }
 
 /// Signalling entries are referred to by number. One that is empty gives way to the first that is used.
@@ -254,42 +325,69 @@ void Relinker::checkChannelCodes()
 void Relinker::relinkAlarmChannels()
 {
     const ChannelIndex channels(m_data, m_source.SameName);
+    AlertData& alert = m_data.Head.AlertData;
     const auto relink = [&](std::int16_t& row, bool (*admits)(const CHData&)) {
-        row = std::max(channels.findOrFirst(channelRef(m_source.before, row), admits), 0);
+        const ChannelRef wanted = channelRef(m_source.before, row);
+        const int found = channels.findAdmitted(wanted, admits);
+        row = static_cast<std::int16_t>(found >= 0 ? found : std::max(channels.firstAdmitted(admits), 0));
+        if (found < 0) {
+            const QString place = describe(placeIn({.list = node::AlarmSettings}, alert, &row));
+            m_notes.replaced(LinkNotes::AlarmSettings, NotFoundBecomes, place, wanted.name, channelName(row));
+        }
     };
-    relink(m_data.Head.AlertData.AnaChan, [](const CHData&) { return true; });
-    relink(m_data.Head.AlertData.DigiChan, [](const CHData& channel) { return channel.Type % 2 == 1; });
+    relink(alert.AnaChan, [](const CHData&) { return true; });
+    relink(alert.DigiChan, [](const CHData& channel) { return channel.Type % 2 == 1; });
 }
 
 void Relinker::relinkZones()
 {
     const ChannelIndex channels(m_data, m_source.SameName);
     const int usedBefore = m_data.Zones.usedCount();
-    relinkUsed(m_data.Zones, m_source.refs.zones, [&](ZoneData& zone, const ZoneImportRefs& names) {
-        setMembers(zone.CH_Index, zone.CHs, findChannels(channels, names.members));
+    relinkUsed(m_data.Zones, m_source.refs.zones, [&](int row, ZoneData& zone, const ZoneImportRefs& names) {
+        setMembers(zone.CH_Index, zone.CHs, findChannels(channels, names.members, [&](int found, auto& name) {
+                       if (found < 0)
+                           m_notes.leftOut(Zones, row, title::ZoneMembers, name);
+                       return found >= 0;
+                   }));
         const auto members = firstSlots(zone.CH_Index, zone.CHs);
-        m_losses[Zones].add(namedCount(names.members.names), members.size());
         if (members.empty()) {
+            if (names.members.names.count(QString()) < names.members.names.size())
+                m_notes.emptied(Zones, row);
             zone.Valid = 0;
             return;
         }
         // A side whose channel is not found, or not named, shows the first member, as in the zone editor.
-        const auto side = [&](const ChannelRef& wanted) -> std::int16_t {
-            const int found = channels.findAmong(members, wanted);
-            return static_cast<std::int16_t>(found >= 0 ? found : members.front());
+        const auto side = [&](const ChannelRef& wanted, TextId title) -> std::int16_t {
+            if (const int found = channels.findAmong(members, wanted); found >= 0)
+                return static_cast<std::int16_t>(found);
+            const TextId why = channels.find(wanted) >= 0 ? NoMemberBecomes : NotFoundBecomes;
+            m_notes.replaced(Zones, row, title, wanted.name, channelName(members.front()), why);
+            return members.front();
         };
-        zone.CurWorkCH = side(names.CurWorkCH);
-        zone.CurWorkCH_Sub = side(names.CurWorkCH_Sub);
+        zone.CurWorkCH = side(names.CurWorkCH, title::ZoneA);
+        zone.CurWorkCH_Sub = side(names.CurWorkCH_Sub, title::ZoneB);
     });
     // Imported settings bring work zones of their own.
+    OptionData& option = m_data.Head.OptionData;
+    std::vector<std::pair<std::int16_t*, QString>> lost; // work zones and the names that were not found
     if (imported(Zones) && !imported(OptionalSettings)) {
         const NameIndex zones(m_data.Zones, &ZoneData::ZoneName);
-        OptionData& option = m_data.Head.OptionData;
-        for (std::int16_t* zone : {&option.Work_Zone1, &option.Work_Zone2})
-            *zone = zones.find(GetZoneName(m_source.before, *zone), 0);
+        for (std::int16_t* zone : {&option.Work_Zone1, &option.Work_Zone2}) {
+            const QString name = GetZoneName(m_source.before, *zone);
+            *zone = static_cast<std::int16_t>(zones.find(name, -1));
+            if (*zone < 0)
+                lost.emplace_back(zone, name);
+            *zone = std::max<std::int16_t>(*zone, 0);
+        }
     }
     if (m_data.Zones.usedCount() < usedBefore)
         repairReferences(m_data, Target::Zones);
+    const QString settings = listCaption(OptionalSettings).remove(u'&');
+    for (const auto& [zone, name] : lost) {
+        const QString place = joinPlace({settings, optionKey(option, zone)});
+        m_notes.replaced(int(OptionalSettings), NotFoundBecomes, place, name,
+                         orNone(GetZoneName(m_data, *zone)));
+    }
 }
 
 void Relinker::relinkScanLists()
@@ -297,49 +395,84 @@ void Relinker::relinkScanLists()
     const ChannelIndex channels(m_data, m_source.SameName, NameIndex::Blanks::Ignored);
     const ZonesOfChannels zones(m_data);
     const QStringList noChannel{GetLangText(Text::NoPriorityChannel), GetLangText(Text::CurrentChannel)};
+    const QString off = noChannel.front();
+    const std::array priorityTitles{title::FirstPriority, title::FirstPriority + 1};
     // A priority channel is a member of its list, or there is none: the radio scans it as a member.
-    const auto priority = [&](const ChannelRef& wanted, std::span<const std::int16_t> members) -> int {
+    const auto priority = [&](int list, int which, const ChannelRef& wanted,
+                              std::span<const std::int16_t> members) -> std::int16_t {
         if (const qsizetype none = noChannel.indexOf(presentWording(wanted.name)); none >= 0)
-            return static_cast<int>(none);
+            return static_cast<std::int16_t>(none);
         if (wanted.name.isEmpty())
             return NoPriorityChannel;
         const int row = channels.find(wanted);
         const int member = std::ranges::count(members, row) > 0 ? row : channels.findAmong(members, wanted);
-        m_prioritiesOff += member < 0;
-        return member < 0 ? NoPriorityChannel : FirstPriorityChannel + member;
+        if (member >= 0)
+            return static_cast<std::int16_t>(FirstPriorityChannel + member);
+        m_notes.replaced(ScanLists, list, priorityTitles[which], wanted.name, off,
+                         row >= 0 ? NoMemberBecomes : NotFoundBecomes);
+        return NoPriorityChannel;
     };
     const int usedBefore = m_data.Scans.usedCount();
-    relinkUsed(m_data.Scans, m_source.refs.scanLists, [&](ScanData& list, const ScanImportRefs& names) {
-        std::vector<int> members = findChannels(channels, names.members);
-        std::erase_if(members, [&](int channel) { return zones.FindZoneByChannel(channel) < 0; });
-        m_losses[ScanLists].add(namedCount(names.members.names), std::ssize(members));
-        setMembers(list.CH_Index, list.CHs, members);
-        std::ranges::transform(list.CH_Index, list.Zone_Index.begin(),
-                               [&](int channel) { return zones.FindZoneByChannel(channel); });
-        if (members.empty()) {
-            list.Valid = 0;
-        } else if (imported(ScanLists, Channels)) {
-            const auto kept = firstSlots(list.CH_Index, list.CHs);
-            list.ScanSet.Scn_PriorityCH1 = static_cast<std::int16_t>(priority(names.PriorityCH1, kept));
-            list.ScanSet.Scn_PriorityCH2 = static_cast<std::int16_t>(priority(names.PriorityCH2, kept));
-        }
-    });
+    relinkUsed(m_data.Scans, m_source.refs.scanLists,
+               [&](int row, ScanData& list, const ScanImportRefs& names) {
+                   const std::vector<int> members =
+                       findChannels(channels, names.members, [&](int found, auto& name) {
+                           const bool inZone = found >= 0 && zones.FindZoneByChannel(found) >= 0;
+                           if (!inZone)
+                               m_notes.leftOut(ScanLists, row, title::ScanMembers, name,
+                                               found < 0 ? NotFoundLeftOut : InNoZone);
+                           return inZone;
+                       });
+                   setMembers(list.CH_Index, list.CHs, members);
+                   std::ranges::transform(list.CH_Index, list.Zone_Index.begin(),
+                                          [&](int channel) { return zones.FindZoneByChannel(channel); });
+                   if (members.empty()) {
+                       if (names.members.names.count(QString()) < names.members.names.size())
+                           m_notes.emptied(ScanLists, row);
+                       list.Valid = 0;
+                   } else if (imported(ScanLists, Channels)) {
+                       const auto kept = firstSlots(list.CH_Index, list.CHs);
+                       list.ScanSet.Scn_PriorityCH1 = priority(row, 0, names.PriorityCH1, kept);
+                       list.ScanSet.Scn_PriorityCH2 = priority(row, 1, names.PriorityCH2, kept);
+                   }
+               });
     if (m_data.Scans.usedCount() < usedBefore)
         CompactChannelScanLists(m_data);
+    if (imported(ScanLists, Channels))
+        return;
     // Priority channels that were not read again follow the members that left with their zones.
-    if (!imported(ScanLists, Channels))
-        CheckScanPriorityChannels(m_data);
+    std::vector<std::array<std::int16_t, 2>> before(m_data.Scans.size());
+    m_data.Scans.forEachUsed([&](int row, const ScanData& list) {
+        before[row] = {list.ScanSet.Scn_PriorityCH1, list.ScanSet.Scn_PriorityCH2};
+    });
+    CheckScanPriorityChannels(m_data);
+    m_data.Scans.forEachUsed([&](int row, const ScanData& list) {
+        const ScanImportRefs& names = m_source.refs.scanLists[row];
+        const std::array after{list.ScanSet.Scn_PriorityCH1, list.ScanSet.Scn_PriorityCH2};
+        for (const int which : {0, 1}) {
+            if (after[which] != before[row][which]) {
+                m_notes.replaced(ScanLists, row, priorityTitles[which],
+                                 (which == 0 ? names.PriorityCH1 : names.PriorityCH2).name, off,
+                                 NoMemberBecomes);
+            }
+        }
+    });
 }
 
 void Relinker::relinkRoamingZones()
 {
     const NameIndex channels(m_data.Wander_CHs, &WanderCHData::WCName, NameIndex::Blanks::Ignored);
     relinkUsed(m_data.RomaZones, m_source.refs.roamingZones,
-               [&](RomaZoneData& zone, const QStringList& names) {
-                   setMembers(zone.RomaCH_Index, zone.RomaCH_Count,
-                              findMembers(names, [&](qsizetype at) { return channels.find(names[at]); }));
-                   m_losses[RoamingZones].add(namedCount(names), zone.RomaCH_Count);
+               [&](int row, RomaZoneData& zone, const QStringList& names) {
+                   setMembers(zone.RomaCH_Index, zone.RomaCH_Count, findMembers(names, [&](qsizetype at) {
+                                  const int found = channels.find(names[at]);
+                                  if (found < 0)
+                                      m_notes.leftOut(RoamingZones, row, title::RoamingMembers, names[at]);
+                                  return found;
+                              }));
                    zone.Valid = zone.RomaCH_Count > 0;
+                   if (!zone.Valid && names.count(QString()) < names.size())
+                       m_notes.emptied(RoamingZones, row);
                });
 }
 
@@ -359,12 +492,18 @@ void Relinker::checkQuickCalls()
 
 void Relinker::relinkHotKeys()
 {
+    const QString nothing = GetLangText(Text::NothingChosen);
     for (int row = 0; OneKeysData & key : m_data.Head.OneKeyData.OneKeys) {
-        const ContactRef& target = m_source.refs.hotKeys[row++];
-        if (key.CallAttr == QuickCallAttr && imported(HotKeys, QuickCalls))
-            key.CallList = quickCallNumber(target.name);
-        if (key.CallAttr == DigitalCallAttr && imported(HotKeys, Contacts))
-            key.CallList = findContact(target) + 1;
+        const ContactRef& target = m_source.refs.hotKeys[row];
+        const bool linked = (key.CallAttr == QuickCallAttr && imported(HotKeys, QuickCalls)) ||
+                            (key.CallAttr == DigitalCallAttr && imported(HotKeys, Contacts));
+        if (linked) {
+            key.CallList =
+                key.CallAttr == QuickCallAttr ? quickCallNumber(target.name) : findContact(target) + 1;
+            if (key.CallList == 0 && TrimToNull(target.name) != nothing)
+                m_notes.replaced(HotKeys, row, title::HotKeyTarget, target.name, nothing);
+        }
+        ++row;
     }
 }
 
@@ -395,7 +534,7 @@ QStringList Relink_ListRefs(DataSet& data, const RelinkSource& source)
 {
     Relinker relinker(data, source);
     relinker.run();
-    return relinker.lossNote();
+    return relinker.notes();
 }
 
 } // namespace radio::csv

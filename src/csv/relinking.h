@@ -14,7 +14,7 @@ struct RelinkSource {
 
 /// Turns names back into rows, for the references that an imported list holds or that point into one. A name
 /// that is no longer found takes its fallback, and a list that keeps no member becomes empty. Gives a
-/// paragraph that tells how many members each kind of list lost, when any did.
+/// paragraph for each list that refers, naming each name that was not followed and what became of it.
 QStringList Relink_ListRefs(DataSet& data, const RelinkSource& source);
 
 } // namespace radio::csv

@@ -289,6 +289,7 @@ TEST_F(CsvFiles, UTF8IsReadAsSuchWithOrWithoutItsMark)
 
 TEST_F(CsvFiles, TheClosingMessageTellsWhatAFileHeldAndWasNotRead)
 {
+    data.Contacts.clear(); // so that no channel names a contact that the file replaces
     const ListFile contacts = file(Contacts, {"Nr.,Radio ID,{10503},Anruftyp,", "1,7,A,Gruppenruf,"});
     const ListFile fm = file(FMChannels, QStringList{"{11301}"} + QStringList(102, "88.5") << ",,");
     const ImportResult result = import({contacts, fm});
@@ -305,6 +306,7 @@ TEST_F(CsvFiles, TheClosingMessageTellsWhatAFileHeldAndWasNotRead)
 /// named.
 TEST_F(CsvFiles, TheClosingMessageNamesTheCodesAndTextsThatWereCut)
 {
+    data.Contacts.clear(); // so that no channel names a contact that the file replaces
     const QString heading =
         "These cells hold more characters than their field keeps, which kept the first ones:";
     QStringList dtmf{"{30710},{30711}"};

@@ -141,29 +141,5 @@ TEST_F(CsvKeeping, AZoneSideThatIsNotFoundShowsTheFirstMember)
     EXPECT_THAT((std::array{data.Zones[0].CurWorkCH, data.Zones[0].CurWorkCH_Sub}), ElementsAre(0, 1));
 }
 
-TEST_F(CsvKeeping, TheClosingMessageCountsTheMembersThatWereLeftOut)
-{
-    data = sampleDataSet();
-    const ImportResult result =
-        import({file(Zones, {"{20211},{20202}", "Empty,Gone", "Away,Hill|Gone|Home"}),
-                file(GroupLists, {"{11501},{11503}", "A,World|Fire|Gone", "B,World"})});
-    EXPECT_TRUE(result.complete);
-    const auto line = [](TextId kind, int lists, int members, int emptied) {
-        return GetLangText(T(110101, "%1 — lists that lost members: %2, members left…"))
-            .arg(GetLangText(kind))
-            .arg(lists)
-            .arg(members)
-            .arg(emptied);
-    };
-    // Club, of the scan list, is in no zone any more, and Fire is a private call.
-    EXPECT_THAT(result.notes, ElementsAre(QStringList{
-                                  GetLangText(T(110100, "Members that were not found by their names were…")),
-                                  line(T(29112, "Zones"), 2, 2, 1), line(T(29113, "Scan Lists"), 1, 1, 0),
-                                  line(T(29118, "Receive Group Lists"), 1, 2, 0)}
-                                              .join(u'\n')));
-    EXPECT_FALSE(data.Zones.used(0));
-    EXPECT_THAT(members(data.Scans[3].CH_Index, data.Scans[3].CHs), ElementsAre(6));
-}
-
 } // namespace
 } // namespace radio::test

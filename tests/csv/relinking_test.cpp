@@ -24,6 +24,85 @@ protected:
     }
 };
 
+/// An import that is to replace a list, and the notes on the names that it could not follow: for each list
+/// that refers, its lines, in the words of the language in use.
+struct UnlinkedNames {
+    const char* what;
+    std::vector<std::pair<CsvListKind, QStringList>> files;
+    std::vector<QStringList> notes;
+};
+
+const UnlinkedNames UnlinkedCases[]{
+    {"a channel file names what is gone, and the zones lose a renamed channel",
+     {{Channels,
+       {"{20001},{20020},{20025},{20026},{20037},{20123},{20124}",
+        "Home 2,{20053},TG Locl,Gone,Gone,All,Gone",
+        // An empty cell and the word for none name nothing.
+        "Club,{20054},,,{20089},,", "Hill,{20054}"}}},
+     {{"{29110}, row 1, {20025}: TG Locl is not found and becomes World",
+       "{29110}, row 1, {20026}: Gone is not found and becomes Radio 1",
+       "{29110}, row 1, {20037}: Gone is not found and becomes {20089}",
+       "{29110}, row 1, {20124}: Gone is not found and is left out"},
+      {"{29112}, row 1, {20202}: Home is not found and is left out",
+       "{29112}, row 1, {20221}: Home is not found and becomes Club",
+       "{29112}, row 3, {20202}: Home is not found and is left out",
+       "{29112}, row 3, {20222}: Home is not found and becomes Hill"},
+      {"{12026}, {30200}, {2609}: Home is not found and becomes Home 2"}}},
+    {"a contact file leaves out what channels, group lists and hot keys named",
+     {{Contacts, {"Radio ID,{10503},{10508}", "91,World,{20551}", "112,Fire,{20551}"}}},
+     {{"{29110}, row 7, {20025}: Say \"hi\", all is not found and becomes World"},
+      {"{29118}, row 2, {11503}: Say \"hi\", all is not found and is left out"},
+      {"{29124}, row 1, {30334}: Fire is not found and becomes {30350}"}}},
+    {"zones and group lists: members, sides, the work zone, and scan lists and channels linked again",
+     {{Zones, {"{20211},{20202},{20221},{20222}", "Empty,Gone,,", "Away,Club|Gone|Home,Hill,Gone"}},
+      {GroupLists, {"{11501},{11503}", "A,World|Fire|Gone", "B,Gone"}}},
+     {{"{29110}, row 7, {20037}: Wide is not found and becomes {20089}"},
+      {"{29112}, row 1, {20202}: Gone is not found and is left out",
+       "{29112}, row 1: no member is left, and the list is empty",
+       "{29112}, row 2, {20202}: Gone is not found and is left out",
+       "{29112}, row 2, {20221}: Hill is no member of the list and becomes Club",
+       "{29112}, row 2, {20222}: Gone is not found and becomes Club"},
+      {"{29113}, row 4, {20303}: Hill is in no zone and is left out",
+       "{29113}, row 4, {2405}: Hill is no member of the list and becomes {2430}"},
+      {"{29118}, row 1, {11503}: Fire is no group call and is left out",
+       "{29118}, row 1, {11503}: Gone is not found and is left out",
+       "{29118}, row 2, {11503}: Gone is not found and is left out",
+       "{29118}, row 2: no member is left, and the list is empty"},
+      {"{29138}, Work_Zone1: Local is not found and becomes Away"}}},
+    {"a scan-list file names priority channels that are gone or no members",
+     {{ScanLists,
+       {"{20301},{20303},{2404},{2405}", "A,Club,,Home", "B,Club|Hill,Hill,Gone", "C,Hill,{2430},{10320}"}}},
+     {{"{29110}, row 7, {20123}: All is not found and is left out"},
+      {"{29113}, row 1, {2405}: Home is no member of the list and becomes {2430}",
+       "{29113}, row 2, {2405}: Gone is not found and becomes {2430}"}}},
+    {"roaming zones lose the roaming channels that a file renames",
+     {{RoamingChannels, {"{11901},{11905}", "438,New", "439, Peak"}}},
+     {{"{29133}, row 1, {10602}: Roam Channel 1 is not found and is left out",
+       "{29133}, row 1: no member is left, and the list is empty",
+       "{29133}, row 2, {10602}: Roam Channel 1 is not found and is left out"}}},
+    {"a hot key names a quick call beyond the four",
+     {{HotKeys, {"{30334}", "QuickCall 4", "QuickCall 5", "{30350}", ""}}},
+     {{"{29124}, row 2, {30334}: QuickCall 5 is not found and becomes {30350}"}}},
+};
+
+TEST_F(CsvRelinking, EachNameThatIsNotFoundIsNamedWithWhatBecameOfIt)
+{
+    for (const UnlinkedNames& unlinked : UnlinkedCases) {
+        SCOPED_TRACE(unlinked.what);
+        data = sampleDataSet();
+        std::vector<ListFile> files;
+        for (const auto& [kind, lines] : unlinked.files)
+            files.push_back(file(kind, lines));
+        QStringList expected;
+        for (const QStringList& lines : unlinked.notes)
+            expected << worded(
+                (QStringList("These references could not be linked by their names:") + lines).join(u'\n'));
+        const ImportResult result = import(files);
+        EXPECT_TRUE(result.complete);
+        EXPECT_EQ(result.notes, expected);
+    }
+}
+
 TEST_F(CsvRelinking, ListsThatStayFollowTheImportedChannels)
 {
     data.Head.AlertData.AnaChan = 0;
@@ -153,9 +232,8 @@ TEST_F(CsvRelinking, FilesReadBackUnderTheOtherSettingOfSharedNames)
 
 TEST_F(CsvRelinking, APriorityChannelIsAMemberOfItsListOrNone)
 {
-    const ImportResult result = import({file(ScanLists, {"{20301},{20303},{2404},{2405}", "A,Club,,Home",
-                                                         "B,Club|Hill,Hill,Gone", "C,Hill,{2430},{10320}"})});
-    EXPECT_TRUE(result.complete);
+    load(ScanLists,
+         {"{20301},{20303},{2404},{2405}", "A,Club,,Home", "B,Club|Hill,Hill,Gone", "C,Hill,{2430},{10320}"});
     const auto priorities = [&](int row) {
         const ScanSetData& settings = data.Scans[row].ScanSet;
         return std::array<int, 2>{settings.Scn_PriorityCH1, settings.Scn_PriorityCH2};
@@ -163,11 +241,6 @@ TEST_F(CsvRelinking, APriorityChannelIsAMemberOfItsListOrNone)
     EXPECT_THAT(priorities(0), ElementsAre(NoPriorityChannel, NoPriorityChannel));
     EXPECT_THAT(priorities(1), ElementsAre(FirstPriorityChannel + 6, NoPriorityChannel));
     EXPECT_THAT(priorities(2), ElementsAre(NoPriorityChannel, SelectedPriorityChannel));
-    // An empty cell names nothing, so only Home and Gone are told.
-    EXPECT_THAT(result.notes,
-                ElementsAre(GetLangText(T(111200, "%1: %2 priority channels named no member of their…"))
-                                .arg(GetLangText(T(29113, "Scan Lists")))
-                                .arg(2)));
 
     setSameName(true);
     load(ScanLists, {"{20301},{20303},{2404},{2404} {99014},{2404} {99015}", "A,Club,Club,1,1"});

@@ -58,8 +58,9 @@ TEST_F(ListFilesDialogs, ImportsTheChosenFilesAndOffersTheConflictReport)
         report.click("CommandClose");
     });
     window.click("Command_Import");
+    // Below it, the closing message names the channels whose contact the file replaced.
     EXPECT_THAT(window.takeMessages(),
-                ElementsAre(_, _, "Import Complete!",
+                ElementsAre(_, _, Property(&QString::toStdString, StartsWith("Import Complete!\n\n")),
                             GetLangText(T(99011, "The import found repeated names or IDs. Show…"))));
     EXPECT_EQ(workspace.data().Contacts[1].Name.text(), "A1");
     EXPECT_TRUE(repainted);
@@ -72,6 +73,7 @@ TEST_F(ListFilesDialogs, AFailedImportKeepsTheDialogOpen)
     WindowDriver window(dialog);
     window.letRun("Frm_ShowProgress");
     const QString contacts = folder.write("contacts.CSV", "Radio ID\r\n7\r\n");
+    workspace.data().Contacts.clear(); // so that no channel names a contact that the file replaces
     choose(window, "CommandIn0", contacts);
     choose(window, "CommandIn5", contacts);
     window.click("Command_Import");
@@ -133,7 +135,10 @@ TEST_F(ListFilesDialogs, AListSetGoesOutAndComesBackAfterOneQuestion)
     EXPECT_THAT(runListSet(Import, No),
                 ElementsAre(GetLangText(T(29101, "Import All Lists from a List Set"))));
     EXPECT_EQ(workspace.data().ChannelDadas[0].Name.text(), "Changed");
-    EXPECT_THAT(runListSet(Import, Yes), ElementsAre(_, "Import Complete!"));
+    EXPECT_THAT(runListSet(Import, Yes),
+                ElementsAre(_, "Import Complete!\n\nThese references could not be linked by their names:\n"
+                               "Alarm Settings, Analog Alarm, Emergency Channel: Changed is not found and "
+                               "becomes Channel 1"));
     EXPECT_EQ(workspace.data().ChannelDadas[0].Name.text(), "Channel 1");
 }
 
