@@ -122,6 +122,7 @@ TEST_F(CsvFiles, AQuoteOpensACellOnlyAtTheStartOfTheCell)
 /// An older export writes every field in quotes and leaves a quote in a name as it stands.
 TEST_F(CsvFiles, AnOlderExportReadsAsWritten)
 {
+    data.ChannelDadas.clear(); // so that no alarm channel names a channel that the file replaces
     for (const QString& end : LineEnds) {
         SCOPED_TRACE(end.toUtf8().toHex().constData());
         const ImportResult result = import(
