@@ -1,6 +1,7 @@
 #include "csv/file_import.h"
 
 #include "csv/import_notes.h"
+#include "model/field_place.h"
 #include "platform/numbers.h"
 
 #include <QDir>
@@ -22,6 +23,8 @@ constexpr TextId CannotOpen = T(29232, "The file cannot be opened.");
 constexpr TextId TitlesIgnored = T(29233, "%1: these titles name no column and were not…");
 constexpr TextId LinesNotRead = T(29234, "%1: %2 lines beyond row %3 were not read.");
 constexpr TextId CellsCut = T(29238, "These cells hold more characters than their field keeps, which kept…");
+constexpr TextId RowsRepeated = T(29240, "More than one line gives these rows, and each later line is read…");
+constexpr TextId LineReplaces = T(29241, "%1: line %2 replaces line %3");
 
 /// A header that a spreadsheet of a locale with a decimal comma saved.
 bool isSemicolonSeparated(const Fields& titles)
@@ -155,7 +158,7 @@ FileImport::Outcome FileImport::readRows(RecordReader& records, RowImporter& row
     for (int position = 1; position <= last; ++position) {
         const Status status = m_hasNoHeader && position == 1 ? Status::Record : records.next(m_fields);
         if (status == Status::End)
-            return staged(rows);
+            return staged(rows, records);
         if (status != Status::Record)
             return failAt(records, status);
         // Without a header, a first line whose ID is no number holds the titles of another program.
@@ -163,7 +166,7 @@ FileImport::Outcome FileImport::readRows(RecordReader& records, RowImporter& row
             rowRead();
             continue;
         }
-        const RowImporter::Result result = rows.Import_RowFields(position, m_fields);
+        const RowImporter::Result result = rows.Import_RowFields(position, m_fields, records.recordStart());
         if (result == RowImporter::Result::Stopped)
             return Outcome::Stopped;
         if (result == RowImporter::Result::Unreadable) {
@@ -174,15 +177,33 @@ FileImport::Outcome FileImport::readRows(RecordReader& records, RowImporter& row
         rowRead();
     }
     countLinesNotRead(records, last);
-    return staged(rows);
+    return staged(rows, records);
 }
 
-/// Names the cells that their fields could not keep whole.
-FileImport::Outcome FileImport::staged(const RowImporter& rows)
+/// Names the rows that more than one line gave, and the cells that their fields could not keep whole.
+FileImport::Outcome FileImport::staged(const RowImporter& rows, RecordReader& records)
 {
+    noteRepeats(rows, records);
     if (const QStringList cuts = rows.cuts(); !cuts.isEmpty())
         m_notes << noteParagraph(CellsCut, cuts);
     return Outcome::Staged;
+}
+
+/// Only the lines that the note names are counted, since that reads the file again.
+void FileImport::noteRepeats(const RowImporter& rows, RecordReader& records)
+{
+    if (rows.repeats().empty())
+        return;
+    QStringList lines;
+    for (const auto& [row, earlier, later] : rows.repeats()) {
+        lines << GetLangText(LineReplaces)
+                     .arg(rowPlace(m_kind, row), QString::number(records.lineNumberOf(later)),
+                          QString::number(records.lineNumberOf(earlier)));
+    }
+    QString paragraph = noteParagraph(RowsRepeated, lines);
+    if (const qsizetype more = rows.repeatCount() - std::ssize(lines); more > 0)
+        paragraph += u'\n' + moreValues(more);
+    m_notes << paragraph;
 }
 
 /// The line on which a field of the last record begins: a quoted cell before it may hold line breaks.

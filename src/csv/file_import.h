@@ -49,7 +49,8 @@ private:
     std::unique_ptr<RecordReader> openRecords();
     bool needsItemMode(const TextDecoding& decoding);
     Outcome readRows(RecordReader& records, RowImporter& rows, const std::function<void()>& rowRead);
-    Outcome staged(const RowImporter& rows);
+    Outcome staged(const RowImporter& rows, RecordReader& records);
+    void noteRepeats(const RowImporter& rows, RecordReader& records);
     Outcome refuseHeader(const RowImporter& rows);
     Outcome failAt(RecordReader& records, RecordReader::Status status);
     qint64 cellLine(RecordReader& records, std::size_t field) const;

@@ -330,11 +330,11 @@ bool LineReader::quotedCellCloses(qsizetype from, bool holdsCharacterQuote)
     return false;
 }
 
-qint64 LineReader::lineNumber()
+qint64 LineReader::lineNumberOf(qint64 start)
 {
     const qint64 position = m_file.pos();
     m_file.seek(0);
-    const QByteArray before = m_file.read(m_lineStart);
+    const QByteArray before = m_file.read(start);
     m_file.seek(position);
     // A CR just before the line belongs to a CR LF only if the line does not start with that LF, which a
     // line never does.

@@ -80,7 +80,13 @@ public:
 
     /// The line of the file on which the last line handed out begins, as lineNumberAt() counts. It reads
     /// the file again up to there, which only a failure needs.
-    qint64 lineNumber();
+    qint64 lineNumber() { return lineNumberOf(m_lineStart); }
+
+    /// Where in the file the last line handed out begins, which costs nothing to keep.
+    qint64 lineStart() const { return m_lineStart; }
+
+    /// The line on which a line that begins at `start` begins, reading the file again as lineNumber() does.
+    qint64 lineNumberOf(qint64 start);
 
     /// The byte at `at`, counted from where the next line begins, reading on as far as it needs; nothing
     /// beyond the end of the file.

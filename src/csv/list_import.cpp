@@ -3,6 +3,9 @@
 #include "csv/file_import.h"
 #include "csv/import_buffer.h"
 #include "csv/list_set.h"
+#include "model/field_place.h"
+
+#include <QDir>
 
 namespace radio {
 namespace {
@@ -12,6 +15,9 @@ using Outcome = FileImport::Outcome;
 
 constexpr TextId Importing = T(30603, "Importing…");
 constexpr TextId NoListKind = T(29239, "%1 is not the number of a list kind.");
+constexpr TextId EntriesLeftOut =
+    T(29242, "%1: these entries stand beyond the %2 that the list set counts, and…");
+constexpr TextId NoListCounted = T(29244, "%1: the list set counts no list, so nothing was imported.");
 
 class ImportRun {
 public:
@@ -110,16 +116,30 @@ ImportResult ImportFromFileList(Workspace& workspace, const QString& path, Messe
                                 Progress& progress)
 {
     const ListSet set = readListSet(path);
-    if (!set.failure.isEmpty())
+    if (!set.failure.isEmpty()) {
         messenger.tellFailure("ImportFromFileListError", set.failure);
-    if (set.entries.empty())
         return {};
+    }
+    // The entries that the count leaves out, and a count of none, are well formed and are named.
+    const QString shownPath = QDir::toNativeSeparators(path);
+    QStringList notes;
+    if (set.entries.empty())
+        notes << GetLangText(NoListCounted).arg(shownPath);
+    if (!set.leftOut.isEmpty()) {
+        const QString heading =
+            GetLangText(EntriesLeftOut).arg(shownPath, QString::number(std::max(set.count, 0)));
+        notes << (QStringList(heading) + namedLines(set.leftOut)).join(u'\n');
+    }
+    if (set.entries.empty())
+        return {.notes = notes};
     std::vector<ListFile> files;
     for (const ListFile& entry : set.entries) {
         if (entry.kind != CsvListKind::RadioIDs)
             files.push_back(besideListSet(entry, path));
     }
-    return ImportFromFiles(workspace, files, messenger, progress);
+    ImportResult result = ImportFromFiles(workspace, files, messenger, progress);
+    result.notes = notes + result.notes;
+    return result;
 }
 
 } // namespace radio

@@ -40,6 +40,7 @@ constexpr TextId ItemCause = T(29235, "line %1, item %2: %3");
 constexpr TextId EmptyItem = T(29250, "the item is empty");
 constexpr TextId EntriesMissing = T(29236, "The file ends after %1 of the %2 entries that it counts.");
 constexpr TextId NoCount = T(29237, "The file holds no count of entries.");
+constexpr TextId EntryLeftOut = T(29243, "line %1: %2, %3");
 
 /// The items of a list-set file, each with the line on which it stands and its place in that line.
 class ListSetItems {
@@ -71,9 +72,11 @@ public:
     /// "line 3, item 1: " and `what`, of the last item.
     QString place(const QString& what) const
     {
-        return GetLangText(ItemCause).arg(QString::number(lineNumberAt(m_content, m_itemStart)),
-                                          QString::number(m_itemNumber), what);
+        return GetLangText(ItemCause).arg(QString::number(line()), QString::number(m_itemNumber), what);
     }
+
+    /// The line on which the last item stands.
+    qint64 line() const { return lineNumberAt(m_content, m_itemStart); }
 
 private:
     const QByteArray& m_content;
@@ -103,20 +106,48 @@ std::optional<int> readNumber(ListSetItems& items, QString& failure)
 }
 
 /// Why the entries cannot be read; empty when they can.
-QString readEntries(ListSetItems& items, const TextDecoding& decoding, std::vector<ListFile>& entries)
+QString readEntries(ListSetItems& items, const TextDecoding& decoding, ListSet& set)
 {
     QString failure;
     const std::optional<int> count = readNumber(items, failure);
     if (!count)
         return failure.isEmpty() ? GetLangText(NoCount) : failure;
-    while (std::ssize(entries) < *count) {
+    set.count = *count;
+    while (std::ssize(set.entries) < *count) {
         const std::optional<int> kind = readNumber(items, failure);
         const std::optional<QByteArrayView> name = kind ? items.next() : std::nullopt;
-        if (!name)
-            return failure.isEmpty() ? GetLangText(EntriesMissing).arg(entries.size()).arg(*count) : failure;
-        entries.push_back({static_cast<CsvListKind>(*kind), decoding.decode(*name)});
+        if (!name) {
+            return failure.isEmpty() ? GetLangText(EntriesMissing).arg(set.entries.size()).arg(*count)
+                                     : failure;
+        }
+        set.entries.push_back({static_cast<CsvListKind>(*kind), decoding.decode(*name)});
     }
     return {};
+}
+
+/// Names the entries that follow those that the file counts. What is no entry there is named by its place,
+/// and ends the list, since nothing can say where the next entry would begin.
+QStringList entriesLeftOut(ListSetItems& items, const TextDecoding& decoding)
+{
+    QStringList lines;
+    for (QString failure;;) {
+        const std::optional<int> kind = readNumber(items, failure);
+        if (!kind) {
+            if (!failure.isEmpty())
+                lines << failure;
+            return lines;
+        }
+        const qint64 line = items.line();
+        const std::optional<QByteArrayView> name = items.next();
+        if (!name) {
+            lines << items.place(GetLangText(EmptyItem));
+            return lines;
+        }
+        const auto listKind = static_cast<CsvListKind>(*kind);
+        const QString list =
+            Get_ListMaxCount(listKind) > 0 ? listCaption(listKind).remove(u'&') : QString::number(*kind);
+        lines << GetLangText(EntryLeftOut).arg(QString::number(line), list, decoding.decode(*name));
+    }
 }
 
 } // namespace
@@ -130,7 +161,9 @@ ListSet readListSet(const QString& path)
     const TextDecoding decoding = TextDecoding::of(*content);
     ListSetItems items(*content);
     ListSet set;
-    set.failure = readEntries(items, decoding, set.entries);
+    set.failure = readEntries(items, decoding, set);
+    if (set.failure.isEmpty())
+        set.leftOut = entriesLeftOut(items, decoding);
     if (!set.failure.isEmpty()) {
         set.entries.clear();
         // A spreadsheet of a locale with a decimal comma saves with semicolons, and may quote the count.

@@ -17,10 +17,13 @@ QByteArray listSetContent(const std::vector<ListFile>& entries);
 struct ListSet {
     std::vector<ListFile> entries;
     QString failure; // why the file cannot be read, empty when it was read
+    int count = 0; // of the entries, as the file gives it
+    QStringList leftOut; // a line for each entry beyond the count: its line, list and file
 };
 
 /// The kinds are taken as they stand. An empty item at the end of a line is skipped, as a spreadsheet adds
-/// one to every line that is narrower than its widest one.
+/// one to every line that is narrower than its widest one. What follows the entries that the file counts is
+/// not imported, but named.
 ListSet readListSet(const QString& path);
 
 /// The entry with the path that its name stands for in the list-set file at `listSetPath`.

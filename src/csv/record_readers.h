@@ -33,7 +33,11 @@ public:
 
     /// The line of the file on which the last record began, counted from 1; for a downloaded list, the
     /// record's number.
-    virtual qint64 lineNumber() = 0;
+    qint64 lineNumber() { return lineNumberOf(recordStart()); }
+
+    /// Where the last record began, which costs nothing to keep; lineNumberOf() tells its line.
+    virtual qint64 recordStart() const = 0;
+    virtual qint64 lineNumberOf(qint64 start) = 0;
 
     /// After QuoteNotClosed: where the quote stands that opens the cell in which the line ends.
     const Place& openQuote() const { return m_openQuote; }
@@ -52,7 +56,8 @@ public:
     }
 
     Status next(Fields& fields) override;
-    qint64 lineNumber() override { return m_lines.lineNumber(); }
+    qint64 recordStart() const override { return m_lines.lineStart(); }
+    qint64 lineNumberOf(qint64 start) override { return m_lines.lineNumberOf(start); }
 
 private:
     LineReader m_lines;
@@ -72,7 +77,8 @@ public:
     }
 
     Status next(Fields& fields) override;
-    qint64 lineNumber() override { return m_records; }
+    qint64 recordStart() const override { return m_records; }
+    qint64 lineNumberOf(qint64 start) override { return start; }
 
 private:
     const QByteArray m_content;
@@ -93,7 +99,8 @@ public:
     }
 
     Status next(Fields& fields) override;
-    qint64 lineNumber() override { return lineNumberAt(m_content, m_recordStart); }
+    qint64 recordStart() const override { return m_recordStart; }
+    qint64 lineNumberOf(qint64 start) override { return lineNumberAt(m_content, start); }
 
 private:
     const QByteArray m_content;

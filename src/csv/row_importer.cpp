@@ -2,6 +2,7 @@
 
 #include "csv/import_notes.h"
 #include "csv/record_readers.h"
+#include "model/field_place.h"
 #include "platform/numbers.h"
 
 #include <QVarLengthArray>
@@ -42,6 +43,8 @@ bool RowImporter::Map_HeadColumns(const Fields& titles)
         if (column && column->conflict != ConflictType::None)
             m_taken.try_emplace(column);
     }
+    m_hasRowNumbers = std::ranges::any_of(
+        m_columnMap, [](const Column* column) { return column && column->role == Column::Role::RowNumber; });
     const auto isMappedIfNeeded = [this](Column::Role role) {
         return std::ranges::count(m_layout.columns(), role, &Column::role) == 0 ||
                std::ranges::any_of(m_columnMap,
@@ -79,7 +82,8 @@ void RowImporter::Set_DMRIDColumns7()
     }
 }
 
-RowImporter::Result RowImporter::Import_RowFields(int position, std::span<const QStringView> fields)
+RowImporter::Result RowImporter::Import_RowFields(int position, std::span<const QStringView> fields,
+                                                  qint64 start)
 {
     if (std::ranges::all_of(fields, &QStringView::isEmpty))
         return Result::Stored;
@@ -110,7 +114,22 @@ RowImporter::Result RowImporter::Import_RowFields(int position, std::span<const 
     for (const auto& [taken, key] : keysOfRow())
         taken->insert(key, row);
     m_layout.store();
+    if (m_hasRowNumbers)
+        noteFilled(row, start);
     return Result::Stored;
+}
+
+/// Only a line with a row number can fill a row again; lines without one go by their places, which grow.
+void RowImporter::noteFilled(int row, qint64 start)
+{
+    if (row >= std::ssize(m_lineOfRow))
+        m_lineOfRow.resize(row + 1, -1);
+    const qint64 earlier = std::exchange(m_lineOfRow[row], start);
+    if (earlier < 0)
+        return;
+    if (std::ssize(m_repeats) < NamedValues)
+        m_repeats.push_back({row, earlier, start});
+    ++m_repeatCount;
 }
 
 /// The first failure of a row is the one that the user hears about; `isFirst` is false after it.

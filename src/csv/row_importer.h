@@ -32,8 +32,9 @@ public:
     /// Takes the fields to be those of a contact file without a header.
     void Set_DMRIDColumns7();
 
-    /// `position` counts the file's rows from 1; a No. cell that is not empty overrules it.
-    Result Import_RowFields(int position, std::span<const QStringView> fields);
+    /// `position` counts the file's rows from 1; a No. cell that is not empty overrules it. `start` tells
+    /// where the line begins, so that a later line of the same row can name it.
+    Result Import_RowFields(int position, std::span<const QStringView> fields, qint64 start);
 
     /// After Unreadable: the column and what was wrong with its cell.
     const QString& failure() const { return m_failure; }
@@ -45,12 +46,26 @@ public:
     /// column, what the cell said and what the field kept.
     QStringList cuts() const;
 
+    /// A row that a later line of the file fills again, with where the two lines begin.
+    struct Repeat {
+        int row; // 0-based
+        qint64 earlier;
+        qint64 later;
+    };
+
+    /// The first NamedValues rows filled again, in the order of the lines that did it.
+    const std::vector<Repeat>& repeats() const { return m_repeats; }
+
+    /// How often a row was filled again in all.
+    qsizetype repeatCount() const { return m_repeatCount; }
+
 private:
     using Keys = std::vector<std::pair<TakenKeys*, QString>>;
 
     /// Nothing, after a failure, for a No. cell that names no row.
     std::optional<int> rowNumber(int position, std::span<const QStringView> fields);
     Keys keysOfRow();
+    void noteFilled(int row, qint64 start);
     bool Check_ImportConflict(const Column& column, QStringView cell);
     bool Set_ImportCell(std::size_t field, QStringView cell, bool isFirst);
     void noteCut(std::size_t field, QStringView cell, const Cell& reader);
@@ -66,6 +81,10 @@ private:
     std::size_t m_failedField = 0;
     std::map<const Column*, TakenKeys> m_taken; // for the unique columns of the file
     std::map<std::pair<int, std::size_t>, QString> m_cuts; // by row and field
+    bool m_hasRowNumbers = false; // without them every line has a row of its own
+    std::vector<qint64> m_lineOfRow; // by row: where the line begins that filled it, or -1
+    std::vector<Repeat> m_repeats;
+    qsizetype m_repeatCount = 0;
 };
 
 } // namespace radio::csv

@@ -32,6 +32,10 @@ protected:
 
     /// Enough LF-ended records for the file not to count as one line.
     static QByteArray manyRecords() { return QByteArray("9,,,,,,\n").repeated(1300); }
+
+    static inline const QString RowsRepeated =
+        "More than one line gives these rows, and each later line is read over the one before it, so a cell "
+        "that it lacks or leaves empty may keep what the earlier line gave:";
 };
 
 /// A quote opens a quoted cell only where the cell begins, after its blanks, as a spreadsheet reads it.
@@ -211,6 +215,49 @@ TEST_F(CsvFiles, TheRowIsTheNumberCellOrElseThePosition)
     EXPECT_EQ(data.Head.OneKeyData.Q_Call[3].Call_ID, 4);
 }
 
+/// A line counts as the text editor counts it, so a cell that holds a line break moves the lines after it;
+/// a line without a No. cell has the row of its place, and a hot key the row of its name or number.
+TEST_F(CsvFiles, ARowThatALaterLineFillsAgainNamesBothLines)
+{
+    for (const QString& end : LineEnds) {
+        SCOPED_TRACE(end.toUtf8().toHex().constData());
+        ImportResult result =
+            import({file(Channels, {"{10000},{20001},{20010}", "5,A,145.5", ",B", "2,\"C\nD\"", "5,E"}, end),
+                    file(HotKeys, {"{30330},{30336}", "{30304}#,7", "18,8"}, end)});
+        EXPECT_TRUE(result.complete);
+        EXPECT_THAT(result.notes,
+                    ElementsAre(RowsRepeated + '\n' +
+                                    worded("{29110}, row 2: line 4 replaces line 3\n"
+                                           "{29110}, row 5: line 6 replaces line 2"),
+                                RowsRepeated + '\n' + worded("{29124}, row 18: line 3 replaces line 2")));
+        EXPECT_THAT(names(data.ChannelDadas).first(2), ElementsAre("2:C\nD", "5:E"));
+        EXPECT_EQ(data.ChannelDadas[4].RX_Fre, 145.5); // the later line has no cell there
+        EXPECT_EQ(data.Head.OneKeyData.OneKeys[17].Content_ID, 8);
+
+        // The ID of a line that was replaced is free again, so it does not stop the run.
+        result = import({file(Contacts, {"{10500},Radio ID,{10503}", "1,5,A", "1,6,B", "2,5,C"}, end)});
+        EXPECT_TRUE(result.complete && result.ConflictLog.isEmpty());
+        EXPECT_THAT(result.notes,
+                    ElementsAre(RowsRepeated + '\n' + worded("{29115}, row 1: line 3 replaces line 2")));
+        EXPECT_THAT(names(data.Contacts), ElementsAre("1:B", "2:C"));
+    }
+
+    // A downloaded list counts its records.
+    EXPECT_THAT(
+        import({rawFile(Contacts, worded("{10500},Radio ID<br/>1,5<br/>1,6<br/>").toUtf8(), ".cgi")}).notes,
+        ElementsAre(RowsRepeated + '\n' + worded("{29115}, row 1: line 3 replaces line 2")));
+
+    // The note names ten rows, and counts the rest.
+    QStringList lines{"{11200},{11204}"};
+    QStringList named{RowsRepeated};
+    for (int line = 2; line <= 14; ++line) {
+        lines << "1,Hi";
+        if (line >= 3 && line <= 12)
+            named << worded("{29116}, row 1: line %1 replaces line %2").arg(line).arg(line - 1);
+    }
+    EXPECT_THAT(import({file(Messages, lines)}).notes, ElementsAre(named.join(u'\n') + "\n… and 2 more."));
+}
+
 /// Left to its place, such a line would take the row of another line, or lose its own to it, without a word.
 TEST_F(CsvFiles, ANumberCellThatNamesNoRowIsRefusedWithItsLineAndColumn)
 {
@@ -304,7 +351,7 @@ TEST_F(CsvFiles, TheClosingMessageTellsWhatAFileHeldAndWasNotRead)
 }
 
 /// A decode code keeps as many digits as its field holds; a row that a later line reads again whole is not
-/// named.
+/// named as cut.
 TEST_F(CsvFiles, TheClosingMessageNamesTheCodesAndTextsThatWereCut)
 {
     data.Contacts.clear(); // so that no channel names a contact that the file replaces
@@ -323,7 +370,8 @@ TEST_F(CsvFiles, TheClosingMessageNamesTheCodesAndTextsThatWereCut)
                                         file(DtmfDecodes, dtmf)});
     EXPECT_TRUE(result.complete);
     EXPECT_THAT(result.notes,
-                ElementsAre(QStringList{heading, worded("{29126}, row 2, {30821}: 12345678 becomes 1234567"),
+                ElementsAre(RowsRepeated + '\n' + worded("{29126}, row 4: line 5 replaces line 4"),
+                            QStringList{heading, worded("{29126}, row 2, {30821}: 12345678 becomes 1234567"),
                                         worded("{29126}, row 7, {30821}: 1.2e8 becomes 1200000")}
                                 .join(u'\n'),
                             dtmfCuts.join(u'\n')));
@@ -442,6 +490,46 @@ TEST_F(CsvFiles, AListSetSkipsTheEmptyItemsThatEndItsLines)
         EXPECT_TRUE(importSet(set).complete) << qPrintable(messenger.told.join("; "));
         EXPECT_THAT(names(data.Contacts), ElementsAre("1:A"));
         EXPECT_EQ(data.PreSMSs[0].Context.text(), "Hi");
+    }
+}
+
+/// Such entries are well formed, and are named rather than refused.
+TEST_F(CsvFiles, AListSetNamesTheEntriesThatItsCountLeavesOut)
+{
+    folder.write("a.CSV", "Radio ID,Name\n7,A");
+    const QString path = QDir::toNativeSeparators(folder.file("set.LST"));
+    const QString beyond = path +
+                           ": these entries stand beyond the %1 that the list set counts, and were not "
+                           "imported:\n";
+    for (const QString& end : LineEnds) {
+        SCOPED_TRACE(end.toUtf8().toHex().constData());
+        const auto set = [&](const QStringList& lines) {
+            return importSet((lines.join(end) + end).toUtf8());
+        };
+        workspace.InitAllData();
+        ImportResult result = set({"1", "5,a.CSV", "6,\"m, 2.CSV\"", "99,x.CSV,", ",,"});
+        EXPECT_TRUE(result.complete);
+        EXPECT_THAT(result.notes,
+                    ElementsAre(beyond.arg(1) + worded("line 3: {29116}, m, 2.CSV\nline 4: 99, x.CSV")));
+        EXPECT_THAT(names(data.Contacts), ElementsAre("1:A"));
+
+        // What is no entry ends them.
+        EXPECT_THAT(
+            set({"1", "5,a.CSV", "6,m.CSV", "five,m.CSV", "7,n.CSV"}).notes,
+            ElementsAre(beyond.arg(1) + worded("line 3: {29116}, m.CSV\nline 4, item 1: five is not a "
+                                               "number")));
+
+        // A set that counts no list imports nothing, and says so.
+        workspace.InitAllData();
+        result = set({"0", "5,a.CSV"});
+        EXPECT_FALSE(result.complete);
+        EXPECT_THAT(result.notes,
+                    ElementsAre(path + ": the list set counts no list, so nothing was imported.",
+                                beyond.arg(0) + worded("line 2: {29115}, a.CSV")));
+        EXPECT_EQ(data.Contacts[0].Code, 1);
+        EXPECT_THAT(set({"-2"}).notes,
+                    ElementsAre(path + ": the list set counts no list, so nothing was imported."));
+        EXPECT_THAT(messenger.told, IsEmpty());
     }
 }
 

@@ -142,6 +142,35 @@ TEST_F(ListFilesDialogs, AListSetGoesOutAndComesBackAfterOneQuestion)
     EXPECT_EQ(workspace.data().ChannelDadas[0].Name.text(), "Channel 1");
 }
 
+/// A set that counts no list is no failure to read, but the user hears that nothing came in.
+TEST_F(ListFilesDialogs, AListSetTellsWhatItsCountLeftOut)
+{
+    folder.write("a.CSV", "Radio ID,Name\r\n7,A\r\n");
+    const QString set = folder.file("set.LST");
+    const QString path = QDir::toNativeSeparators(set);
+    const auto importSet = [&](const QByteArray& content, bool closes) {
+        folder.write("set.LST", content);
+        ListFilesDialog dialog(workspace, Import);
+        WindowDriver window(dialog);
+        window.letRun("Frm_ShowProgress");
+        window.answer(Yes);
+        choose(window, "Command_List", set);
+        EXPECT_EQ(window.isOpen(), !closes);
+        return window.takeMessages().sliced(1);
+    };
+    const QString beyond =
+        path +
+        ": these entries stand beyond the %1 that the list set counts, and were not imported:\nline %2: ";
+    const QString contacts = GetLangText(T(29115, "Contacts"));
+    EXPECT_THAT(importSet("0\r\n5,a.CSV\r\n", false),
+                ElementsAre(path + ": the list set counts no list, so nothing was imported.\n\n" +
+                            beyond.arg(0).arg(2) + contacts + ", a.CSV"));
+    EXPECT_EQ(workspace.data().Contacts[0].Code, 1);
+    EXPECT_THAT(importSet("1\r\n5,a.CSV\r\n5,b.CSV\r\n", true),
+                ElementsAre("Import Complete!\n\n" + beyond.arg(1).arg(3) + contacts + ", b.CSV"));
+    EXPECT_EQ(workspace.data().Contacts[0].Code, 7);
+}
+
 TEST_F(ListFilesDialogs, StandInTwoColumnsOfButtonsEachBesideItsBox)
 {
     ListFilesDialog dialog(workspace, Export);
