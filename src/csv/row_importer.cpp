@@ -94,8 +94,10 @@ RowImporter::Result RowImporter::Import_RowFields(int position, std::span<const 
     const int row = *number - 1;
     m_layout.load(row);
 
-    // A row whose number comes twice clashes with its earlier self too, so its old keys go only afterwards.
-    const Keys oldKeys = keysOfRow();
+    // A line that fills a row again replaces the line before it, which is no repeat of its name or ID. The
+    // file fails if the row does, so the old keys need not come back.
+    for (const auto& [taken, key] : keysOfRow())
+        taken->remove(key, row);
     // A cell that fails fails the file only after the repeats of the row have been asked about, so that the
     // user can still stop the whole run.
     bool fits = true;
@@ -109,8 +111,6 @@ RowImporter::Result RowImporter::Import_RowFields(int position, std::span<const 
     }
     if (!fits)
         return Result::Unreadable;
-    for (const auto& [taken, key] : oldKeys)
-        taken->remove(key, row);
     for (const auto& [taken, key] : keysOfRow())
         taken->insert(key, row);
     m_layout.store();

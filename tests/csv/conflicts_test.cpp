@@ -40,10 +40,11 @@ TEST_F(CsvConflicts, TheAnswerHoldsForTheWholeRunAndEveryRepeatIsLogged)
     EXPECT_TRUE(result.complete);
     EXPECT_EQ(messenger.asked.size(), 2);
     EXPECT_EQ(data.ChannelDadas[7].Name.text(), "Home");
+    // A line that fills a row again repeats no name of the line that it replaces.
     EXPECT_THAT(result.ConflictLog, ElementsAre(worded("{99008},{29110}:Home({99012}2,{99012}4)"),
                                                 worded("{99008},{29110}:Home({99012}7,{99012}2)"),
-                                                worded("{99008},{29110}:Home({99012}8,{99012}7)"),
-                                                worded("{99008},{29112}:A({99012}1,{99012}1)")));
+                                                worded("{99008},{29110}:Home({99012}8,{99012}7)")));
+    EXPECT_EQ(data.Zones[0].ZoneName.text(), "A");
 }
 
 TEST_F(CsvConflicts, ARepeatedIDOrARefusalStopsTheWholeRun)

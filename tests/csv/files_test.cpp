@@ -234,12 +234,15 @@ TEST_F(CsvFiles, ARowThatALaterLineFillsAgainNamesBothLines)
         EXPECT_EQ(data.ChannelDadas[4].RX_Fre, 145.5); // the later line has no cell there
         EXPECT_EQ(data.Head.OneKeyData.OneKeys[17].Content_ID, 8);
 
-        // The ID of a line that was replaced is free again, so it does not stop the run.
-        result = import({file(Contacts, {"{10500},Radio ID,{10503}", "1,5,A", "1,6,B", "2,5,C"}, end)});
+        // A line repeats no ID of the line that it replaces, whose ID is then free again: neither stops the
+        // run.
+        result =
+            import({file(Contacts, {"{10500},Radio ID,{10503}", "1,5,A", "1,5,B", "1,6,C", "2,5,D"}, end)});
         EXPECT_TRUE(result.complete && result.ConflictLog.isEmpty());
-        EXPECT_THAT(result.notes,
-                    ElementsAre(RowsRepeated + '\n' + worded("{29115}, row 1: line 3 replaces line 2")));
-        EXPECT_THAT(names(data.Contacts), ElementsAre("1:B", "2:C"));
+        EXPECT_THAT(result.notes, ElementsAre(RowsRepeated + '\n' +
+                                              worded("{29115}, row 1: line 3 replaces line 2\n"
+                                                     "{29115}, row 1: line 4 replaces line 3")));
+        EXPECT_THAT(names(data.Contacts), ElementsAre("1:C", "2:D"));
     }
 
     // A downloaded list counts its records.
