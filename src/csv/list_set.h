@@ -2,6 +2,8 @@
 
 #include "csv/csv_list_kind.h"
 
+#include <QStringList>
+
 #include <optional>
 #include <vector>
 
