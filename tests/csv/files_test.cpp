@@ -219,6 +219,7 @@ TEST_F(CsvFiles, TheRowIsTheNumberCellOrElseThePosition)
 /// a line without a No. cell has the row of its place, and a hot key the row of its name or number.
 TEST_F(CsvFiles, ARowThatALaterLineFillsAgainNamesBothLines)
 {
+    data.ChannelDadas.clear(); // so that no alarm channel names a channel that the file replaces
     for (const QString& end : LineEnds) {
         SCOPED_TRACE(end.toUtf8().toHex().constData());
         ImportResult result =
@@ -239,16 +240,17 @@ TEST_F(CsvFiles, ARowThatALaterLineFillsAgainNamesBothLines)
         result =
             import({file(Contacts, {"{10500},Radio ID,{10503}", "1,5,A", "1,5,B", "1,6,C", "2,5,D"}, end)});
         EXPECT_TRUE(result.complete && result.ConflictLog.isEmpty());
-        EXPECT_THAT(result.notes, ElementsAre(RowsRepeated + '\n' +
-                                              worded("{29115}, row 1: line 3 replaces line 2\n"
-                                                     "{29115}, row 1: line 4 replaces line 3")));
+        // The channels' contacts, which are not in the file, are named as well.
+        EXPECT_THAT(result.notes, Contains(RowsRepeated + '\n' +
+                                           worded("{29115}, row 1: line 3 replaces line 2\n"
+                                                  "{29115}, row 1: line 4 replaces line 3")));
         EXPECT_THAT(names(data.Contacts), ElementsAre("1:C", "2:D"));
     }
 
     // A downloaded list counts its records.
     EXPECT_THAT(
         import({rawFile(Contacts, worded("{10500},Radio ID<br/>1,5<br/>1,6<br/>").toUtf8(), ".cgi")}).notes,
-        ElementsAre(RowsRepeated + '\n' + worded("{29115}, row 1: line 3 replaces line 2")));
+        Contains(RowsRepeated + '\n' + worded("{29115}, row 1: line 3 replaces line 2")));
 
     // The note names ten rows, and counts the rest.
     QStringList lines{"{11200},{11204}"};
@@ -499,7 +501,8 @@ TEST_F(CsvFiles, AListSetSkipsTheEmptyItemsThatEndItsLines)
 /// Such entries are well formed, and are named rather than refused.
 TEST_F(CsvFiles, AListSetNamesTheEntriesThatItsCountLeavesOut)
 {
-    folder.write("a.CSV", "Radio ID,Name\n7,A");
+    // Nothing refers to messages, so no other note comes with them.
+    folder.write("m.CSV", worded("{11204}\nHi").toUtf8());
     const QString path = QDir::toNativeSeparators(folder.file("set.LST"));
     const QString beyond = path +
                            ": these entries stand beyond the %1 that the list set counts, and were not "
@@ -510,26 +513,26 @@ TEST_F(CsvFiles, AListSetNamesTheEntriesThatItsCountLeavesOut)
             return importSet((lines.join(end) + end).toUtf8());
         };
         workspace.InitAllData();
-        ImportResult result = set({"1", "5,a.CSV", "6,\"m, 2.CSV\"", "99,x.CSV,", ",,"});
+        ImportResult result = set({"1", "6,m.CSV", "5,\"a, 2.CSV\"", "99,x.CSV,", ",,"});
         EXPECT_TRUE(result.complete);
         EXPECT_THAT(result.notes,
-                    ElementsAre(beyond.arg(1) + worded("line 3: {29116}, m, 2.CSV\nline 4: 99, x.CSV")));
-        EXPECT_THAT(names(data.Contacts), ElementsAre("1:A"));
+                    ElementsAre(beyond.arg(1) + worded("line 3: {29115}, a, 2.CSV\nline 4: 99, x.CSV")));
+        EXPECT_EQ(data.PreSMSs[0].Context.text(), "Hi");
 
         // What is no entry ends them.
         EXPECT_THAT(
-            set({"1", "5,a.CSV", "6,m.CSV", "five,m.CSV", "7,n.CSV"}).notes,
-            ElementsAre(beyond.arg(1) + worded("line 3: {29116}, m.CSV\nline 4, item 1: five is not a "
+            set({"1", "6,m.CSV", "5,a.CSV", "five,a.CSV", "7,n.CSV"}).notes,
+            ElementsAre(beyond.arg(1) + worded("line 3: {29115}, a.CSV\nline 4, item 1: five is not a "
                                                "number")));
 
         // A set that counts no list imports nothing, and says so.
         workspace.InitAllData();
-        result = set({"0", "5,a.CSV"});
+        result = set({"0", "6,m.CSV"});
         EXPECT_FALSE(result.complete);
         EXPECT_THAT(result.notes,
                     ElementsAre(path + ": the list set counts no list, so nothing was imported.",
-                                beyond.arg(0) + worded("line 2: {29115}, a.CSV")));
-        EXPECT_EQ(data.Contacts[0].Code, 1);
+                                beyond.arg(0) + worded("line 2: {29116}, m.CSV")));
+        EXPECT_EQ(data.PreSMSs.usedCount(), 0);
         EXPECT_THAT(set({"-2"}).notes,
                     ElementsAre(path + ": the list set counts no list, so nothing was imported."));
         EXPECT_THAT(messenger.told, IsEmpty());

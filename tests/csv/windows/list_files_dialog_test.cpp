@@ -145,7 +145,8 @@ TEST_F(ListFilesDialogs, AListSetGoesOutAndComesBackAfterOneQuestion)
 /// A set that counts no list is no failure to read, but the user hears that nothing came in.
 TEST_F(ListFilesDialogs, AListSetTellsWhatItsCountLeftOut)
 {
-    folder.write("a.CSV", "Radio ID,Name\r\n7,A\r\n");
+    // Nothing refers to messages, so no other note comes with them.
+    folder.write("m.CSV", (GetLangText(T(11204, "Text")) + "\r\nHi\r\n").toUtf8());
     const QString set = folder.file("set.LST");
     const QString path = QDir::toNativeSeparators(set);
     const auto importSet = [&](const QByteArray& content, bool closes) {
@@ -161,14 +162,14 @@ TEST_F(ListFilesDialogs, AListSetTellsWhatItsCountLeftOut)
     const QString beyond =
         path +
         ": these entries stand beyond the %1 that the list set counts, and were not imported:\nline %2: ";
-    const QString contacts = GetLangText(T(29115, "Contacts"));
-    EXPECT_THAT(importSet("0\r\n5,a.CSV\r\n", false),
+    const QString messages = GetLangText(T(29116, "Messages"));
+    EXPECT_THAT(importSet("0\r\n6,m.CSV\r\n", false),
                 ElementsAre(path + ": the list set counts no list, so nothing was imported.\n\n" +
-                            beyond.arg(0).arg(2) + contacts + ", a.CSV"));
-    EXPECT_EQ(workspace.data().Contacts[0].Code, 1);
-    EXPECT_THAT(importSet("1\r\n5,a.CSV\r\n5,b.CSV\r\n", true),
-                ElementsAre("Import Complete!\n\n" + beyond.arg(1).arg(3) + contacts + ", b.CSV"));
-    EXPECT_EQ(workspace.data().Contacts[0].Code, 7);
+                            beyond.arg(0).arg(2) + messages + ", m.CSV"));
+    EXPECT_EQ(workspace.data().PreSMSs.usedCount(), 0);
+    EXPECT_THAT(importSet("1\r\n6,m.CSV\r\n6,n.CSV\r\n", true),
+                ElementsAre("Import Complete!\n\n" + beyond.arg(1).arg(3) + messages + ", n.CSV"));
+    EXPECT_EQ(workspace.data().PreSMSs[0].Context.text(), "Hi");
 }
 
 TEST_F(ListFilesDialogs, StandInTwoColumnsOfButtonsEachBesideItsBox)
