@@ -14,7 +14,7 @@ constexpr int FrequencyDecimals = 5;
 std::optional<QString> Cell::kept(QStringView text) const
 {
     if (cut)
-        return cut();
+        return cut(text);
     if (width && text.size() > *width) {
         const QStringView kept = RTrimToNull(text.first(*width));
         if (kept != RTrimToNull(text))
@@ -143,8 +143,8 @@ Cell wholeOrOff(WholeField field, TextId off, const WholeRule& rule)
     cell.write = [field, off = GetLangText(off)](LineWriter& line) {
         field.value() == 0 ? line.add(off) : line.add(field.value());
     };
-    cell.read = [field, off = GetLangText(off), read = cell.read](QStringView text) {
-        return read(text) || ((text == off || presentWording(text) == off) && field.assign(0));
+    cell.read = [field, off = QStringList(GetLangText(off)), read = cell.read](QStringView text) {
+        return read(text) || (wordIndex(off, text) && field.assign(0));
     };
     return cell;
 }
@@ -203,19 +203,32 @@ QString presentWording(QStringView text)
     return present;
 }
 
+std::optional<int> wordIndex(const QStringList& texts, QStringView text)
+{
+    qsizetype index = texts.indexOf(text);
+    // Only a text that is none of the words is worded anew, which costs the others nothing.
+    if (index < 0 && !text.isEmpty())
+        index = texts.indexOf(presentWording(text));
+    return index < 0 ? std::nullopt : std::optional<int>(int(index));
+}
+
+std::function<bool(QStringView)> readWord(const QStringList& texts, std::function<bool(int)> store)
+{
+    return [texts, store = std::move(store)](QStringView text) {
+        if (text.isEmpty())
+            return true;
+        const std::optional<int> index = wordIndex(texts, text);
+        return index && store(*index);
+    };
+}
+
 Cell choice(WholeField field, const QStringList& texts, int fallback)
 {
     return {[=](LineWriter& line) {
                 const std::int64_t value = field.value();
                 line.add(texts[value >= 0 && value < texts.size() ? value : fallback]);
             },
-            [=](QStringView text) {
-                qsizetype value = texts.indexOf(text);
-                if (value < 0)
-                    value = texts.indexOf(presentWording(text));
-                return field.assign(value < 0 ? fallback : value);
-            },
-            texts};
+            readWord(texts, [field](int value) { return field.assign(value); }), texts};
 }
 
 Cell text(QString& field)

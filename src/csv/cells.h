@@ -48,14 +48,20 @@ struct Cell {
     /// column's words.
     std::optional<Bounds> bounds;
 
-    /// After `read` took a text: what the field kept of it when that is less than the text says, as of a
-    /// code with more digits than the field holds; nothing when it kept all. Null for a cell that keeps all.
-    std::function<std::optional<QString>()> cut;
+    /// After `read` took `text`: what the field kept of it when that is less or other than the text says, as
+    /// of a code with more digits than the field holds or of a tone beyond those that the radio sends;
+    /// nothing when it kept all. Null for a cell that keeps all.
+    std::function<std::optional<QString>(QStringView text)> cut;
+
+    /// What `cut` tells of: characters that the field left out, or a value that the field cannot take and
+    /// replaced, such as a number that it moved to its limit.
+    enum class Change { Cut, Replaced };
+    Change change = Change::Cut;
 
     /// Of a text that its field cuts: the characters that the field keeps.
     std::optional<qsizetype> width;
 
-    /// What the field kept of the text that `read` took last, when that is less than the text says.
+    /// What the field kept of the text that `read` took last, when that is less or other than the text says.
     std::optional<QString> kept(QStringView text) const;
 
     /// This cell, which holds only numbers from `min` to `max`.
@@ -140,7 +146,15 @@ Cell frequency(double& field);
 /// the mainland's terms name their columns and choices in those terms, and read back through this.
 QString presentWording(QStringView text);
 
-/// An enumeration whose texts are indexed by the value. Unknown values and texts become `fallback`.
+/// The position of a text among the texts of a column, in the present wording or a former one; nothing for a
+/// text that is none of them.
+std::optional<int> wordIndex(const QStringList& texts, QStringView text);
+
+/// The reading half of a cell of words, which hands the position of its word to `store`. An empty text
+/// leaves the field, and a text that is none of the words fails.
+std::function<bool(QStringView)> readWord(const QStringList& texts, std::function<bool(int)> store);
+
+/// An enumeration whose texts are indexed by the value. A value without a text is written as `fallback`.
 Cell choice(WholeField field, const QStringList& texts, int fallback = 0);
 
 Cell text(QString& field);

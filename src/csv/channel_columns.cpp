@@ -14,16 +14,27 @@ namespace {
 constexpr TextId ContactTitle = T(20025, "Contact");
 constexpr TextId FirstScanListTitle = T(20123, "Scan List 1");
 
-/// The offset is taken from the receive frequency that the channel holds when the cell is read.
+/// Half the step of the frequencies that the export writes.
+constexpr double HalfWrittenStep = 0.5 / UnitsPerMHz;
+
+/// The offset is taken from the receive frequency that the channel holds when the cell is read, so a row
+/// whose receive frequency comes later ends with another transmit frequency, which the import names.
 Cell transmitFrequency(CHData& channel)
 {
-    return Cell{
+    Cell cell{
         [&channel](LineWriter& line) { line.add(GetTxFreStr(channel)); }, readNumber([&channel](double fre) {
             channel.Dup = fre > channel.RX_Fre ? PlusOffset : fre < channel.RX_Fre ? MinusOffset : NoOffset;
             channel.Offset_Fre = std::abs(fre - channel.RX_Fre);
             return true;
-        })}
-        .within(0, MaxStoredMegahertz);
+        })};
+    cell.cut = [&channel](QStringView text) -> std::optional<QString> {
+        const std::optional<double> fre = toNumber(text);
+        if (!fre || std::abs(txFrequency(channel) - *fre) < HalfWrittenStep)
+            return std::nullopt;
+        return GetTxFreStr(channel);
+    };
+    cell.change = Cell::Change::Replaced;
+    return cell.within(0, MaxStoredMegahertz);
 }
 
 /// The value of "D023N" or "D023I"; 0 when the digits are no octal number.
@@ -38,22 +49,38 @@ std::int16_t dcsValue(QStringView text)
 /// A data file keeps the custom tone in tenths of a hertz in 16 bits, the field in 15.
 constexpr double MaxCustomToneHertz = std::numeric_limits<std::int16_t>::max() / 10.0;
 
-/// A tone in hertz, a DCS code or the word for none; an empty cell is none too.
+/// A tone is kept to a tenth of a hertz; what lies nearer than this to the tone kept is the same tone.
+constexpr double HalfTenth = 0.05 + 1e-9;
+
+/// A tone in hertz, a DCS code or the word for none; an empty cell is none too. A DCS code that is not
+/// written as the export writes it, such as one whose digits are no octal number, is named with the code
+/// that it became, and so is a tone that the row's custom tone replaced.
 Cell subTone(std::int16_t& type, std::int16_t& ctcss, std::int16_t& dcs, std::int16_t& customTone)
 {
-    return Cell{[&](LineWriter& line) { line.add(GetToneStr(type, ctcss, dcs, customTone)); },
-                [&, none = GetLangText(Text::NoTone)](QStringView text) {
-                    const std::optional<double> hertz = toNumber(text);
-                    type = hertz ? CtcssTone : text.startsWith(u'D') ? DcsCode : NoSubTone;
-                    if (type == NoSubTone && !text.isEmpty() && text != none && presentWording(text) != none)
-                        return false;
-                    dcs = type == DcsCode ? dcsValue(text) : 0;
-                    ctcss = hertz
-                                ? std::ranges::find(CTCSS_Table, formatFixed(*hertz, 1)) - CTCSS_Table.begin()
+    Cell cell{[&](LineWriter& line) { line.add(GetToneStr(type, ctcss, dcs, customTone)); },
+              [&, none = QStringList(GetLangText(Text::NoTone))](QStringView text) {
+                  const std::optional<double> hertz = toNumber(text);
+                  type = hertz ? CtcssTone : text.startsWith(u'D') ? DcsCode : NoSubTone;
+                  if (type == NoSubTone && !text.isEmpty() && !wordIndex(none, text))
+                      return false;
+                  dcs = type == DcsCode ? dcsValue(text) : 0;
+                  ctcss = hertz ? std::ranges::find(CTCSS_Table, formatFixed(*hertz, 1)) - CTCSS_Table.begin()
                                 : 0;
-                    return ctcss != CustomCtcss || WholeField(customTone).assign(*hertz * 10);
-                }}
-        .within(0, MaxCustomToneHertz);
+                  return ctcss != CustomCtcss || WholeField(customTone).assign(*hertz * 10);
+              }};
+    // A custom tone is that of the channel, which a later cell of the row may set again.
+    cell.cut = [&](QStringView text) -> std::optional<QString> {
+        if (type == NoSubTone)
+            return std::nullopt;
+        QString tone = GetToneStr(type, ctcss, dcs, customTone);
+        const std::optional<double> hertz = toNumber(text);
+        const bool isKept = type == DcsCode
+                                ? tone == text
+                                : hertz && std::abs(toNumber(tone).value_or(0) - *hertz) <= HalfTenth;
+        return isKept ? std::nullopt : std::optional(std::move(tone));
+    };
+    cell.change = Cell::Change::Replaced;
+    return cell.within(0, MaxCustomToneHertz);
 }
 
 /// Written in the words of the way that the channel transmits, and read in either.
@@ -61,17 +88,20 @@ Cell busyLock(CHData& channel)
 {
     const QStringList analog = busyLockTexts();
     const QStringList digital = txPermitTexts();
+    const QStringList both = analog + digital;
     return {[=, &channel](LineWriter& line) {
                 const QStringList& names = channel.Type % 2 == 0 ? analog : digital;
                 line.add(names.value(channel.RepLock, names[0]));
             },
-            [=, &channel](QStringView text) {
-                channel.RepLock = std::max<qsizetype>({0, analog.indexOf(text), digital.indexOf(text)});
-                return true;
-            },
-            analog + digital};
+            readWord(both,
+                     [&channel, analogCount = analog.size()](int index) {
+                         channel.RepLock = index < analogCount ? index : index - analogCount;
+                         return true;
+                     }),
+            both};
 }
 
+/// A number that names no report channel gives the first; the import names it.
 Cell aprsReportChannel(std::uint8_t& index)
 {
     constexpr int ReportChannels = std::tuple_size_v<decltype(APRSData::DigiUpChan)>;
@@ -80,6 +110,13 @@ Cell aprsReportChannel(std::uint8_t& index)
                   const bool isChannel = number >= 1 && number <= ReportChannels;
                   return (number || text.isEmpty()) && WholeField(index).assign(isChannel ? *number - 1 : 0);
               }};
+    cell.cut = [&index](QStringView text) -> std::optional<QString> {
+        const std::optional<double> number = toNumber(text);
+        if (!number || roundTo<int>(*number - 1) == index)
+            return std::nullopt;
+        return QString::number(index + 1);
+    };
+    cell.change = Cell::Change::Replaced;
     cell.bounds = AnyWholeNumber;
     return cell;
 }

@@ -10,21 +10,22 @@ namespace {
 
 using enum Column::Role;
 
-/// The last alert is worded differently for a friend. That does not make the contact one when it is read.
+/// The last alert is worded differently for a friend, and was worded so in English before. That does not
+/// make the contact one when it is read.
 Cell alert(ContactData& contact)
 {
     const QString ofFriend = callAlertTexts(true).at(OnlineAlert);
     const Cell plain = choice(contact.Ring, callAlertTexts(false));
+    const QStringList words = plain.choices + QStringList{ofFriend};
     return {[=, &contact](LineWriter& line) {
                 contact.Ring == OnlineAlert&& contact.MyFriend ? line.add(ofFriend) : plain.write(line);
             },
-            [=, &contact](QStringView text) {
-                if (text != ofFriend && text != u"Online Tips")
-                    return plain.read(text);
-                contact.Ring = OnlineAlert;
-                return true;
-            },
-            plain.choices + QStringList{ofFriend}};
+            readWord(words + QStringList{"Online Tips"},
+                     [&contact, plainCount = plain.choices.size()](int index) {
+                         contact.Ring = std::int16_t(index < plainCount ? index : OnlineAlert);
+                         return true;
+                     }),
+            words};
 }
 
 struct ContactRules {

@@ -25,6 +25,8 @@ constexpr TextId LinesNotRead = T(29234, "%1: %2 lines beyond row %3 were not re
 constexpr TextId CellsCut = T(29238, "These cells hold more characters than their field keeps, which kept…");
 constexpr TextId RowsRepeated = T(29240, "More than one line gives these rows, and each later line is read…");
 constexpr TextId LineReplaces = T(29241, "%1: line %2 replaces line %3");
+constexpr TextId CellsReplaced =
+    T(29261, "These cells hold values that their field does not take, which took…");
 
 /// A header that a spreadsheet of a locale with a decimal comma saved.
 bool isSemicolonSeparated(const Fields& titles)
@@ -180,12 +182,16 @@ FileImport::Outcome FileImport::readRows(RecordReader& records, RowImporter& row
     return staged(rows, records);
 }
 
-/// Names the rows that more than one line gave, and the cells that their fields could not keep whole.
+/// Names the rows that more than one line gave, the cells that their fields could not keep whole, and those
+/// whose values they replaced.
 FileImport::Outcome FileImport::staged(const RowImporter& rows, RecordReader& records)
 {
     noteRepeats(rows, records);
-    if (const QStringList cuts = rows.cuts(); !cuts.isEmpty())
-        m_notes << noteParagraph(CellsCut, cuts);
+    for (const auto& [change, heading] :
+         {std::pair{Cell::Change::Cut, CellsCut}, std::pair{Cell::Change::Replaced, CellsReplaced}}) {
+        if (const QStringList lines = rows.cuts(change); !lines.isEmpty())
+            m_notes << noteParagraph(heading, lines);
+    }
     return Outcome::Staged;
 }
 

@@ -50,12 +50,18 @@ Cell memberNames(QStringList& names, int limit)
             }};
 }
 
+/// A channel's frequency, which a data file keeps from 0 to MaxStoredMegahertz: any other names no channel.
+constexpr Bounds ChannelFrequencies{.min = 0, .max = MaxStoredMegahertz};
+
 Cell memberFrequencies(MemberNumbers& frequencies, int limit)
 {
-    return memberNumbers(frequencies, limit, AnyNumber, frequencyText,
+    return memberNumbers(frequencies, limit, ChannelFrequencies, frequencyText,
                          [](QStringView piece, std::optional<double>& frequency) {
                              frequency = toNumber(piece);
-                             return frequency || piece.isEmpty();
+                             if (!frequency)
+                                 return piece.isEmpty();
+                             return !ChannelFrequencies.isBelow(*frequency) &&
+                                    !ChannelFrequencies.isAbove(*frequency);
                          });
 }
 
@@ -81,17 +87,18 @@ Cell referredFrequency(std::optional<double>& frequency)
                   return number || text.isEmpty();
               }};
     cell.bounds = AnyNumber;
-    return cell;
+    return cell.within(ChannelFrequencies.min, ChannelFrequencies.max);
 }
 
 Cell referredCallType(std::int16_t& type)
 {
     const QStringList names = callTypeTexts();
     return {[&type, names](LineWriter& line) { line.add(names.value(type)); },
-            [&type, names](QStringView text) {
-                type = names.indexOf(text);
-                return true;
-            },
+            readWord(names,
+                     [&type](int index) {
+                         type = std::int16_t(index);
+                         return true;
+                     }),
             names};
 }
 

@@ -8,26 +8,26 @@
 namespace radio::csv {
 namespace {
 
+/// The word for no colour code stands for 16. A data file may hold a code above it, which is written as its
+/// number so that it reads back.
 Cell colourCode(std::uint8_t& field)
 {
     const Cell number = whole(field);
-    Cell cell{[&field](LineWriter& line) { line.add(GetColorCodeStr(field)); },
-              [&field, notUsed = GetLangText(Text::NotUsed), number](QStringView text) {
-                  return text == notUsed ? WholeField(field).assign(UnusedColourCode) : number.read(text);
+    Cell cell{[&field, number](LineWriter& line) {
+                  field == UnusedColourCode ? line.add(GetColorCodeStr(field)) : number.write(line);
+              },
+              [&field, notUsed = QStringList(GetLangText(Text::NotUsed)), number](QStringView text) {
+                  return wordIndex(notUsed, text) ? WholeField(field).assign(UnusedColourCode)
+                                                  : number.read(text);
               }};
     cell.bounds = number.bounds;
     return cell;
 }
 
-/// Unlike other enumerations, it leaves the field alone for an unknown text.
 Cell timeSlot(std::uint8_t& field)
 {
     const QStringList names = consecutiveTexts(Text::FirstRoamingSlot, 3);
-    Cell cell = choice(field, names, names.size() - 1);
-    cell.read = [names, read = cell.read](QStringView text) {
-        return !names.contains(presentWording(text)) || read(text);
-    };
-    return cell;
+    return choice(field, names, names.size() - 1);
 }
 
 } // namespace

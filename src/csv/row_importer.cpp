@@ -17,11 +17,30 @@ constexpr TextId IsAbove = T(29221, "%1 is above %2");
 constexpr TextId IsBelow = T(29222, "%1 is below %2");
 constexpr TextId IsNoNumber = T(29223, "%1 is not a number");
 constexpr TextId DoesNotFit = T(29224, "%1 does not fit this column");
+constexpr TextId IsNoWord = T(29260, "%1 is none of the texts of this column: %2");
 
 QString number(double value)
 {
     constexpr int Digits = 15;
     return QString::number(value, 'g', Digits);
+}
+
+constexpr qsizetype ShortCell = 64;
+using Pointed = QVarLengthArray<QChar, ShortCell>;
+
+/// Whether a cell may be a real number that a spreadsheet of a locale with a decimal comma wrote.
+bool hasDecimalComma(const Cell& reader, QStringView cell)
+{
+    return reader.isReal() && cell.contains(u',');
+}
+
+/// The cell with a decimal point for each comma, held in `pointed`.
+QStringView pointedNumber(QStringView cell, Pointed& pointed)
+{
+    pointed.clear();
+    pointed.append(cell.data(), cell.size());
+    std::ranges::replace(pointed, QChar(u','), QChar(u'.'));
+    return {pointed.data(), pointed.size()};
 }
 
 } // namespace
@@ -114,6 +133,7 @@ RowImporter::Result RowImporter::Import_RowFields(int position, std::span<const 
     for (const auto& [taken, key] : keysOfRow())
         taken->insert(key, row);
     m_layout.store();
+    noteCuts(fields);
     if (m_hasRowNumbers)
         noteFilled(row, start);
     return Result::Stored;
@@ -137,22 +157,14 @@ bool RowImporter::Set_ImportCell(std::size_t field, QStringView cell, bool isFir
 {
     const Cell& reader = m_columnMap[field]->cell;
     const QStringView trimmed = TrimToNull(cell);
-    if (reader.read(reader.keepsBlanks ? cell : trimmed)) {
-        // Most cells keep what they read; a cut is looked for only where one can be, or be undone.
-        if (reader.cut || (reader.width && (trimmed.size() > *reader.width || !m_cuts.empty())))
-            noteCut(field, trimmed, reader);
+    m_rowMayBeCut = m_rowMayBeCut || mayBeCut(reader, trimmed);
+    if (reader.read(reader.keepsBlanks ? cell : trimmed))
         return true;
-    }
     // A spreadsheet of a locale with a decimal comma writes a real number so. Only a cell that failed is
     // looked at again, which costs the others nothing.
-    constexpr qsizetype ShortCell = 64;
-    QVarLengthArray<QChar, ShortCell> pointed;
-    if (reader.isReal() && trimmed.contains(u',')) {
-        pointed.append(trimmed.data(), trimmed.size());
-        std::ranges::replace(pointed, QChar(u','), QChar(u'.'));
-        if (reader.read(QStringView(pointed.data(), pointed.size())))
-            return true;
-    }
+    Pointed pointed;
+    if (hasDecimalComma(reader, trimmed) && reader.read(pointedNumber(trimmed, pointed)))
+        return true;
     const QStringView numeral = pointed.isEmpty() ? trimmed : QStringView(pointed.data(), pointed.size());
     if (const std::optional<double> value = reader.bounds ? toNumber(numeral) : std::nullopt) {
         if (reader.bounds->isAbove(*value))
@@ -162,28 +174,66 @@ bool RowImporter::Set_ImportCell(std::size_t field, QStringView cell, bool isFir
             return fail(field, GetLangText(IsBelow).arg(shownCell(trimmed), number(reader.bounds->min)),
                         isFirst);
     }
-    const bool wantsNumber = reader.bounds && !isNumeric(numeral);
-    return fail(field, GetLangText(wantsNumber ? IsNoNumber : DoesNotFit).arg(shownCell(trimmed)), isFirst);
+    if (reader.bounds && !isNumeric(numeral))
+        return fail(field, GetLangText(IsNoNumber).arg(shownCell(trimmed)), isFirst);
+    if (!reader.choices.isEmpty()) {
+        // A text may hold a comma.
+        const QString words = u'"' + reader.choices.join(QStringLiteral("\", \"")) + u'"';
+        return fail(field, GetLangText(IsNoWord).arg(shownCell(trimmed), words), isFirst);
+    }
+    return fail(field, GetLangText(DoesNotFit).arg(shownCell(trimmed)), isFirst);
 }
 
-/// A row that a later line of the file reads again tells what that line left in it.
-void RowImporter::noteCut(std::size_t field, QStringView cell, const Cell& reader)
+/// Once the row is stored, so that what a later cell of the row did to a field counts too, as a custom
+/// tone that the custom CTCSS column replaces, or a transmit frequency read before the receive frequency.
+/// Most cells keep what they read; a cut is looked for only where one can be, or be undone.
+void RowImporter::noteCuts(std::span<const QStringView> fields)
 {
-    const std::optional<QString> kept = reader.kept(cell);
+    if (!std::exchange(m_rowMayBeCut, false))
+        return;
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+        const Column* column = m_columnMap[field];
+        if (!column)
+            continue;
+        const Cell& reader = column->cell;
+        const QStringView trimmed = TrimToNull(fields[field]);
+        if (!mayBeCut(reader, trimmed))
+            continue;
+        // A number with a decimal comma was read with a point.
+        Pointed pointed;
+        const QStringView numeral =
+            hasDecimalComma(reader, trimmed) ? pointedNumber(trimmed, pointed) : trimmed;
+        noteCut(field, trimmed, isNumeric(numeral) ? numeral : trimmed, reader);
+    }
+}
+
+bool RowImporter::mayBeCut(const Cell& reader, QStringView cell) const
+{
+    return reader.cut || (reader.width && (cell.size() > *reader.width || !m_cuts.empty()));
+}
+
+/// `read` is the text that the cell took, `cell` the one that the file holds. A row that a later line of
+/// the file reads again tells what that line left in it.
+void RowImporter::noteCut(std::size_t field, QStringView cell, QStringView read, const Cell& reader)
+{
+    const std::optional<QString> kept = reader.kept(read);
     const std::pair key{m_layout.row(), field};
     if (!kept) {
         if (!m_cuts.empty())
             m_cuts.erase(key);
         return;
     }
-    m_cuts[key] = becomes(cellPlace(m_kind, m_layout.row(), m_titles.value(field)), cell, *kept);
+    m_cuts[key] = {reader.change,
+                   becomes(cellPlace(m_kind, m_layout.row(), m_titles.value(field)), cell, *kept)};
 }
 
-QStringList RowImporter::cuts() const
+QStringList RowImporter::cuts(Cell::Change change) const
 {
     QStringList lines;
-    for (const QString& line : std::views::values(m_cuts))
-        lines << line;
+    for (const auto& [kind, line] : std::views::values(m_cuts)) {
+        if (kind == change)
+            lines << line;
+    }
     return lines;
 }
 

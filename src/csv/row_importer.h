@@ -42,9 +42,9 @@ public:
     /// After Unreadable: the position of that cell among the fields of its row.
     std::size_t failedField() const { return m_failedField; }
 
-    /// A line for each cell of which its field kept less than the cell says, by row: its list, row and
-    /// column, what the cell said and what the field kept.
-    QStringList cuts() const;
+    /// A line for each cell of which its field kept less or other than the cell says, by row, for one kind
+    /// of change: its list, row and column, what the cell said and what the field kept.
+    QStringList cuts(Cell::Change change) const;
 
     /// A row that a later line of the file fills again, with where the two lines begin.
     struct Repeat {
@@ -68,7 +68,11 @@ private:
     void noteFilled(int row, qint64 start);
     bool Check_ImportConflict(const Column& column, QStringView cell);
     bool Set_ImportCell(std::size_t field, QStringView cell, bool isFirst);
-    void noteCut(std::size_t field, QStringView cell, const Cell& reader);
+    /// Whether the field of a cell may keep less or other than the cell says, or a note of its row is to
+    /// be undone.
+    bool mayBeCut(const Cell& reader, QStringView cell) const;
+    void noteCuts(std::span<const QStringView> fields);
+    void noteCut(std::size_t field, QStringView cell, QStringView read, const Cell& reader);
     bool fail(std::size_t field, const QString& what, bool isFirst = true);
 
     CsvListKind m_kind;
@@ -80,11 +84,12 @@ private:
     QString m_failure;
     std::size_t m_failedField = 0;
     std::map<const Column*, TakenKeys> m_taken; // for the unique columns of the file
-    std::map<std::pair<int, std::size_t>, QString> m_cuts; // by row and field
     bool m_hasRowNumbers = false; // without them every line has a row of its own
     std::vector<qint64> m_lineOfRow; // by row: where the line begins that filled it, or -1
     std::vector<Repeat> m_repeats;
     qsizetype m_repeatCount = 0;
+    std::map<std::pair<int, std::size_t>, std::pair<Cell::Change, QString>> m_cuts; // by row and field
+    bool m_rowMayBeCut = false; // some cell of the row that is read
 };
 
 } // namespace radio::csv

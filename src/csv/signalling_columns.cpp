@@ -32,6 +32,7 @@ Cell encodeStandard(std::uint8_t& standard)
     return cell;
 }
 
+/// A number beyond the lengths that the radio sends is held to the nearest, which the import names.
 Cell encodeToneLength(std::uint8_t& length)
 {
     Cell cell{whole(length).write, [&length](QStringView text) {
@@ -40,17 +41,31 @@ Cell encodeToneLength(std::uint8_t& length)
                       std::clamp<double>(number.value_or(DefaultToneLength), MinToneLength, MaxToneLength);
                   return (number || text.isEmpty()) && WholeField(length).assign(held);
               }};
+    cell.cut = [&length](QStringView text) -> std::optional<QString> {
+        const std::optional<double> number = toNumber(text);
+        if (!number || std::nearbyint(*number) == length)
+            return std::nullopt;
+        return QString::number(length);
+    };
+    cell.change = Cell::Change::Replaced;
     cell.bounds = AnyWholeNumber;
     return cell;
 }
 
-/// A tone that the radio is to send is held to what it can generate.
+/// A tone that the radio is to send is held to what it can generate, which the import names.
 Cell encodeTone(double& hertz)
 {
     Cell cell{real(hertz, 1).write, readNumber([&hertz](double number) {
                   hertz = std::clamp(number, LowestTwoTone, HighestTwoTone);
                   return true;
               })};
+    cell.cut = [&hertz](QStringView text) -> std::optional<QString> {
+        const std::optional<double> number = toNumber(text);
+        if (!number || *number == hertz)
+            return std::nullopt;
+        return formatFixed(hertz, 1);
+    };
+    cell.change = Cell::Change::Replaced;
     cell.bounds = AnyNumber;
     return cell;
 }
@@ -95,7 +110,7 @@ Cell numericCode(FixedText<N>& code)
                   code = cell;
                   return true;
               }};
-    cell.cut = [kept] { return *kept; };
+    cell.cut = [kept](QStringView) { return *kept; };
     cell.bounds = AnyWholeNumber;
     return cell;
 }

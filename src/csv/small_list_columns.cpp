@@ -14,16 +14,26 @@ using enum Column::Role;
 template <int N>
 Cell keyDigits(FixedText<N>& key)
 {
-    return {[&key](LineWriter& line) { line.add(key.text().leftJustified(N)); }, text(key).read};
+    Cell cell = text(key);
+    cell.write = [&key](LineWriter& line) { line.add(key.text().leftJustified(N)); };
+    return cell;
 }
 
-/// A message breaks its lines with CR LF, a cell with LF.
+/// A message breaks its lines with CR LF, a cell with LF, so the field holds fewer characters of a cell with
+/// line breaks.
 Cell messageText(PreSMSData& message)
 {
-    return {text(message.Context).write, [&message](QStringView cell) {
-                message.Context = cell.toString().replace(u'\n', QStringLiteral("\r\n"));
-                return true;
-            }};
+    Cell cell{text(message.Context).write, [&message](QStringView cell) {
+                  message.Context = cell.toString().replace(u'\n', QStringLiteral("\r\n"));
+                  return true;
+              }};
+    cell.cut = [&message](QStringView text) -> std::optional<QString> {
+        if (text.size() + text.count(u'\n') <= message.Context.capacity)
+            return std::nullopt;
+        QString kept = message.Context.text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        return kept == RTrimToNull(text) ? std::nullopt : std::optional(std::move(kept));
+    };
+    return cell;
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "csv/csv_fixture.h"
 
+#include "model/defaults.h"
+#include "model/frequencies.h"
+
 namespace radio::test {
 namespace {
 
@@ -39,8 +42,6 @@ TEST_F(CsvCells, ChannelCellsAndTheirFallbacks)
     EXPECT_EQ(channel("{20010},{10002}", "145.6,145.6").Dup, NoOffset);
     EXPECT_EQ(channel("{20010},{10002}", "145,145.5").Dup, PlusOffset);
     EXPECT_EQ(data.ChannelDadas[0].Offset_Fre, 0.5);
-    EXPECT_EQ(channel("{20020},{20021}", "?,?").Type, DigitalChannel);
-    EXPECT_EQ(data.ChannelDadas[0].Power, 0);
     EXPECT_EQ(channel("Busy Lock/{20081}", "{20067}").RepLock, 2);
     EXPECT_EQ(data.ChannelDadas[0].Power, workspace.DefaultChannel().Power);
     EXPECT_EQ(channel("{20134}", "2.5").DigiAprsUpNum, 2);
@@ -261,7 +262,7 @@ TEST_F(CsvCells, ACodeCountsTheCharactersThatItKeeps)
 
 TEST_F(CsvCells, SignallingValuesAreHeldToTheirRangesAndPadded)
 {
-    load(FiveToneCodes, {"{o60079},{o60061},{o60080}", "1,{3102},25", "2,eea,500", "3,EEA,"});
+    load(FiveToneCodes, {"{o60079},{o60061},{o60080}", "1,{3102},25", "2,,500", "3,EEA,"});
     const auto& fiveTone = data.Head.Tone5Data.Info;
     EXPECT_THAT((std::array{fiveTone[0].ToneSet, fiveTone[1].ToneSet, fiveTone[2].ToneSet}),
                 ElementsAre(15, 0, 9));
@@ -286,6 +287,118 @@ TEST_F(CsvCells, SignallingValuesAreHeldToTheirRangesAndPadded)
         const Tone5DecodeData* entry = data.Tone5_Decodes.used(row++);
         EXPECT_EQ(entry ? entry->UncodeTones.text() : QString(), stored) << qPrintable(cell);
     }
+}
+
+/// A cell of a column of words that is none of them is not taken for the column's first word: a typo would
+/// change the channel without a word.
+TEST_F(CsvCells, AWordThatIsNoneOfItsColumnsTextsIsRefusedWithItsLineAndColumn)
+{
+    const QStringList types{"{20053}", "{20054}", "{20055}", "{20056}"};
+    expectEachUnreadable(
+        {{Channels,
+          {"{20001},{20020}", "A,{20053}", "B,Analgo"},
+          "line 3, {20020}: Analgo is none of the texts of this column: \"" + types.join("\", \"") + u'"'}});
+    const std::vector<std::tuple<CsvListKind, QString, QString>> words{
+        {Channels, "{20001},{20021}", "A,{20053}"},       {Channels, "{20001},Busy Lock/{20081}", "A,Alway"},
+        {Channels, "{20001},{20025} {20521}", "A,Group"}, {Channels, "{20001},{20035}", "A,3"},
+        {Contacts, "Radio ID,{10509}", "1,Rings"},        {FMChannels, "{11301},{11302}", "88.1,Yes"},
+        {FiveToneCodes, "{o60079},{o60061}", "123,eea"},  {ScanLists, "{20301},{20303},{2402}", "A,B,Onn"},
+        {HotKeys, "{30330},{30332}", "1,Menu"},           {RoamingChannels, "{11901},{11904}", "438.5,3"},
+    };
+    for (const QString& end : LineEnds) {
+        for (const auto& [kind, titles, cells] : words) {
+            SCOPED_TRACE(qPrintable(worded(titles) + " " + end.toUtf8().toHex()));
+            expectRefused(file(kind, {titles, cells}, end), Unreadable);
+        }
+    }
+}
+
+/// An empty cell of words keeps what the row holds, here the same channel of the list being replaced.
+TEST_F(CsvCells, AnEmptyWordCellKeepsTheField)
+{
+    CHData& home = putChannel(data, 0, "Home", 145.5, AnalogChannel);
+    home.Power = 3;
+    home.WN = 1;
+    load(Channels, {"{20001},{20010},{20020},{20021},{20022}", "Home,145.5,,,"});
+    EXPECT_THAT((std::array{data.ChannelDadas[0].Type, data.ChannelDadas[0].Power, data.ChannelDadas[0].WN}),
+                ElementsAre(AnalogChannel, 3, 1));
+    load(RoamingChannels, {"{11901},{11904}", "438.5,"});
+    EXPECT_EQ(data.Wander_CHs[0].Slot, newDataSet().Wander_CHs[0].Slot);
+}
+
+/// Each note of an import that names a cell: its list, row and column, the cell and what the field kept.
+QString becomesLine(CsvListKind kind, int row, const QString& title, const QString& cell, const QString& kept)
+{
+    const auto shown = [](const QString& text, bool end) {
+        constexpr int Shown = 40;
+        return text.size() <= Shown ? text : end ? u'…' + text.right(Shown) : text.left(Shown) + u'…';
+    };
+    return QString("%1, row %2, %3: %4 becomes %5")
+        .arg(listCaption(kind).remove(u'&'))
+        .arg(row)
+        .arg(worded(title), shown(worded(cell), false), shown(kept, true));
+}
+
+TEST_F(CsvCells, EveryCutAndEveryValueMovedToALimitIsNamed)
+{
+    const QString key = QString("0123456789ABCDEF").repeated(4);
+    const QString message = QString("Meet at the club").repeated(13); // 208 characters
+    const CHData& defaults = workspace.DefaultChannel();
+    // A transmit frequency read before the receive frequency is taken from the default channel's.
+    const double offset = std::abs(145.6 - defaults.RX_Fre);
+    const double transmit = 145.6 > defaults.RX_Fre ? 145.5 + offset : 145.5 - offset;
+    for (const QString& end : LineEnds) {
+        SCOPED_TRACE(end.toUtf8().toHex().constData());
+        data.ChannelDadas.clear(); // else the row is read again over the channel of the round before
+        const ImportResult result = import({
+            file(Channels,
+                 {"{20001},{10002},{20010},{20023},{20024},{20002},{20134}",
+                  "A,145.6,145.5,88.6,D089N,120.1,9"},
+                 end),
+            file(Messages, {"{11204}", message}, end),
+            file(FiveToneCodes, {"{o60079},{o60080}", "123,25", "456,500"}, end),
+            file(TwoToneCodes, {"{o60054},{o60055}", "\"5000,5\",0"}, end),
+            file(AESKeys, {"id,aeskey", "1," + key + "FFFFFF"}, end),
+            file(ARC4Keys, {"id,arc4key", "1,0123456789AB"}, end),
+        });
+        ASSERT_TRUE(result.complete) << qPrintable(messenger.told.join("; "));
+        const QString cuts = worded("{29238}");
+        const QString replaced = worded("{29261}");
+        const QStringList expected{
+            QStringList{replaced, becomesLine(Channels, 1, "{10002}", "145.6", FreToStr(transmit)),
+                        becomesLine(Channels, 1, "{20023}", "88.6", "120.1"),
+                        becomesLine(Channels, 1, "{20024}", "D089N", "D000N"),
+                        becomesLine(Channels, 1, "{20134}", "9", "1")}
+                .join(u'\n'),
+            QStringList{cuts, becomesLine(Messages, 1, "{11204}", message, message.left(200).trimmed())}.join(
+                u'\n'),
+            QStringList{replaced, becomesLine(FiveToneCodes, 1, "{o60080}", "25", "30"),
+                        becomesLine(FiveToneCodes, 2, "{o60080}", "500", "100")}
+                .join(u'\n'),
+            QStringList{replaced, becomesLine(TwoToneCodes, 1, "{o60054}", "5000,5", "3106.0"),
+                        becomesLine(TwoToneCodes, 1, "{o60055}", "0", "288.0")}
+                .join(u'\n'),
+            QStringList{cuts, becomesLine(AESKeys, 1, "aeskey", key + "FFFFFF", key)}.join(u'\n'),
+            QStringList{cuts, becomesLine(ARC4Keys, 1, "arc4key", "0123456789AB", "0123456789")}.join(u'\n'),
+        };
+        EXPECT_THAT(result.notes, ElementsAreArray(expected));
+    }
+}
+
+/// A data file may hold a colour code above 16, which the word for none does not stand for.
+TEST_F(CsvCells, ARoamingColourCodeReadsBackWhateverItIs)
+{
+    const std::array<std::uint8_t, 5> codes{0, 15, 16, 17, 255};
+    for (int row = 0; const std::uint8_t code : codes)
+        putRoamingChannel(data, row++, "Peak", 438.5).CC = code;
+    const QByteArray written = exported(RoamingChannels);
+    EXPECT_TRUE(written.contains("\"17\"") && written.contains("\"255\""));
+    EXPECT_TRUE(written.contains(ansiCodePage().encode(worded("\"{11912}\""))));
+    data.Wander_CHs.clear();
+    const ImportResult result = import({rawFile(RoamingChannels, written)});
+    EXPECT_TRUE(result.complete && result.notes.isEmpty()) << qPrintable(result.notes.join("; "));
+    for (int row = 0; const std::uint8_t code : codes)
+        EXPECT_EQ(data.Wander_CHs[row++].CC, code);
 }
 
 /// A data file keeps a decode code of any characters, and so does the program's own list.

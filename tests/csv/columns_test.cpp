@@ -1,6 +1,10 @@
 #include "csv/csv_fixture.h"
+#include "csv/import_notes.h"
 #include "csv/list_layout.h"
 #include "csv/list_set.h"
+#include "csv/row_importer.h"
+#include "model/defaults.h"
+#include "platform/numbers.h"
 
 #include <QRegularExpression>
 
@@ -432,10 +436,40 @@ TEST_F(CsvColumns, SharedNamesAddFrequenciesAndIDs)
                 HasSubstr(quotedLine("{20551};112;Portable").toStdString()));
 }
 
-TEST_F(CsvColumns, AListSetReadsBackInEveryLanguage)
+/// Values that a data file or a radio may hold and for which their columns have no text: each is written as
+/// its column's fallback.
+void setBeyondTheirChoices(DataSet& data)
+{
+    CHData& club = data.ChannelDadas.edit(1);
+    for (std::int16_t* field :
+         {&club.Type, &club.Power, &club.WN, &club.SQLCON, &club.RPGA, &club.Ptt_ID, &club.RepLock})
+        *field = 9;
+    club.Slot = 5;
+    club.OVIE = 3;
+    club.EMG_Kind = 5;
+    data.Contacts.edit(0).Ring = 9;
+    OneKeysData& key = data.Head.OneKeyData.OneKeys[1];
+    key.Kind = 5;
+    key.MenuType = 40;
+    key.CallAttr = 9;
+    key.CallKind = 9;
+    data.Head.OneKeyData.Q_Call[0].Kind = 9;
+    data.Scans.edit(3).ScanSet.Scn_Mode = 9;
+    data.Scans.edit(3).ScanSet.Scn_RevertCh = 9;
+    data.Tone5_Decodes.edit(4).UncodeToneSet = 30;
+    data.Tone5_Decodes.edit(4).UncodeAck = 9;
+    data.Tone2_Decodes.edit(2).Decode_ACK = 9;
+    data.DTMF_Decodes.edit(5).UncodeAck = 9;
+    data.FMDadas.edit(99).Scan = 5;
+    data.Wander_CHs.edit(5).Slot = 9;
+    putRoamingChannel(data, 7, "Far", 439.5).CC = 200;
+}
+
+TEST_F(CsvColumns, AListSetReadsBackInEveryLanguageWithoutANote)
 {
     forEachLanguageAndSameName(workspace, [&](Language, int codePage, bool sameName) {
         data = sampleDataSet();
+        setBeyondTheirChoices(data);
         // In code pages 936 and 950 the second byte of this character is "|".
         const QString twoBytes = codePage == CodePage::Western ? "Zürich" : codePage == 936 ? "東" : "四";
         data.ChannelDadas.edit(1).Name = sameName ? QString("Home") : twoBytes;
@@ -444,8 +478,12 @@ TEST_F(CsvColumns, AListSetReadsBackInEveryLanguage)
 
         workspace.InitAllData();
         const std::vector<ListFile> entries = csv::BuildListSetEntries();
-        EXPECT_TRUE(import({{RadioIDs, folder.file(entries[int(RadioIDs)].path)}}).complete);
-        EXPECT_TRUE(ImportFromFileList(workspace, folder.file("set.LST"), messenger, progress).complete);
+        for (const ImportResult& result :
+             {import({{RadioIDs, folder.file(entries[int(RadioIDs)].path)}}),
+              ImportFromFileList(workspace, folder.file("set.LST"), messenger, progress)}) {
+            EXPECT_TRUE(result.complete) << qPrintable(messenger.told.join("; "));
+            EXPECT_THAT(result.notes, IsEmpty());
+        }
         for (const ListFile& entry : entries)
             EXPECT_EQ(exported(entry.kind), folder.read(entry.path));
         EXPECT_TRUE(data.Zones == original.Zones && data.GCall_List == original.GCall_List);
@@ -480,6 +518,100 @@ TEST_F(CsvColumns, ListsInTheFormerTraditionalTermsReadBack)
         EXPECT_EQ(exported(kind), present);
     }
     EXPECT_GE(reworded, 6);
+}
+
+/// What a cell of the column writes, as a file holds it.
+QString writtenCell(const csv::Column& column)
+{
+    csv::LineWriter line;
+    column.cell.write(line);
+    line.endLine(false);
+    QString text = ansiCodePage().decode(line.take()).chopped(2);
+    csv::Fields fields;
+    EXPECT_TRUE(csv::Split_LineStr(text, fields));
+    return fields.at(0).trimmed().toString();
+}
+
+bool isSameValue(const QString& written, const QString& cell)
+{
+    if (written == cell)
+        return true;
+    const std::optional<double> number = toNumber(written);
+    const std::optional<double> wanted = toNumber(cell);
+    return number && wanted && std::abs(*number - *wanted) <= 1e-9 * std::max(1.0, std::abs(*wanted));
+}
+
+/// Cells that many fields cannot hold whole: longer than any text field and beyond any number, beyond the
+/// ranges of small fields, and a DCS code that is none.
+const QStringList Probes{QString(300, u'9'), "-1", "9", "256", "300", "5000", "70000", "D999N"};
+
+/// Feeds each probe to each column of a row that is sound otherwise, and expects the column to keep it whole,
+/// to name what its field kept instead, or to refuse it. A column that changes a cell without a word fails
+/// here by its kind and title.
+TEST_F(CsvColumns, EveryColumnKeepsACellNamesWhatItKeptOrRefusesIt)
+{
+    const std::vector<csv::LayoutOptions> layouts{{}, {.SameName = true}, {.WideGroupListLayout = true}};
+    const DataSet blank = newDataSet();
+    for (const csv::LayoutOptions& options : layouts) {
+        for (const CsvListKind kind : AllCsvListKinds) {
+            csv::ListData sample{.data = data};
+            csv::ListLayout written(kind, sample, options);
+            int row = 0;
+            for (written.load(row); !written.isRowUsed() && row + 1 < written.rows();)
+                written.load(++row);
+            const bool hasRowNumber = std::ranges::any_of(written.columns(), [](const csv::Column& column) {
+                return column.role == csv::Column::Role::RowNumber;
+            });
+            row = hasRowNumber ? row : 0;
+            QStringList titles;
+            QStringList cells;
+            for (const csv::Column& column : written.columns()) {
+                titles << column.titles[0];
+                cells << (column.cell.write ? writtenCell(column) : QString());
+            }
+
+            for (int probed = 0; probed < std::ssize(written.columns()); ++probed) {
+                const csv::Column& column = written.columns()[probed];
+                if (column.role == csv::Column::Role::RowNumber)
+                    continue;
+                for (const QString& probe : Probes) {
+                    const QString place =
+                        QString("kind %1, %2: %3").arg(int(kind)).arg(titles[probed], probe.left(12));
+                    SCOPED_TRACE(qPrintable(place));
+                    csv::ListData staged{.data = blank};
+                    csv::Conflicts conflicts(messenger);
+                    csv::RowImporter rows(kind, staged, options, conflicts);
+                    const csv::Fields header(titles.begin(), titles.end());
+                    ASSERT_TRUE(rows.Map_HeadColumns(header));
+                    QStringList line = cells;
+                    line[probed] = probe;
+                    const csv::Fields fields(line.begin(), line.end());
+                    const csv::RowImporter::Result result = rows.Import_RowFields(1, fields);
+                    if (result == csv::RowImporter::Result::Unreadable) {
+                        EXPECT_EQ(rows.failedField(), std::size_t(probed));
+                        EXPECT_TRUE(rows.failure().startsWith(titles[probed] + ": "))
+                            << qPrintable(rows.failure());
+                        continue;
+                    }
+                    ASSERT_EQ(result, csv::RowImporter::Result::Stored);
+                    const QStringList named =
+                        rows.cuts(csv::Cell::Change::Cut) + rows.cuts(csv::Cell::Change::Replaced);
+                    const QString prefix = csv::cellPlace(kind, row, titles[probed]) + ": ";
+                    if (std::ranges::any_of(named,
+                                            [&](const QString& note) { return note.startsWith(prefix); }))
+                        continue;
+                    EXPECT_THAT(named, IsEmpty());
+                    // The wide layout of group lists is only read, and hands its cells on as they stand.
+                    if (!column.cell.write)
+                        continue;
+                    csv::ListLayout kept(kind, staged, options);
+                    kept.load(row);
+                    const QString keptCell = writtenCell(kept.columns()[probed]);
+                    EXPECT_TRUE(isSameValue(keptCell, probe)) << qPrintable(keptCell.left(40));
+                }
+            }
+        }
+    }
 }
 
 void expectDistinct(QStringList texts)
