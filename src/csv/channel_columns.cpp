@@ -70,14 +70,16 @@ Cell subTone(std::int16_t& type, std::int16_t& ctcss, std::int16_t& dcs, std::in
               }};
     // A custom tone is that of the channel, which a later cell of the row may set again.
     cell.cut = [&](QStringView text) -> std::optional<QString> {
-        if (type == NoSubTone)
+        const std::optional<double> hertz = toNumber(text);
+        const auto heldHertz = [&] {
+            return ctcss >= 0 && ctcss < CustomCtcss ? toNumber(CTCSS_Table[ctcss]) : customTone / 10.0;
+        };
+        const bool isKept = type == NoSubTone || (type == CtcssTone && hertz &&
+                                                  std::abs(heldHertz().value_or(0) - *hertz) <= HalfTenth);
+        if (isKept)
             return std::nullopt;
         QString tone = GetToneStr(type, ctcss, dcs, customTone);
-        const std::optional<double> hertz = toNumber(text);
-        const bool isKept = type == DcsCode
-                                ? tone == text
-                                : hertz && std::abs(toNumber(tone).value_or(0) - *hertz) <= HalfTenth;
-        return isKept ? std::nullopt : std::optional(std::move(tone));
+        return tone == text ? std::nullopt : std::optional(std::move(tone));
     };
     cell.change = Cell::Change::Replaced;
     return cell.within(0, MaxCustomToneHertz);
