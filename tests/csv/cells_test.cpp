@@ -343,6 +343,8 @@ TEST_F(CsvCells, EveryCutAndEveryValueMovedToALimitIsNamed)
 {
     const QString key = QString("0123456789ABCDEF").repeated(4);
     const QString message = QString("Meet at the club").repeated(13); // 208 characters
+    // 200 characters, but the field breaks the line with two.
+    const QString twoLines = QString(99, u'a') + u'\n' + QString(100, u'b');
     const CHData& defaults = workspace.DefaultChannel();
     // A transmit frequency read before the receive frequency is taken from the default channel's.
     const double offset = std::abs(145.6 - defaults.RX_Fre);
@@ -355,7 +357,7 @@ TEST_F(CsvCells, EveryCutAndEveryValueMovedToALimitIsNamed)
                  {"{20001},{10002},{20010},{20023},{20024},{20002},{20134}",
                   "A,145.6,145.5,88.6,D089N,120.1,9"},
                  end),
-            file(Messages, {"{11204}", message}, end),
+            file(Messages, {"{11204}", message, u'"' + twoLines + u'"'}, end),
             file(FiveToneCodes, {"{o60079},{o60080}", "123,25", "456,500"}, end),
             file(TwoToneCodes, {"{o60054},{o60055}", "\"5000,5\",0"}, end),
             file(AESKeys, {"id,aeskey", "1," + key + "FFFFFF"}, end),
@@ -370,8 +372,9 @@ TEST_F(CsvCells, EveryCutAndEveryValueMovedToALimitIsNamed)
                         becomesLine(Channels, 1, "{20024}", "D089N", "D000N"),
                         becomesLine(Channels, 1, "{20134}", "9", "1")}
                 .join(u'\n'),
-            QStringList{cuts, becomesLine(Messages, 1, "{11204}", message, message.left(200).trimmed())}.join(
-                u'\n'),
+            QStringList{cuts, becomesLine(Messages, 1, "{11204}", message, message.left(200).trimmed()),
+                        becomesLine(Messages, 2, "{11204}", twoLines, twoLines.chopped(1))}
+                .join(u'\n'),
             QStringList{replaced, becomesLine(FiveToneCodes, 1, "{o60080}", "25", "30"),
                         becomesLine(FiveToneCodes, 2, "{o60080}", "500", "100")}
                 .join(u'\n'),
