@@ -477,6 +477,7 @@ TEST_F(CsvColumns, AListSetReadsBackInEveryLanguageWithoutANote)
         const DataSet original = data;
 
         workspace.InitAllData();
+        data.ChannelDadas.clear(); // so that no alarm channel names a channel that the import replaces
         const std::vector<ListFile> entries = csv::BuildListSetEntries();
         for (const ImportResult& result :
              {import({{RadioIDs, folder.file(entries[int(RadioIDs)].path)}}),
@@ -586,7 +587,7 @@ TEST_F(CsvColumns, EveryColumnKeepsACellNamesWhatItKeptOrRefusesIt)
                     QStringList line = cells;
                     line[probed] = probe;
                     const csv::Fields fields(line.begin(), line.end());
-                    const csv::RowImporter::Result result = rows.Import_RowFields(1, fields);
+                    const csv::RowImporter::Result result = rows.Import_RowFields(1, fields, 0);
                     if (result == csv::RowImporter::Result::Unreadable) {
                         EXPECT_EQ(rows.failedField(), std::size_t(probed));
                         EXPECT_TRUE(rows.failure().startsWith(titles[probed] + ": "))
