@@ -40,8 +40,18 @@ constexpr TextId ContactCharacters =
 constexpr TextId MemberCounts = T(111145, "These lists counted slots that hold no member…");
 constexpr TextId UnusedDtmfCodes = T(111146, "These DTMF codes have a length below 0…");
 constexpr TextId FileEnds = T(111160, "The file ends after %1 bytes, and it should hold %2");
+constexpr TextId BeforeStreamLength =
+    T(111184, "The file ends after %1 bytes, before the length of its stream");
+constexpr TextId FileEndsInside = T(111178, "%1: the file ends inside what begins at byte %2");
+constexpr TextId StreamEndsInside =
+    T(111170, "%1: the stream ends inside what begins at byte %2 of the file");
+constexpr TextId NoVersionNumber = T(111185, "The version text \"%1\" holds no whole number");
+
 constexpr TextId ClosingText =
     T(111161, "The file should end in its version text \"%1\", and it ends in \"%2\"");
+
+/// The message that refuses a damaged stream, whose cause stands below it.
+constexpr const char* StreamError = "Get_FileData_Ver_Error";
 
 /// One paragraph for each kind of value that the data set keeps otherwise than the file holds it.
 /// `contactCharacterTexts`: how many contact texts a save stores with "?", of which `changes` name the first.
@@ -80,7 +90,7 @@ QStringList changeNotices(const std::vector<ChangedValue>& changes, int contactC
 }
 
 constexpr qsizetype VersionTextSize = 5;
-constexpr qsizetype StreamOffset = VersionTextSize + sizeof(std::int32_t);
+static_assert(StreamOffset == VersionTextSize + sizeof(std::int32_t));
 constexpr qsizetype FileHeadSize = 14;
 
 /// A versioned file: the version text, the stream's length, the stream and the version text again.
@@ -162,12 +172,15 @@ std::optional<FileModel> modelOf(QByteArrayView bytes)
 }
 
 /// Where the head at the start of `bytes` names no model that the program knows: its model code, or the
-/// model version of a known model. Nothing for bytes too short for a head.
-std::optional<QString> headRefusal(QByteArrayView bytes)
+/// model version of a known model; or, for bytes too short for a head, where they end: in the file or, at
+/// StreamOffset, in the stream.
+QString headRefusal(QByteArrayView bytes, qsizetype offset)
 {
     const std::optional<FileHead> head = headOf(bytes);
     if (!head)
-        return std::nullopt;
+        return GetLangText(offset == 0 ? FileEndsInside : StreamEndsInside)
+            .arg(GetLangText(node::ModelInformation))
+            .arg(offset);
     const FieldPlace place{.list = node::ModelInformation};
     FileHead firstVersion = *head;
     firstVersion.Version = u"V100"; // which every model has
@@ -186,12 +199,17 @@ public:
 
     std::optional<DataSet> anyFile(const QString& path, Progress* progress)
     {
-        const QByteArray start = readFile(path, FileHeadSize).value_or(QByteArray());
-        if (startsWithVersionText(start))
+        const std::optional<QByteArray> start = readFile(path, FileHeadSize);
+        if (!start)
+            return refuse();
+        if (startsWithVersionText(*start)) {
+            if (start->size() < StreamOffset)
+                return refuseFor(GetLangText(BeforeStreamLength).arg(start->size()));
             return versionedFile(path);
-        const std::optional<FileModel> model = modelOf(start);
+        }
+        const std::optional<FileModel> model = modelOf(*start);
         if (!model)
-            return refuseHead(start);
+            return refuseHead(*start, 0);
         return model == FileModel::Own ? olderFile(path, progress) : refuse(otherModelRefusal(*model));
     }
 
@@ -219,7 +237,7 @@ private:
             return refuseFor(*damage);
         const std::optional<FileModel> model = modelOf(frame->stream());
         if (!model)
-            return refuseHead(frame->stream());
+            return refuseHead(frame->stream(), StreamOffset);
         if (const std::optional<QString> refusal = versionRefusal(*model, frame->versionText()))
             return refuse(*refusal);
         return model == FileModel::Own ? parse(*frame) : refuse(otherModelRefusal(*model));
@@ -229,13 +247,13 @@ private:
     {
         const std::optional<int> version = toWhole<int>(frame.versionText().sliced(1));
         if (!version)
-            return refuse("Get_FileData_Ver_Error");
+            return refuseFor(GetLangText(NoVersionNumber).arg(frame.versionText()), StreamError);
         ReadStream read = Get_FileData_Ver(frame.stream(), *version, m_fileCopy);
         takeChanges(read.changes);
         // The stream may be whole, but the data set could not keep what it says.
         if (read.unfit)
             return refuseFor(describe(*read.unfit));
-        return read.data ? std::move(read.data) : refuse("Get_FileData_Ver_Error");
+        return read.data ? std::move(read.data) : refuseFor(read.damage.value_or(QString()), StreamError);
     }
 
     std::optional<DataSet> olderFile(const QString& path, Progress* progress)
@@ -277,17 +295,18 @@ private:
         return std::nullopt;
     }
 
-    /// The file error, and below it why.
-    std::optional<DataSet> refuseFor(const QString& cause)
+    /// The file error, or another message, and below it why.
+    std::optional<DataSet> refuseFor(const QString& cause,
+                                     const QString& message = GetLangText(Message::FileError))
     {
-        m_messenger.tellFailure(GetLangText(Message::FileError), cause);
+        m_messenger.tellFailure(message, cause);
         return std::nullopt;
     }
 
-    std::optional<DataSet> refuseHead(QByteArrayView bytes)
+    /// `offset`: where `bytes` begin in the file.
+    std::optional<DataSet> refuseHead(QByteArrayView bytes, qsizetype offset)
     {
-        const std::optional<QString> cause = headRefusal(bytes);
-        return cause ? refuseFor(*cause) : refuse();
+        return refuseFor(headRefusal(bytes, offset));
     }
 
     const DataSet& m_fileCopy;

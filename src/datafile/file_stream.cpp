@@ -274,8 +274,10 @@ ReadStream Get_FileData_Ver(QByteArrayView stream, int version, DataSet data)
                                     QString::number(head.Band)}};
     if (reader.unfit())
         return {.unfit = reader.unfit()};
-    if (!reader.ok() || (!reader.atEnd() && version != OverlongVersion))
-        return {};
+    if (version != OverlongVersion)
+        reader.endOfStream();
+    if (!reader.ok())
+        return {.damage = reader.damage()};
     return {.data = std::move(data), .changes = reader.changes()};
 }
 

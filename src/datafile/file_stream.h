@@ -41,13 +41,14 @@ struct WrittenStream {
 struct ReadStream {
     std::optional<DataSet> data; // nothing when the stream is damaged or holds a value that its field cannot
     std::optional<UnfitValue> unfit; // the first such value
+    std::optional<QString> damage; // why the stream is damaged: what is at fault and where
     std::vector<ChangedValue> changes; // what the data set keeps otherwise than the stream holds it
 };
 
 /// The stream of the current version, unless a value does not fit its field.
 WrittenStream Set_FileData_Ver(DataSet data);
 
-/// The data set in a stream. What the stream lacks comes from `data`.
+/// The data set in the stream of a data file. What the stream lacks comes from `data`.
 ReadStream Get_FileData_Ver(QByteArrayView stream, int version, DataSet data);
 
 } // namespace radio::datafile

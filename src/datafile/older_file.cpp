@@ -16,6 +16,15 @@ constexpr TextId RowCount = T(111140, "%1: %2 is no row count of this list, whic
 constexpr TextId RowOutside = T(111141, "%1: a record of the file stands in row %2, and the list has…");
 constexpr TextId RowTwice = T(111142, "%1: two records of the file stand in row %2");
 constexpr TextId UnnamedTable = T(111143, "Table %1 of the file");
+constexpr TextId RowOf = T(109010, "%1, row %2");
+constexpr TextId FileEndsInside = T(111178, "%1: the file ends inside what begins at byte %2");
+constexpr TextId FileEndsInRecord =
+    T(111179, "%1: the file ends inside record %2 of the %3 that its count gives…");
+constexpr TextId NoSoundArray = T(111180, "%1: the sound at byte %2 is not one array of bytes");
+constexpr TextId BlockLength = T(111181, "%1: %2 is no length of a packed block, which holds 1 to %3 bytes");
+constexpr TextId FriendIndex =
+    T(111182, "%1: %2 is no index of a row of the contact database, which counts them…");
+constexpr TextId TableCountsName = T(111183, "Row counts of the tables");
 
 /// Only a file of this size has the head record with a second, unused set of counts.
 constexpr qsizetype LargeHeadFileSize = 33032348;
@@ -57,8 +66,8 @@ constexpr int MaxNumberedRows = decltype(DataSet::Contacts)::size();
 class OlderFileReader {
 public:
     OlderFileReader(QByteArrayView file, OlderFile& result, Progress* progress)
-        : m_in(file), m_result(result), m_data(result.data), m_option(result.data.Head.OptionData),
-          m_progress(progress)
+        : m_in(file), m_fileSize(file.size()), m_result(result), m_data(result.data),
+          m_option(result.data.Head.OptionData), m_progress(progress)
     {
     }
 
@@ -69,23 +78,61 @@ public:
             const FileHead& head = m_data.Head.FileHead;
             refuse(placeIn({.list = node::ModelInformation}, head, &head.Band), QString::number(head.Band));
         }
+        noteEnd();
         if (!ok())
             return false;
         if (m_option.File_Optimization == 1)
             readCountedLayout(channels);
         else
             readCompleteLayout();
+        noteEnd();
         return ok();
     }
 
 private:
     bool ok() const { return m_ok && m_in.ok(); }
 
-    /// Returns ok().
-    bool require(bool condition)
+    /// Where the next byte lies in the file.
+    qsizetype offset() const { return m_fileSize - m_in.bytesLeft(); }
+
+    /// What the reader reads now, for the refusal of a file that ends inside it.
+    struct Reading {
+        QString what; // a list, a table or a part of the head
+        int record = -1; // 0-based; -1 while it is read as a whole
+        qsizetype records = -1; // that the count of a counted table gives; -1 for the rows of a complete one
+        qsizetype offset = 0; // where the part or the record begins
+    };
+
+    /// The reader reads `what` from here on, as a whole or, until the next call, record by record.
+    void reading(const QString& what, qsizetype records = -1)
     {
-        m_ok = m_ok && condition;
-        return ok();
+        noteEnd();
+        m_reading = {what, -1, records, offset()};
+    }
+    void readingRecord(int record)
+    {
+        noteEnd();
+        m_reading.record = record;
+        m_reading.offset = offset();
+    }
+
+    /// Once the file has ended inside what was read last, says so, unless the read had ended already. Each
+    /// step of reading() calls it before it goes on, so it names where the file first ran short.
+    void noteEnd()
+    {
+        if (m_in.ok() || !m_ok)
+            return;
+        const Reading& r = m_reading;
+        if (r.record < 0)
+            m_result.refusal = GetLangText(FileEndsInside).arg(r.what).arg(r.offset);
+        else if (r.records < 0)
+            m_result.refusal = GetLangText(FileEndsInside)
+                                   .arg(GetLangText(RowOf).arg(r.what).arg(r.record + 1))
+                                   .arg(r.offset);
+        else
+            m_result.refusal =
+                GetLangText(FileEndsInRecord).arg(r.what).arg(r.record + 1).arg(r.records).arg(r.offset);
+        m_ok = false;
     }
 
     template <typename Value>
@@ -114,9 +161,10 @@ private:
     /// save could not store it as it stands; an empty value names a damaged entry.
     void refuse(const FieldPlace& place, const QString& value) { refuse(describe(UnfitValue{place, value})); }
 
-    /// Ends the read, with the line that says why below the file error.
+    /// Ends the read, with the line that says why below the file error; a file that ended before says that.
     void refuse(const QString& cause)
     {
+        noteEnd();
         if (ok())
             m_result.refusal = cause;
         m_ok = false;
@@ -195,12 +243,21 @@ private:
 
     static QString quoted(const QString& text) { return '"' + text + '"'; }
 
+    /// The sound of a recording, which its record form stores as a dynamic array of bytes.
     void readAudio(int row)
     {
+        readingRecord(row);
         RecordAudioData audio{.Loaded = next<std::int16_t>()};
         const auto dimensions = next<std::int16_t>();
-        if (dimensions != 0 && require(dimensions == 1)) {
-            const auto [size, lowerBound] = next<std::array<std::int32_t, 2>>();
+        if (dimensions != 0) {
+            const auto [size, lowerBound] =
+                dimensions == 1 ? next<std::array<std::int32_t, 2>>() : std::array<std::int32_t, 2>{-1, 0};
+            if (size < 0) {
+                refuse(GetLangText(NoSoundArray)
+                           .arg(GetLangText(RowOf).arg(nameOf(&m_data.RecordTable)).arg(row + 1))
+                           .arg(m_reading.offset));
+                return;
+            }
             audio.Audio = m_in.take(size).toByteArray();
         }
         if (audio != RecordAudioData{})
@@ -224,6 +281,22 @@ private:
                 return list;
         }
         return std::nullopt;
+    }
+
+    /// The name of any table, for messages: that of its list or, where no window shows it, its place among
+    /// the counts of a counted file.
+    QString nameOf(const void* table) const
+    {
+        if (const std::optional<TextId> list = listOf(table))
+            return GetLangText(*list);
+        const DataSet& d = m_data;
+        if (table == &d.EMG_Codes)
+            return GetLangText(node::PrivacyCodeList);
+        const std::pair<const void*, int> counted[] = {
+            {&d.AuxRecords1, 7}, {&d.AuxRecords2, 8}, {&d.AuxRecords3, 9}, {&d.MsgList9, 10},
+            {&d.MsgList10, 11},  {&d.MsgList11, 12},  {&d.RecordTable, 15}};
+        const auto* place = std::ranges::find(counted, table, &std::pair<const void*, int>::first);
+        return GetLangText(UnnamedTable).arg(place == std::end(counted) ? 0 : place->second + 1);
     }
 
     /// Names the texts that `reader` kept otherwise than the file holds them, in that list and row: those of
@@ -269,22 +342,29 @@ private:
     {
         const bool isLarge = m_in.bytesLeft() == LargeHeadFileSize;
         HeadData& head = m_data.Head;
+        using namespace node;
+        reading(GetLangText(ModelInformation));
         m_in(head.FileHead);
         m_in.takeNearTexts(); // the model and version, which the file's test has read
         if (isLarge)
             m_in.take(sizeof(TableCounts));
-        using namespace node;
+        reading(GetLangText(FiveTone));
         m_in(head.Tone5Data);
         noteTexts(m_in, head.Tone5Data, FiveTone, -1, head.Tone5Data.InfoCode, head.Tone5Data.Info);
+        reading(GetLangText(Dtmf));
         m_in(head.DTMFData);
         noteTexts(m_in, head.DTMFData, Dtmf, -1, head.DTMFData.EncInfo);
         noteUnusedCodes(head.DTMFData);
+        reading(GetLangText(TwoTone));
         m_in(head.Tone2Data);
         noteTexts(m_in, head.Tone2Data, TwoTone, -1, head.Tone2Data.Inf);
+        reading(GetLangText(OptionalSettings));
         m_in(head.OptionData);
         noteTexts(m_in, head.OptionData, OptionalSettings, -1);
+        reading(GetLangText(AlarmSettings));
         m_in(head.AlertData);
         noteTexts(m_in, head.AlertData, AlarmSettings, -1);
+        reading(GetLangText(HotKeys));
         m_in(head.OneKeyData);
         noteTexts(m_in, head.OneKeyData, HotKeys, -1, head.OneKeyData.S_Content, head.OneKeyData.OneKeys);
     }
@@ -304,11 +384,12 @@ private:
 
     void readWhole(auto&... tables)
     {
-        (tables.editAll([&](int row, auto& record) {
-            m_in(record);
-            noteTexts(m_in, record, listOf(&tables), row);
-            check(&tables, row, record);
-        }),
+        ((reading(nameOf(&tables)), tables.editAll([&](int row, auto& record) {
+             readingRecord(row);
+             m_in(record);
+             noteTexts(m_in, record, listOf(&tables), row);
+             check(&tables, row, record);
+         })),
          ...);
     }
 
@@ -318,7 +399,9 @@ private:
     {
         const qsizetype recordSize = pack(Record{}).size();
         table.clear();
+        reading(nameOf(&table));
         for (int row = 0; row < Rows && ok(); ++row) {
+            readingRecord(row);
             const QByteArrayView bytes = m_in.take(recordSize);
             decltype(Record::ID) number = 0;
             decltype(Record::Valid) valid = 0;
@@ -342,9 +425,12 @@ private:
                   d.PreSMSs, d.FMDadas);
         readWholeSparse(d.RecordTable);
         d.RecordAudioTable.clear();
+        reading(nameOf(&d.RecordTable));
         for (int row = 0; row < d.RecordAudioTable.size() && ok(); ++row)
             readAudio(row);
+        reading(nameOf(&d.GCall_List));
         d.GCall_List.editAll([&](int row, GCallData& list) {
+            readingRecord(row);
             list = nextOldGroupList();
             noteTexts(m_in, list, listOf(&d.GCall_List), row);
             check(&d.GCall_List, row, list);
@@ -356,6 +442,7 @@ private:
     void readCodeTables()
     {
         readWhole(m_data.EMG_Codes);
+        reading(GetLangText(node::RepeaterOffsetList));
         m_in(m_data.AutoRepFreqs);
         readWhole(m_data.Tone2_Decodes);
     }
@@ -374,12 +461,12 @@ private:
             table.clear();
         else
             emptyRows(table);
-        // The user knows most lists by name, and the others only by their place among the counts.
-        const std::optional<TextId> list = listOf(&table);
-        const QString name = list ? GetLangText(*list) : GetLangText(UnnamedTable).arg(tableNumber + 1);
+        const QString name = nameOf(&table);
         if (count < 0 || count > Rows)
             refuse(GetLangText(RowCount).arg(name, QString::number(count), QString::number(Rows)));
+        reading(name, count);
         for (int position = 0; position < count && ok(); ++position) {
+            readingRecord(position);
             const std::optional<Record> record = nextRecord();
             if (m_progress)
                 m_progress->nextItem();
@@ -421,8 +508,12 @@ private:
             expandTable(table);
             return;
         }
+        const QString name = nameOf(&table);
+        reading(name);
         const auto length = next<std::int32_t>();
-        require(length > 0 && length <= MaxContactBlockSize);
+        if (length <= 0 || length > MaxContactBlockSize)
+            refuse(GetLangText(BlockLength).arg(name).arg(length).arg(MaxContactBlockSize));
+        reading(name);
         ContactUnpacker block(m_in.take(length));
         bool isShort = false;
         expandTable(
@@ -466,7 +557,9 @@ private:
             expandTable(*messages);
         expandTable(d.FMDadas);
         d.RecordAudioTable.clear();
-        for (const int row : expandTable(d.RecordTable))
+        const std::vector<int> recordings = expandTable(d.RecordTable);
+        reading(nameOf(&d.RecordTable));
+        for (const int row : recordings)
             readAudio(row);
         expandTable(d.GCall_List,
                     [&] { return m_option.GroupCallS_Ext == 1 ? next<GCallData>() : nextOldGroupList(); });
@@ -474,15 +567,25 @@ private:
 
     void readFriendMarks()
     {
-        for (auto count = next<std::int32_t>(); count > 0 && ok(); --count) {
+        const QString name = GetLangText(node::FriendList);
+        reading(name);
+        const auto count = next<std::int32_t>();
+        reading(name, count);
+        for (int mark = 0; mark < count && ok(); ++mark) {
+            readingRecord(mark);
             const auto row = next<std::int32_t>();
-            if (require(m_data.RX_Contacts.contains(row)) && m_data.RX_Contacts.used(row))
+            if (!m_in.ok())
+                break;
+            if (!m_data.RX_Contacts.contains(row))
+                refuse(GetLangText(FriendIndex).arg(name).arg(row).arg(m_data.RX_Contacts.size() - 1));
+            else if (m_data.RX_Contacts.used(row))
                 m_data.RX_Contacts.edit(row).MyFriend = 1;
         }
     }
 
     void readCountedLayout(ChannelLayout channels)
     {
+        reading(GetLangText(TableCountsName));
         m_in(m_counts);
         if (m_progress)
             m_progress->begin(GetLangText(LoadingFile), {m_counts.begin(), m_counts.begin() + CountedTables});
@@ -492,17 +595,22 @@ private:
         });
         ExpandFileTables(channels);
         readCodeTables();
+        reading(GetLangText(node::OptionalSettings));
         m_in(m_data.OptToneTipData, m_data.GpsExampleText);
         noteTextsIn(m_in, m_data.GpsExampleText, m_data, node::OptionalSettings, -1);
         readWhole(m_data.Tone5_Decodes, m_data.DTMF_Decodes);
         readFriendMarks();
+        reading(GetLangText(node::OptionalSettings));
         m_in(m_data.AutoRepFreq, m_data.OptionExData);
         noteTexts(m_in, m_data.OptionExData, node::OptionalSettings, -1);
+        reading(GetLangText(node::Aprs));
         m_in(m_data.M71APRSData);
         noteTexts(m_in, m_data.M71APRSData, node::Aprs, -1);
     }
 
     PackedReader m_in;
+    qsizetype m_fileSize;
+    Reading m_reading;
     OlderFile& m_result;
     DataSet& m_data;
     OptionData& m_option;

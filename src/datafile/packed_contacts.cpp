@@ -160,8 +160,8 @@ QString packedText(QStringView text)
 }
 
 ContactUnpacker::ContactUnpacker(QByteArrayView block)
-    : m_rest(block.isEmpty() ? block : block.chopped(1)), m_hasFiller(!block.isEmpty()),
-      m_filler(block.isEmpty() ? '\0' : block.back())
+    : m_rest(block.isEmpty() ? block : block.chopped(1)), m_size(m_rest.size()),
+      m_hasFiller(!block.isEmpty()), m_filler(block.isEmpty() ? '\0' : block.back())
 {
 }
 

@@ -52,8 +52,12 @@ public:
     /// Whether the block held nothing but its contacts and a filler byte, 00h after any contact.
     bool endsCleanly() const;
 
+    /// Where the next contact begins in the block.
+    qsizetype offset() const { return m_size - m_rest.size(); }
+
 private:
     QByteArrayView m_rest;
+    qsizetype m_size;
     QByteArrayView m_last;
     bool m_hasFiller = false;
     std::vector<ContactMisfit> m_misfits;

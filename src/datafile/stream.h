@@ -39,6 +39,10 @@ inline constexpr Scale OffsetMegahertz{1e5, 3};
 inline constexpr Scale BroadcastMegahertz{100, 2};
 inline constexpr Scale ToneHertz{10, 2};
 
+/// Where the stream begins in a data file: behind its version text and its length. Messages count the bytes
+/// of a stream from the start of its file.
+inline constexpr qsizetype StreamOffset = 9;
+
 /// The bytes of a contact block's length and of a friend's row.
 inline constexpr int BlockLengthWidth = 3;
 inline constexpr int FriendCountWidth = 2;

@@ -6,6 +6,18 @@
 namespace radio::datafile {
 namespace {
 
+constexpr TextId StreamEnds = T(111170, "%1: the stream ends inside what begins at byte %2 of the file");
+constexpr TextId RowOutside =
+    T(111171, "%1: the entry at byte %2 of the file stands in row %3, and the list has %4 rows");
+constexpr TextId RowOrder =
+    T(111172, "%1: the entry at byte %2 of the file stands in row %3, after row %4, which no…");
+constexpr TextId BlockEnd =
+    T(111175, "%1: the block does not end in one filler byte behind its contacts, at byte %2…");
+constexpr TextId NoFriend =
+    T(111176, "%1: the entry at byte %2 of the file names row %3 of the contact database, which…");
+constexpr TextId StreamGoesOn =
+    T(111177, "The stream goes on after its last section, from byte %1 to byte %2 of the file");
+
 QByteArrayView beforeNul(QByteArrayView bytes)
 {
     return {bytes.begin(), std::ranges::find(bytes, '\0')};
@@ -13,10 +25,38 @@ QByteArrayView beforeNul(QByteArrayView bytes)
 
 } // namespace
 
+void StreamReader::damaged(const QString& cause)
+{
+    if (m_ok)
+        m_damage = cause;
+    m_ok = false;
+}
+
+bool StreamReader::inOrder(int row, int previous, qsizetype rows, qsizetype entryOffset)
+{
+    if (!m_ok)
+        return false;
+    if (row < 0 || row >= rows)
+        damaged(GetLangText(RowOutside).arg(describe(place())).arg(entryOffset).arg(row + 1).arg(rows));
+    else if (row <= previous)
+        damaged(GetLangText(RowOrder).arg(describe(place())).arg(entryOffset).arg(row + 1).arg(previous + 1));
+    return m_ok;
+}
+
+void StreamReader::endOfStream()
+{
+    if (!m_rest.isEmpty())
+        damaged(GetLangText(StreamGoesOn).arg(offset()).arg(StreamOffset + m_size - 1));
+}
+
 QByteArrayView StreamReader::take(qsizetype count)
 {
-    if (!require(count <= m_rest.size()))
+    if (!m_ok)
         return {};
+    if (count > m_rest.size()) {
+        damaged(GetLangText(StreamEnds).arg(describe(place())).arg(offset()));
+        return {};
+    }
     const QByteArrayView taken = m_rest.first(count);
     m_rest = m_rest.sliced(count);
     return taken;
@@ -71,11 +111,15 @@ QString StreamReader::decoded(QByteArrayView bytes, bool fillsField)
 
 void StreamReader::contactBlock(auto& table, qsizetype length)
 {
+    const qsizetype blockOffset = offset();
     ContactUnpacker block(take(length));
     ContactData contact;
     int previous = 0;
-    for (int count = 0; count < table.size() && block.next(contact); ++count) {
-        if (!require(contact.ID > previous && table.contains(contact.ID - 1)))
+    for (int count = 0; count < table.size(); ++count) {
+        const qsizetype contactOffset = blockOffset + block.offset();
+        if (!block.next(contact))
+            break;
+        if (!inOrder(contact.ID - 1, previous - 1, table.size(), contactOffset))
             return;
         previous = contact.ID;
         // A contact is taken only as StreamWriter would pack it again: no character above its range, no
@@ -90,7 +134,8 @@ void StreamReader::contactBlock(auto& table, qsizetype length)
         }
         table.edit(contact.ID - 1) = contact;
     }
-    require(block.endsCleanly());
+    if (m_ok && !block.endsCleanly())
+        damaged(GetLangText(BlockEnd).arg(describe(place())).arg(blockOffset + block.offset()));
 }
 
 void StreamReader::contacts(DataSet& data)
@@ -111,14 +156,22 @@ void StreamReader::friends(DataSet& data)
 {
     // Only used private calls are friends, each once and in order.
     int previous = -1;
-    for (int count = number(FriendCountWidth); count > 0; --count) {
+    for (int count = number(FriendCountWidth); count > 0 && m_ok; --count) {
+        const qsizetype entryOffset = offset();
         const int row = number(FriendRowWidth);
-        if (!require(row > previous && data.RX_Contacts.contains(row) && data.RX_Contacts.used(row)))
+        if (!m_ok)
             return;
+        if (row <= previous) {
+            inOrder(row, previous, data.RX_Contacts.size(), entryOffset);
+            return;
+        }
         previous = row;
-        data.RX_Contacts.edit(row).MyFriend = 1;
-        if (!require(isFriend(data.RX_Contacts[row])))
-            return;
+        if (data.RX_Contacts.contains(row) && data.RX_Contacts.used(row)) {
+            data.RX_Contacts.edit(row).MyFriend = 1;
+            if (isFriend(data.RX_Contacts[row]))
+                continue;
+        }
+        damaged(GetLangText(NoFriend).arg(describe(place())).arg(entryOffset).arg(row + 1));
     }
 }
 

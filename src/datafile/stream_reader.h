@@ -18,20 +18,27 @@ using WholeOf = typename std::conditional_t<std::is_enum_v<Number>, std::underly
                                             std::type_identity<Number>>::type;
 
 /// Parses a stream of any version, with the operations of StreamWriter. Past the end, and after an index or a
-/// count that is out of range, it is no longer ok() and reads zeros. A number that its field cannot hold also
-/// ends it: then `unfit()` says where it stood. A text or a number that the data set can keep only
-/// approximately is kept so, and listed in `changes()`.
+/// count that is out of range, it is no longer ok() and reads zeros: then `damage()` says why. A number that
+/// its field cannot hold also ends it: then `unfit()` says where it stood. A text or a number that the data
+/// set can keep only approximately is kept so, and listed in `changes()`.
 class StreamReader : public StreamFields<StreamReader> {
 public:
-    /// `bytes` must outlive the reader.
-    StreamReader(QByteArrayView bytes, int version) : m_rest(bytes), m_version(version) {}
+    /// `bytes`, the stream of a data file, must outlive the reader.
+    StreamReader(QByteArrayView bytes, int version) : m_rest(bytes), m_size(bytes.size()), m_version(version)
+    {
+    }
 
     int version() const { return m_version; }
     bool ok() const { return m_ok; }
-    bool atEnd() const { return m_rest.isEmpty(); }
 
     /// The first number that its field could not hold; the stream itself may be whole.
     const std::optional<UnfitValue>& unfit() const { return m_unfit; }
+
+    /// Why the stream is damaged, for the line below the message that refuses it: what is at fault and where.
+    const std::optional<QString>& damage() const { return m_damage; }
+
+    /// After the last section: any byte left damages the stream.
+    void endOfStream();
 
     /// The values kept otherwise than the stream holds them, in stream order.
     const std::vector<ChangedValue>& changes() const { return m_changes; }
@@ -83,9 +90,15 @@ public:
         return field;
     }
 
+    /// A count above the slots of its list damages the stream, and the count is named.
     int memberCount(auto& count, const auto& members)
     {
-        return require(leadingByte(count) <= std::ssize(members)) ? count : 0;
+        holding(count);
+        whole(count, 1);
+        if (count > std::ssize(members))
+            damaged(describe(UnfitValue{place(), QString::number(count)}));
+        unnamed();
+        return m_ok ? count : 0;
     }
 
     /// Member slots of two bytes, where FFFFh is -1, the slot that holds no member.
@@ -123,8 +136,12 @@ public:
         listEntries(entries, form, isStored, fields);
     }
 
-    /// A condition that every stream that StreamWriter makes meets.
-    void expect(bool condition) { require(condition); }
+    /// A condition that every entry that StreamWriter stores meets: it is in use.
+    void expect(bool condition)
+    {
+        if (m_ok && !condition)
+            damaged(GetLangText(EntryNotInUse).arg(describe(place())).arg(m_entryOffset));
+    }
 
     void everyRow(auto& table, auto fields)
     {
@@ -158,9 +175,12 @@ private:
     {
         const BeforeList before = beforeList();
         int previous = -1;
-        for (int count = number(form.width); count > 0; --count) {
+        for (int count = number(form.width); count > 0 && m_ok; --count) {
+            // The index belongs to no row yet.
+            restore(before);
+            m_entryOffset = offset();
             const int row = number(form.width) - form.firstIndex;
-            if (!require(row > previous && row < std::ssize(entries)))
+            if (!inOrder(row, previous, std::ssize(entries), m_entryOffset))
                 break;
             previous = row;
             auto& entry = editRow(entries, row);
@@ -168,13 +188,26 @@ private:
             fields(entry);
             if constexpr (requires { entry.Valid; })
                 entry.Valid = 1;
-            require(isStored(row, std::as_const(entry)));
+            if (!isStored(row, std::as_const(entry)))
+                damaged(GetLangText(DefaultEntry).arg(describe(place())).arg(m_entryOffset));
         }
         restore(before);
     }
 
-    /// Returns ok().
-    bool require(bool condition) { return m_ok = m_ok && condition; }
+    static constexpr TextId EntryNotInUse =
+        T(111174, "%1: this entry, at byte %2 of the file, is not in use…");
+    static constexpr TextId DefaultEntry =
+        T(111173, "%1: this entry, at byte %2 of the file, holds its default…");
+
+    /// Where the next byte lies in the file.
+    qsizetype offset() const { return StreamOffset + m_size - m_rest.size(); }
+
+    /// Whether the entry at `entryOffset` of a list of `rows` stands in a row of the list behind `previous`;
+    /// if not, the stream is damaged there.
+    bool inOrder(int row, int previous, qsizetype rows, qsizetype entryOffset);
+
+    /// Ends the read of a damaged stream, for that reason; only the first counts.
+    void damaged(const QString& cause);
 
     void refuse(std::uint32_t stored) { refuse(QString::number(stored)); }
     void refuse(const QString& value);
@@ -214,12 +247,15 @@ private:
     void contactBlock(auto& table, qsizetype length);
 
     QByteArrayView m_rest;
+    qsizetype m_size;
     int m_version;
     bool m_ok = true;
+    qsizetype m_entryOffset = 0; // of the list entry in hand
     bool m_inMemberSlots = false;
     bool m_paddingClear = true;
     std::optional<ChangedValue::Kind> m_textChange;
     std::optional<UnfitValue> m_unfit;
+    std::optional<QString> m_damage;
     std::vector<ChangedValue> m_changes;
 };
 

@@ -21,7 +21,10 @@ protected:
         const DataSet before = data;
         messenger.told.clear();
         if (!open(damaged)) {
-            EXPECT_EQ(takeTold().size(), 1);
+            // One message, and below it what is at fault.
+            const QStringList told = takeTold();
+            EXPECT_EQ(told.size(), 1);
+            EXPECT_TRUE(told.value(0).contains('\n')) << "no cause: " << told.join('/').toStdString();
             EXPECT_TRUE(data == before);
             return false;
         }
@@ -128,9 +131,23 @@ protected:
 TEST_F(Damage, ABrokenFrameIsAFileError)
 {
     const QByteArray file = framed(handBuiltStream(CurrentFileVersion));
-    for (const QByteArray& broken : {QByteArray(), "V" + QByteArray::number(CurrentFileVersion),
-                                     QByteArray("Not a file"), framed("DE5VUR2")})
-        expectRefused(broken, fileError);
+    // A file too short for the head of a model, a frame too short for the length of its stream, and a stream
+    // too short for its head, which begins behind the version text and the length.
+    const QString head = GetLangText(T(12020, "Model Information"));
+    const QString fileEnds =
+        GetLangText(T(111178, "%1: the file ends inside what begins at byte %2")).arg(head).arg(0);
+    const std::pair<QByteArray, QString> short_[] = {
+        {QByteArray(), fileEnds},
+        {QByteArray("Not a file"), fileEnds},
+        {"V" + QByteArray::number(CurrentFileVersion),
+         GetLangText(T(111184, "The file ends after %1 bytes, before the length of its stream")).arg(5)},
+        {framed("DE5VUR2"),
+         GetLangText(T(111170, "%1: the stream ends inside what begins at byte %2 of the file"))
+             .arg(head)
+             .arg(9)},
+    };
+    for (const auto& [broken, cause] : short_)
+        expectRefused(broken, fileError + '\n' + cause);
 
     // A frame is the version text, the stream's length in 4 bytes, the stream and the version text again.
     const QString version = "V" + QString::number(CurrentFileVersion);
@@ -152,18 +169,76 @@ TEST_F(Damage, ABrokenFrameIsAFileError)
     EXPECT_EQ(takeTold(), QStringList{fileError});
 }
 
-TEST_F(Damage, ANumberOutsideItsTableFailsTheStream)
+TEST_F(Damage, ADamagedStreamSaysWhatIsAtFaultAndWhere)
 {
-    const StreamParts cases[] = {
-        {.zones = hex("01 fa 00 0000 0000 00")},
-        {.zones = hex("01 00 fb") + QByteArray(251 * 2 + 5, '\0')},
-        {.contacts = hex("0d0000 010000 000000 000000000000 00")},
-        {.contacts = hex("0d0000 010000 112700 000000000000 00")},
-        {.database = hex("ffffff 00")},
-        {.friends = hex("0100 20a107")},
+    // Where the sections of a hand-built stream begin in its file: the head, the first settings (5-tone 21
+    // bytes, DTMF 20, 2-tone 7, optional settings 109, alarm 27, one-touch 6), the channel list of one
+    // channel (79 bytes) and the empty radio IDs come before the zones.
+    constexpr qsizetype Zones = 9 + 14 + 190 + 79 + 1;
+    constexpr qsizetype Contacts =
+        Zones + 13 + 1 + 1 + 1; // one zone and its hidden flag, no scan list or book
+    constexpr qsizetype Database = Contacts + 4, Friends = Database + 18, GroupLists = Friends + 5 + 2;
+    const QString zones = GetLangText(T(12002, "Zones")),
+                  contacts = GetLangText(T(12005, "Contacts / Talk…"));
+    const QString friends = GetLangText(T(12029, "Friends"));
+    const auto row = [](const QString& list, int number) {
+        return GetLangText(T(109010, "%1, row %2")).arg(list).arg(number);
     };
-    for (const StreamParts& parts : cases)
-        expectRefused(framed(handBuiltStream(CurrentFileVersion, parts)), streamError);
+    const QString ends =
+        GetLangText(T(111170, "%1: the stream ends inside what begins at byte %2 of the file"));
+    const QString outside =
+        GetLangText(T(111171, "%1: the entry at byte %2 of the file stands in row %3, and…"));
+    const QString order =
+        GetLangText(T(111172, "%1: the entry at byte %2 of the file stands in row %3, after…"));
+    const QString notInUse = GetLangText(T(111174, "%1: this entry, at byte %2 of the file, is not in use…"));
+    const QString unfit = GetLangText(T(109011, "%1: %2 does not fit this field"));
+    const QString blockEnd = GetLangText(T(111175, "%1: the block does not end in one filler byte behind…"));
+    const QString noFriend = GetLangText(T(111176, "%1: the entry at byte %2 of the file names row %3 of…"));
+    // Two contacts, rows 3 and 7, of a packed block of 12 bytes each.
+    const QByteArray three = hex("080000 030000 000000000000"), seven = hex("090000 070000 000000000000");
+    const struct {
+        StreamParts parts;
+        QString cause;
+    } cases[] = {
+        // Zone row 251 of 250, at the index behind the count.
+        {{.zones = hex("01 fa 00 0000 0000 00")}, outside.arg(zones).arg(Zones + 1).arg(251).arg(250)},
+        // Zone rows 5 and then 4; an entry without members takes 7 bytes.
+        {{.zones = hex("02 04 00 0000 0000 00 03 00 0000 0000 00")},
+         order.arg(zones).arg(Zones + 1 + 7).arg(4).arg(5)},
+        {{.zones = hex("01 00 fb") + QByteArray(251 * 2 + 5, '\0')},
+         unfit.arg(row(zones, 1) + ", " + GetLangText(T(10204, "Channels")), "251")},
+        // Contacts numbered 0 and 10001 stand outside the list; the block begins behind its 3 bytes of
+        // length.
+        {{.contacts = hex("0d0000 010000 000000 000000000000 00")},
+         outside.arg(contacts).arg(Contacts + 3).arg(0).arg(10000)},
+        {{.contacts = hex("0d0000 010000 112700 000000000000 00")},
+         outside.arg(contacts).arg(Contacts + 3).arg(10001).arg(10000)},
+        {{.contacts = hex("190000") + seven + three + hex("00")},
+         order.arg(contacts).arg(Contacts + 3 + 12).arg(3).arg(7)},
+        {{.contacts = hex("190000") + three + seven + hex("01")},
+         blockEnd.arg(contacts).arg(Contacts + 3 + 24)},
+        // 11 bytes that are no whole contact before the filler.
+        {{.contacts = hex("240000") + three + seven + hex("070000 010000 0000000000 00")},
+         blockEnd.arg(contacts).arg(Contacts + 3 + 24)},
+        {{.database = hex("ffffff 00")},
+         ends.arg(GetLangText(T(12017, "Contact Database"))).arg(Database + 3)},
+        // A friend in row 500001 of the database.
+        {{.friends = hex("0100 20a107")}, noFriend.arg(friends).arg(Friends + 2).arg(500001)},
+        // The contact of row 5 as a group call: its call type, behind the 20 bits of its row, is 1.
+        {{.database = hex("0f0000 87d612 050010 61f118 0000000000 00")},
+         noFriend.arg(friends).arg(Friends + 2).arg(5)},
+        // Group list row 2 without members.
+        {{.groupLists = hex("01 01 4700 00")},
+         notInUse.arg(row(GetLangText(T(12015, "Receive Group Lists")), 2)).arg(GroupLists + 1)},
+    };
+    for (const auto& [parts, cause] : cases)
+        expectRefused(framed(handBuiltStream(CurrentFileVersion, parts)), streamError + '\n' + cause);
+
+    // The stream ends inside the name of the zone in row 5, which begins 11 bytes into the zone list.
+    const QByteArray stream = handBuiltStream(CurrentFileVersion);
+    const QString zoneName = row(zones, 5) + ", " + GetLangText(T(10203, "Zone Name"));
+    expectRefused(framed(stream.first(Zones - 9 + 12)),
+                  streamError + '\n' + ends.arg(zoneName).arg(Zones + 11));
 }
 
 TEST_F(Damage, AListEntryThatASaveWouldLeaveOutFailsTheStream)
@@ -175,7 +250,22 @@ TEST_F(Damage, AListEntryThatASaveWouldLeaveOutFailsTheStream)
     ASSERT_EQ(stream[DtmfCodes], '\0');
     EXPECT_TRUE(open(framed(QByteArray(stream).replace(DtmfCodes, 1, hex("01 00 01 3100")))));
     EXPECT_EQ(data.Head.DTMFData.EncInfo[0].Code.text(), u"1");
-    expectRefused(framed(QByteArray(stream).replace(DtmfCodes, 1, hex("01 00 00 3100"))), streamError);
+    const auto row = [](TextId list, int number) {
+        return GetLangText(T(109010, "%1, row %2")).arg(GetLangText(list)).arg(number);
+    };
+    expectRefused(framed(QByteArray(stream).replace(DtmfCodes, 1, hex("01 00 00 3100"))),
+                  streamError + '\n' +
+                      GetLangText(T(111174, "%1: this entry, at byte %2 of the file, is not in use…"))
+                          .arg(row(T(12024, "DTMF"), 1))
+                          .arg(9 + DtmfCodes + 1));
+    // Privacy code row 4 that holds FFFFh twice, the code of none: its count stands behind the group lists.
+    constexpr qsizetype PrivacyCodes = 14 + 190 + 79 + 1 + 13 + 1 + 1 + 1 + 4 + 18 + 5 + 2 + 1;
+    ASSERT_EQ(stream.mid(PrivacyCodes - 1, 4), hex("00 00 00 00"));
+    expectRefused(framed(QByteArray(stream).replace(PrivacyCodes, 1, hex("01 03 ffff ffff"))),
+                  streamError + '\n' +
+                      GetLangText(T(111173, "%1: this entry, at byte %2 of the file, holds its default…"))
+                          .arg(row(T(12012, "Encryption Codes"), 4))
+                          .arg(9 + PrivacyCodes + 1));
 }
 
 QByteArray countedSample()
@@ -482,13 +572,15 @@ TEST_F(Damage, CutAndFlippedFilesOpenOrChangeNothing)
             expectKeptOrRefused(damaged);
             if (round % 6 != 0)
                 continue;
-            // A cut frame that still holds its stream's length says where it ends.
+            // A cut frame that still holds its stream's length says where it ends; any other cut file, and a
+            // cut stream in a whole frame, say what they end in.
             const QByteArray cut = file.first(random() % file.size());
-            const bool holdsLength = file.startsWith('V') && cut.size() >= 9;
-            expectRefused(cut,
-                          holdsLength ? fileError + '\n' + ends.arg(cut.size()).arg(file.size()) : fileError);
+            if (file.startsWith('V') && cut.size() >= 9)
+                expectRefused(cut, fileError + '\n' + ends.arg(cut.size()).arg(file.size()));
+            else
+                expectKeptOrRefused(cut);
             if (file.startsWith('V') && cut.size() > 23 && cut.size() < file.size() - 5)
-                expectRefused(framed(cut.sliced(9), file.mid(1, 4).toInt()), streamError);
+                expectKeptOrRefused(framed(cut.sliced(9), file.mid(1, 4).toInt()));
         }
     }
 }

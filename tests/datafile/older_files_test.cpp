@@ -191,7 +191,13 @@ TEST_F(OlderFiles, ACompleteFileHoldsEveryRow)
     EXPECT_EQ(data.Tone2_Decodes.firstUsed(), 15);
     EXPECT_EQ(data.DTMF_Decodes.firstUsed(), 0);
     EXPECT_EQ(data.Head.OptionData.ContactOutSetEn, 1);
-    expectRefused(bytes.chopped(1), fileError);
+    // The last row of the 2-tone decode list, 53 bytes, at the end.
+    expectRefused(
+        bytes.chopped(1),
+        fileError + '\n' +
+            GetLangText(T(111178, "%1: the file ends inside what begins at byte %2"))
+                .arg(GetLangText(T(109010, "%1, row %2")).arg(GetLangText(T(12023, "2-Tone"))).arg(16))
+                .arg(bytes.size() - 53));
 
     // Member counts of used lists are looked at as in the counted layout.
     expectRefused(complete(pack(ZoneData{.Valid = 1, .CHs = 251}), pack(lastContact), oldGroupList(250, 14)),
@@ -583,6 +589,13 @@ TEST_F(OlderFiles, NumbersOutOfRangeFailTheLoadAndEndItsProgress)
         GetLangText(T(111141, "%1: a record of the file stands in row %2, and the list…"));
     const QString twice = GetLangText(T(111142, "%1: two records of the file stand in row %2"));
     const QString rowCount = GetLangText(T(111140, "%1: %2 is no row count of this list, which has %3 rows"));
+    const QString endsInRecord = GetLangText(T(111179, "%1: the file ends inside record %2 of the %3 that…"));
+    // The sound of the first recording follows its record, behind the head and the counts.
+    const qsizetype tables = pack(HeadData{}).size() + sizeof File{}.counts;
+    const QString recording = GetLangText(T(109010, "%1, row %2"))
+                                  .arg(GetLangText(T(111143, "Table %1 of the file")).arg(16))
+                                  .arg(1);
+    const qsizetype sound = tables + pack(RecordData{}).size();
     const struct {
         void (*damage)(File&);
         QString cause; // below the file error; nothing where the damage names nothing
@@ -599,13 +612,25 @@ TEST_F(OlderFiles, NumbersOutOfRangeFailTheLoadAndEndItsProgress)
         // The first of the three auxiliary tables, which no window shows, by its place among the counts.
         {[](File& f) { f.put(File::Table(7), -1, {}); },
          rowCount.arg(GetLangText(T(111143, "Table %1 of the file")).arg(8)).arg(-1).arg(256)},
+        // A sound of 2 GiB, and one of two dimensions.
         {[](File& f) { f.put(File::Recordings, 1, pack(RecordData{}) + hex("0100 0100 ffffff7f 00000000")); },
-         {}},
+         GetLangText(T(111178, "%1: the file ends inside what begins at byte %2")).arg(recording).arg(sound)},
+        {[](File& f) { f.put(File::Recordings, 1, pack(RecordData{}) + hex("0100 0200 01000000 00000000")); },
+         GetLangText(T(111180, "%1: the sound at byte %2 is not one array of bytes"))
+             .arg(recording)
+             .arg(sound)},
         {[](File& f) {
              f.head.OptionData.Contact_Compression = 1, f.put(File::Contacts, 0, hex("00000000"));
          },
-         {}},
-        {[](File& f) { f.friends = {500000}; }, {}},
+         GetLangText(T(111181, "%1: %2 is no length of a packed block, which holds 1 to %3 bytes"))
+             .arg(GetLangText(ContactList))
+             .arg(0)
+             .arg(44500001)},
+        {[](File& f) { f.friends = {500000}; },
+         GetLangText(T(111182, "%1: %2 is no index of a row of the contact database, which counts them…"))
+             .arg(GetLangText(T(12029, "Friends")))
+             .arg(500000)
+             .arg(499999)},
     };
     for (const auto& [damage, cause] : cases) {
         File damaged;
@@ -622,10 +647,21 @@ TEST_F(OlderFiles, NumbersOutOfRangeFailTheLoadAndEndItsProgress)
                                                  .arg(3) +
                                              ", " + GetLangText(T(11801, "Offset")),
                                          "nan"));
-    // A file that ends inside a record names nothing either.
+    // A file that ends inside a record, inside the counts, or inside the head before the alarm settings says
+    // where what it ends in begins.
     File cut;
     cut.put(File::Zones, 1, pack(ZoneData{.ID = 1, .Valid = 1}));
-    expectRefused(cut.bytes().first(pack(cut.head).size() + sizeof cut.counts + 300), fileError);
+    expectRefused(cut.bytes().first(tables + 300),
+                  fileError + '\n' + endsInRecord.arg(GetLangText(Zones)).arg(1).arg(1).arg(tables));
+    const QString endsInside = GetLangText(T(111178, "%1: the file ends inside what begins at byte %2"));
+    expectRefused(cut.bytes().first(tables - 10),
+                  fileError + '\n' +
+                      endsInside.arg(GetLangText(T(111183, "Row counts of the tables"))).arg(tables - 400));
+    const HeadData fresh;
+    const qsizetype alarm = 14 + pack(fresh.Tone5Data).size() + pack(fresh.DTMFData).size() +
+                            pack(fresh.Tone2Data).size() + pack(fresh.OptionData).size();
+    expectRefused(cut.bytes().first(alarm + 1),
+                  fileError + '\n' + endsInside.arg(GetLangText(T(12026, "Alarm Settings"))).arg(alarm));
 
     file.put(File::Channels, 3, channel(1) + channel(1) + channel(2));
     ProgressLog progress;

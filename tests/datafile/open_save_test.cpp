@@ -83,18 +83,14 @@ TEST_F(OpenSave, AFileOpensTheSameWhateverCameBefore)
 
 TEST_F(OpenSave, ContactsGoToTheRowsThatTheyNameInTheOrderOfASave)
 {
-    // Numbers 7 and 3 in rows 3 and 7; a save stores them in that order, and nothing else before the filler.
+    // Numbers 7 and 3 in rows 3 and 7; a save stores them in that order. A block in another order, or with
+    // more than its contacts before the filler, is damaged (the table of damaged streams has these).
     const QByteArray three = hex("080000 030000 000000000000"), seven = hex("090000 070000 000000000000");
     ASSERT_TRUE(open(framed(
         handBuiltStream(CurrentFileVersion, {.contacts = hex("190000") + three + seven + hex("00")}))));
     EXPECT_EQ(data.Contacts.usedCount(), 2);
     EXPECT_EQ(data.Contacts[6].Code, 9);
     EXPECT_EQ(data.Contacts[2].Code, 8);
-
-    for (const QByteArray& block :
-         {hex("190000") + seven + three + hex("00"), hex("190000") + three + seven + hex("01"),
-          hex("240000") + three + seven + hex("070000 010000 0000000000 00")})
-        expectRefused(framed(handBuiltStream(CurrentFileVersion, {.contacts = block})), streamError);
 }
 
 TEST_F(OpenSave, WhatTheFileCannotHoldIsNamedInAWarning)

@@ -80,7 +80,14 @@ TEST_F(Versions, EachOpensWithItsOwnFields)
 TEST_F(Versions, OnlyOneMayGoOnAfterItsLastSection)
 {
     EXPECT_TRUE(open(framed(handBuiltStream(1245) + '\0', 1245)));
-    expectRefused(framed(handBuiltStream(1246) + '\0', 1246), streamError);
+    // The byte after the last section stands behind the version text and the length of the stream.
+    const QByteArray longer = handBuiltStream(1246) + '\0';
+    const qsizetype extra = 9 + longer.size() - 1;
+    expectRefused(framed(longer, 1246),
+                  streamError + '\n' +
+                      GetLangText(T(111177, "The stream goes on after its last section, from byte %1 to…"))
+                          .arg(extra)
+                          .arg(extra));
 }
 
 TEST_F(Versions, UnknownVersionsAndOtherModelsAreRefused)
@@ -145,10 +152,19 @@ TEST_F(Versions, ATemplateOfTheBandIsLoadedWhateverItsVersion)
     EXPECT_EQ(data.ChannelDadas.usedCount(), 4);
     EXPECT_EQ(takeTold(), QStringList());
 
-    folder.write("Init/DE5VUR2_4.rdt", framed(handBuiltStream(CurrentFileVersion).chopped(1)));
+    // The last ARC4 key is its number and 10 bytes of key, at the end of the stream.
+    const QByteArray cut = handBuiltStream(CurrentFileVersion).chopped(1);
+    folder.write("Init/DE5VUR2_4.rdt", framed(cut));
     NewFile(workspace, messenger);
     EXPECT_EQ(data.ChannelDadas.usedCount(), 4);
-    EXPECT_EQ(takeTold(), QStringList{streamError});
+    const QString lastKey =
+        GetLangText(T(109010, "%1, row %2")).arg(GetLangText(T(12010, "ARC4 Keys"))).arg(255) + ", " +
+        GetLangText(T(10702, "Key"));
+    EXPECT_EQ(takeTold(),
+              QStringList{streamError + '\n' +
+                          GetLangText(T(111170, "%1: the stream ends inside what begins at byte…"))
+                              .arg(lastKey)
+                              .arg(9 + cut.size() + 1 - 10)});
 }
 
 } // namespace
