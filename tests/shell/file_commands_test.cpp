@@ -132,9 +132,14 @@ TEST_F(FileCommands, NewInitialiseAndTheStartUseTheTemplate)
     EXPECT_THAT(user->takeMessages(), ElementsAre(saveChanges));
     EXPECT_EQ(name(), "Template");
 
+    // Seven bytes, too short for the head of a model.
     folder.write("mine.rdt", "damaged");
     start();
-    EXPECT_THAT(user->takeMessages(), ElementsAre(fileError));
+    EXPECT_THAT(user->takeMessages(),
+                ElementsAre(fileError + '\n' +
+                            GetLangText(T(111178, "%1: the file ends inside what begins at byte %2"))
+                                .arg(GetLangText(T(12020, "Model Information")))
+                                .arg(0)));
     EXPECT_EQ(name(), "Template");
     EXPECT_EQ(workspace->CurFileName(), "new.rdt");
 }
@@ -157,9 +162,12 @@ TEST_F(FileCommands, OpenRemembersOnlyRdtFilesAndAFailureChangesNothing)
     open(folder.write("damaged.rdt", "V" + QByteArray::number(CurrentFileVersion)));
     user->answer(No);
     user->trigger("mnuFileOpen");
-    EXPECT_THAT(user->takeMessages(),
-                ElementsAre(GetLangText(T(99115, "The data has changed. Save it before opening…")), fileError,
-                            GetLangText(T(99115, "The data has changed. Save it before opening…"))));
+    EXPECT_THAT(
+        user->takeMessages(),
+        ElementsAre(GetLangText(T(99115, "The data has changed. Save it before opening…")),
+                    fileError + '\n' +
+                        GetLangText(T(111184, "The file ends after %1 bytes, before the length…")).arg(5),
+                    GetLangText(T(99115, "The data has changed. Save it before opening…"))));
     EXPECT_EQ(name(), "Edited");
     EXPECT_EQ(workspace->CurFileName(), folder.file("a.b/plain.rdt"));
     EXPECT_EQ(lastFile(), capitals);
