@@ -141,6 +141,15 @@ void addRadioColumns(ListLayout& list, CHData& channel)
              subTone(channel.Enc_Type, channel.Enc_CTCSS, channel.Enc_DCS, channel.Define_CTCSS));
 }
 
+/// A signalling number, which the linking names when it gives way to another: an empty cell names nothing.
+Cell given(const Cell& cell, ImportRefNames& names, ChannelCode code)
+{
+    return cell.then([&names, code](QStringView text) {
+        if (!text.isEmpty())
+            names.givenCodes |= 1U << int(code);
+    });
+}
+
 void addCallColumns(ListLayout& list, CHData& channel, ImportRefNames& names, bool sameName)
 {
     const QString txPermit = u'/' + GetLangText(Text::TxPermit);
@@ -151,9 +160,11 @@ void addCallColumns(ListLayout& list, CHData& channel, ImportRefNames& names, bo
     list.add(GetLangText(Text::BusyLock) + txPermit, busyLock(channel)).alsoTitled("Busy Lock" + txPermit);
     list.add(T(20028, "Squelch Mode"), choice(channel.SQLCON, squelchTexts()));
     list.add(T(20029, "Optional Signalling"), choice(channel.RPGA, signallingTexts()));
-    list.add(T(20030, "DTMF ID"), whole(channel.DTMFCode, CountedFromOne));
-    list.add(T(20031, "2-Tone ID"), whole(channel.RPGRCODE_2T, CountedFromOne));
-    list.add(T(20032, "5-Tone ID"), whole(channel.RPGRCODE_5T, CountedFromOne));
+    list.add(T(20030, "DTMF ID"), given(whole(channel.DTMFCode, CountedFromOne), names, ChannelCode::Dtmf));
+    list.add(T(20031, "2-Tone ID"),
+             given(whole(channel.RPGRCODE_2T, CountedFromOne), names, ChannelCode::TwoTone));
+    list.add(T(20032, "5-Tone ID"),
+             given(whole(channel.RPGRCODE_5T, CountedFromOne), names, ChannelCode::FiveTone));
     list.add(T(20033, "PTT ID"), choice(channel.Ptt_ID, pttIdTexts()));
     list.add(T(20034, "Colour Code"), whole(channel.CC, {.ifEmpty = 0, .min = 0, .max = ByteMax}));
     list.add(T(20035, "Time Slot"), choice(channel.Slot, {"1", "2"}));
@@ -172,9 +183,12 @@ void addFeatureColumns(ListLayout& list, CHData& channel, ImportRefNames& names)
     list.add(T(20047, "Talk Around"), onOff(channel.TalkAround));
     list.add(T(20048, "Work Alone"), onOff(channel.Alone));
     list.add(T(20002, "Custom CTCSS"), tenths(channel.Define_CTCSS, DefaultCustomTone, WordMax));
-    list.add(T(20120, "2-Tone Decode"), whole(channel.R2ToneDecGroup).onlyNumbers());
-    list.add(T(20121, "DTMF Own ID"), whole(channel.DtmfOwnId, CountedFromOne));
-    list.add(T(20122, "5-Tone Own ID"), whole(channel.R5toneOwnId, CountedFromOne));
+    list.add(T(20120, "2-Tone Decode"),
+             given(whole(channel.R2ToneDecGroup).onlyNumbers(), names, ChannelCode::TwoToneDecode));
+    list.add(T(20121, "DTMF Own ID"),
+             given(whole(channel.DtmfOwnId, CountedFromOne), names, ChannelCode::DtmfOwnID));
+    list.add(T(20122, "5-Tone Own ID"),
+             given(whole(channel.R5toneOwnId, CountedFromOne), names, ChannelCode::FiveToneOwnID));
     for (int slot = 0; QString & name : names.ScanName)
         list.add(FirstScanListTitle + slot++, text(name));
     list.add(T(20049, "Ranging"), onOff(channel.link_measure));

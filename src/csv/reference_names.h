@@ -43,11 +43,17 @@ struct ChannelMembers {
     MemberNumbers tx;
 };
 
+/// The signalling entries of a channel, which its cells give by number.
+enum class ChannelCode : std::uint8_t { Dtmf, TwoTone, FiveTone, DtmfOwnID, FiveToneOwnID, TwoToneDecode };
+
 struct ImportRefNames {
     ContactRef contact;
     QString RadioIDName;
     QString GroupListName;
     std::array<QString, 8> ScanName;
+    std::uint8_t givenCodes = 0; // a bit for each ChannelCode whose cell held a number
+
+    bool gave(ChannelCode code) const { return (givenCodes >> int(code) & 1) != 0; }
 };
 
 struct ZoneImportRefs {

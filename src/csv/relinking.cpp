@@ -76,6 +76,7 @@ constexpr TextId InNoZone = T(110113, "%1: %2 is in no zone and is left out");
 constexpr TextId NoGroupCall = T(110114, "%1: %2 is no group call and is left out");
 constexpr TextId NoMemberBecomes = T(110115, "%1: %2 is no member of the list and becomes %3");
 constexpr TextId ListEmptied = T(110116, "%1: no member is left, and the list is empty");
+constexpr TextId NoEntryBecomes = T(29270, "%1: %2 names no entry in use and becomes %3");
 
 /// What the linking put in place of the names that it could not follow: a paragraph for each list that
 /// refers. Nothing is made while every name is found.
@@ -182,7 +183,6 @@ public:
         if (imported(GroupLists, Contacts))
             relinkGroupLists();
         relinkChannels();
-        checkChannelCodes();
         if (imported(Channels))
             relinkAlarmChannels();
         if (imported(Zones, Channels))
@@ -210,7 +210,7 @@ private:
 
     void relinkGroupLists();
     void relinkChannels();
-    void checkChannelCodes();
+    void checkChannelCodes(int row, CHData& channel, const ImportRefNames& names);
     void relinkAlarmChannels();
     void relinkZones();
     void relinkScanLists();
@@ -223,6 +223,9 @@ private:
     const RelinkSource& m_source;
     const ContactIndex m_contacts;
     LinkNotes m_notes;
+    // For each signalling number of a channel but the decode group, in the order of ChannelCode: its list,
+    // and the first entry in use where the numbers are checked.
+    std::array<std::pair<Target, std::optional<int>>, 5> m_firstCodes;
 };
 
 void Relinker::relinkGroupLists()
@@ -261,6 +264,14 @@ void Relinker::relinkChannels()
     const int firstContact = std::max(m_data.Contacts.firstUsed(), 0);
     const int firstRadioID = std::max(m_data.Person.firstUsed(), 0);
     const QString noGroupList = GetLangText(Text::None);
+    const auto firstCode = [&](CsvListKind kind, Target target) {
+        return std::pair(target, imported(Channels, kind) ? std::optional(validOrFirst(m_data, target, -1))
+                                                          : std::nullopt);
+    };
+    m_firstCodes = {firstCode(DtmfCodes, Target::DtmfCodes), firstCode(TwoToneCodes, Target::TwoToneCodes),
+                    firstCode(FiveToneCodes, Target::FiveToneCodes),
+                    firstCode(DtmfDecodes, Target::DtmfOwnIDs),
+                    firstCode(FiveToneDecodes, Target::FiveToneOwnIDs)};
     relinkUsed(m_data.ChannelDadas, m_source.refs.channels,
                [&](int row, CHData& channel, const ImportRefNames& names) {
                    if (imported(Channels, Contacts)) {
@@ -294,32 +305,37 @@ void Relinker::relinkChannels()
                        }
                        std::ranges::fill(std::ranges::remove(channel.ScanList, NoScanList), NoScanList);
                    }
+                   checkChannelCodes(row, channel, names);
                });
 }
 
-/// Signalling entries are referred to by number. One that is empty gives way to the first that is used.
-void Relinker::checkChannelCodes()
+/// Signalling entries are referred to by number. One that is not in use gives way to the first that is, and
+/// the note shows both numbers as the cell writes them; a number that an empty cell gave names nothing.
+void Relinker::checkChannelCodes(int row, CHData& channel, const ImportRefNames& names)
 {
-    const auto check = [&](CsvListKind kind, Target target, auto field) {
-        if (!imported(Channels, kind))
-            return;
-        const int first = validOrFirst(m_data, target, -1);
-        m_data.ChannelDadas.editUsed([&](CHData& channel) {
-            if (!isRowUsed(m_data, target, channel.*field))
-                channel.*field = first;
-        });
+    const auto replace = [&](ChannelCode code, TextId title, auto& field, int kept, int shownFrom) {
+        if (!imported(Channels) || names.gave(code)) {
+            m_notes.replaced(Channels, row, title, QString::number(field + shownFrom),
+                             QString::number(kept + shownFrom), NoEntryBecomes);
+        }
+        field = static_cast<std::remove_reference_t<decltype(field)>>(kept);
     };
-    check(DtmfCodes, Target::DtmfCodes, &CHData::DTMFCode);
-    check(TwoToneCodes, Target::TwoToneCodes, &CHData::RPGRCODE_2T);
-    check(FiveToneCodes, Target::FiveToneCodes, &CHData::RPGRCODE_5T);
-    check(DtmfDecodes, Target::DtmfOwnIDs, &CHData::DtmfOwnId);
-    check(FiveToneDecodes, Target::FiveToneOwnIDs, &CHData::R5toneOwnId);
-    if (!imported(Channels, TwoToneDecodes))
-        return;
-    m_data.ChannelDadas.editUsed([&](CHData& channel) {
-        if (!m_data.Tone2_Decodes.used(channel.R2ToneDecGroup - 1))
-            channel.R2ToneDecGroup = channel.R2ToneDecGroup > 0 ? m_data.Tone2_Decodes.firstUsed() + 1 : 0;
-    });
+    const auto check = [&](ChannelCode code, TextId title, auto& field) {
+        const auto& [target, first] = m_firstCodes[int(code)];
+        if (first && !isRowUsed(m_data, target, field) && field != *first)
+            replace(code, title, field, *first, 1);
+    };
+    check(ChannelCode::Dtmf, T(20030, "DTMF ID"), channel.DTMFCode);
+    check(ChannelCode::TwoTone, T(20031, "2-Tone ID"), channel.RPGRCODE_2T);
+    check(ChannelCode::FiveTone, T(20032, "5-Tone ID"), channel.RPGRCODE_5T);
+    check(ChannelCode::DtmfOwnID, T(20121, "DTMF Own ID"), channel.DtmfOwnId);
+    check(ChannelCode::FiveToneOwnID, T(20122, "5-Tone Own ID"), channel.R5toneOwnId);
+    // A decode group counts from 1, and 0 is none.
+    const int group = channel.R2ToneDecGroup;
+    if (imported(Channels, TwoToneDecodes) && group != 0 && !m_data.Tone2_Decodes.used(group - 1)) {
+        replace(ChannelCode::TwoToneDecode, T(20120, "2-Tone Decode"), channel.R2ToneDecGroup,
+                group > 0 ? m_data.Tone2_Decodes.firstUsed() + 1 : 0, 0);
+    }
 }
 
 void Relinker::relinkAlarmChannels()
@@ -478,11 +494,16 @@ void Relinker::relinkRoamingZones()
 
 void Relinker::checkQuickCalls()
 {
+    const QString off = GetLangText(Text::NothingChosen);
     const auto check = [&](Signalling signalling, CsvListKind kind, Target target) {
-        for (QCallData& call : m_data.Head.OneKeyData.Q_Call) {
-            if (call.Kind == signalling && imported(QuickCalls, kind) &&
-                !isRowUsed(m_data, target, call.Call_ID - 1))
+        for (int row = 0; QCallData & call : m_data.Head.OneKeyData.Q_Call) {
+            if (call.Kind == signalling && call.Call_ID != 0 && imported(QuickCalls, kind) &&
+                !isRowUsed(m_data, target, call.Call_ID - 1)) {
+                m_notes.replaced(QuickCalls, row, T(30312, "Code Number"), QString::number(call.Call_ID), off,
+                                 NoEntryBecomes);
                 call.Call_ID = 0;
+            }
+            ++row;
         }
     };
     check(DtmfSignalling, DtmfCodes, Target::DtmfCodes);
