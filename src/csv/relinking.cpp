@@ -69,7 +69,8 @@ QString shownByName(const auto* record)
     return name.isEmpty() ? QString::number(record->Code) : name;
 }
 
-constexpr TextId NotLinked = T(110110, "These references could not be linked by their names:");
+constexpr TextId NotLinked =
+    T(110110, "The import changed these references; each line says why and what took their place:");
 constexpr TextId NotFoundBecomes = T(110111, "%1: %2 is not found and becomes %3");
 constexpr TextId NotFoundLeftOut = T(110112, "%1: %2 is not found and is left out");
 constexpr TextId InNoZone = T(110113, "%1: %2 is in no zone and is left out");

@@ -115,7 +115,10 @@ TEST_F(CsvRelinking, EachNameThatIsNotFoundIsNamedWithWhatBecameOfIt)
         QStringList expected;
         for (const QStringList& lines : unlinked.notes)
             expected << worded(
-                (QStringList("These references could not be linked by their names:") + lines).join(u'\n'));
+                (QStringList(
+                     "The import changed these references; each line says why and what took their place:") +
+                 lines)
+                    .join(u'\n'));
         const ImportResult result = import(files);
         EXPECT_TRUE(result.complete);
         EXPECT_EQ(result.notes, expected);

@@ -136,7 +136,8 @@ TEST_F(ListFilesDialogs, AListSetGoesOutAndComesBackAfterOneQuestion)
                 ElementsAre(GetLangText(T(29101, "Import All Lists from a List Set"))));
     EXPECT_EQ(workspace.data().ChannelDadas[0].Name.text(), "Changed");
     EXPECT_THAT(runListSet(Import, Yes),
-                ElementsAre(_, "Import Complete!\n\nThese references could not be linked by their names:\n"
+                ElementsAre(_, "Import Complete!\n\nThe import changed these references; each line says why "
+                               "and what took their place:\n"
                                "Alarm Settings, Analog Alarm, Emergency Channel: Changed is not found and "
                                "becomes Channel 1"));
     EXPECT_EQ(workspace.data().ChannelDadas[0].Name.text(), "Channel 1");
