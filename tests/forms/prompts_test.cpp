@@ -4,7 +4,13 @@
 #include "support/program_folders.h"
 #include "support/window_driver.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -22,6 +28,35 @@ TEST(MessageBoxes, GiveTheButtonPressedAndTheSafeAnswerOnEscape)
         prompts.answer(answer);
         EXPECT_EQ(boxes.ask("Well?", question), answer);
         EXPECT_EQ(boxes.ask("Well?", question), question == YesNo ? No : Cancel);
+    }
+}
+
+/// The notes of an import may run to a hundred lines: the box stays on the screen, and its text scrolls.
+TEST(MessageBoxes, AMessageTallerThanTheScreenScrollsWithinTheBox)
+{
+    QStringList lines;
+    for (int line = 1; line <= 150; ++line)
+        lines << QString("Zones, row %1, Zone Members: Hill is not found and is left out").arg(line);
+    for (const QString& text : {lines.join(u'\n'), lines.first(3).join(u'\n')}) {
+        bool served = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            served = true;
+            const QRect screen = box->screen()->availableGeometry();
+            EXPECT_LE(box->frameGeometry().height(), screen.height());
+            EXPECT_LE(box->frameGeometry().width(), screen.width());
+            EXPECT_EQ(box->text(), text);
+            const auto* scroll = box->findChild<QScrollArea*>();
+            EXPECT_EQ(scroll != nullptr, text.size() > 1000);
+            if (scroll) {
+                EXPECT_EQ(scroll->widget(), box->findChild<QLabel*>("qt_msgbox_label"));
+                EXPECT_GT(scroll->widget()->height(), scroll->viewport()->height());
+            }
+            box->buttons().constFirst()->click();
+        });
+        MessageBoxes().tell(text, Messenger::Severity::Warning);
+        EXPECT_TRUE(served);
     }
 }
 
