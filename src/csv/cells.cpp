@@ -9,18 +9,32 @@ namespace {
 
 constexpr int FrequencyDecimals = 5;
 
+/// A number rounded to the decimals that its field keeps, when that changes it.
+std::optional<QString> rounded(QStringView text, int decimals)
+{
+    const std::optional<double> number = toNumber(text);
+    if (!number)
+        return std::nullopt;
+    const double scaled = *number * std::pow(10.0, decimals);
+    const double kept = std::nearbyint(scaled);
+    if (std::abs(scaled - kept) <= 1e-6 * std::max(1.0, std::abs(kept)))
+        return std::nullopt;
+    return formatFixed(kept / std::pow(10.0, decimals), decimals);
+}
+
 } // namespace
 
 std::optional<QString> Cell::kept(QStringView text) const
 {
-    if (cut)
-        return cut(text);
-    if (width && text.size() > *width) {
+    if (cut) {
+        if (std::optional<QString> kept = cut(text))
+            return kept;
+    } else if (width && text.size() > *width) {
         const QStringView kept = RTrimToNull(text.first(*width));
         if (kept != RTrimToNull(text))
             return kept.toString();
     }
-    return std::nullopt;
+    return decimals ? rounded(text, *decimals) : std::nullopt;
 }
 
 Cell Cell::then(std::function<void(QStringView)> step) const
@@ -134,6 +148,8 @@ Cell whole(WholeField field, const WholeRule& rule)
                   return value >= min && value <= max && field.assign(value);
               }};
     cell.bounds = Bounds{.min = min + rule.offset, .max = max + rule.offset, .rounds = true};
+    cell.decimals = 0;
+    cell.change = Cell::Change::Replaced;
     return cell;
 }
 
@@ -165,6 +181,8 @@ Cell tenths(WholeField field, std::optional<int> ifEmpty, double max)
                       return text.isEmpty() && (!ifEmpty || field.assign(*ifEmpty));
                   return field.assign(*number * 10);
               }};
+    cell.decimals = 1;
+    cell.change = Cell::Change::Replaced;
     return cell.within(0, std::min(max, field.max()) / 10);
 }
 

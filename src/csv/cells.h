@@ -61,6 +61,9 @@ struct Cell {
     /// Of a text that its field cuts: the characters that the field keeps.
     std::optional<qsizetype> width;
 
+    /// Of a number that its field rounds: the decimals that the field keeps.
+    std::optional<int> decimals;
+
     /// What the field kept of the text that `read` took last, when that is less or other than the text says.
     std::optional<QString> kept(QStringView text) const;
 

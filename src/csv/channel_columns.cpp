@@ -114,7 +114,7 @@ Cell aprsReportChannel(std::uint8_t& index)
               }};
     cell.cut = [&index](QStringView text) -> std::optional<QString> {
         const std::optional<double> number = toNumber(text);
-        if (!number || roundTo<int>(*number - 1) == index)
+        if (!number || (*number == std::nearbyint(*number) && roundTo<int>(*number - 1) == index))
             return std::nullopt;
         return QString::number(index + 1);
     };

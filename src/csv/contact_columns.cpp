@@ -94,7 +94,9 @@ Cell wideMemberID(MemberNumbers& ids, int position)
                     (*ids)[position] = roundTo<std::int32_t>(number.value_or(Unknown));
                     return (number || text.isEmpty()) && (*ids)[position].has_value();
                 },
-            .bounds = AnyWholeNumber};
+            .bounds = AnyWholeNumber,
+            .change = Cell::Change::Replaced,
+            .decimals = 0};
 }
 
 void addWideMembers(ListLayout& list, GCallImportRefs& members)

@@ -21,6 +21,8 @@ Cell colourCode(std::uint8_t& field)
                                                   : number.read(text);
               }};
     cell.bounds = number.bounds;
+    cell.decimals = number.decimals;
+    cell.change = number.change;
     return cell;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <ranges>
 
 namespace radio::csv {
@@ -209,7 +210,13 @@ void RowImporter::noteCuts(std::span<const QStringView> fields)
 
 bool RowImporter::mayBeCut(const Cell& reader, QStringView cell) const
 {
-    return reader.cut || (reader.width && (cell.size() > *reader.width || !m_cuts.empty()));
+    // Only a number with a point or an exponent, or a decimal comma, can have decimals that its field rounds.
+    const auto mayHaveDecimals = [cell] {
+        return std::ranges::any_of(cell,
+                                   [](QChar c) { return c == u'.' || c == u',' || c == u'e' || c == u'E'; });
+    };
+    return reader.cut || (reader.width && (cell.size() > *reader.width || !m_cuts.empty())) ||
+           (reader.decimals && (!m_cuts.empty() || mayHaveDecimals()));
 }
 
 /// `read` is the text that the cell took, `cell` the one that the file holds. A row that a later line of

@@ -388,6 +388,40 @@ TEST_F(CsvCells, EveryCutAndEveryValueMovedToALimitIsNamed)
     }
 }
 
+/// A whole number, or one with more decimals than its field keeps, is rounded, a half to the even neighbour.
+TEST_F(CsvCells, ANumberThatItsFieldRoundsIsNamed)
+{
+    for (const QString& end : LineEnds) {
+        SCOPED_TRACE(end.toUtf8().toHex().constData());
+        data = newDataSet();
+        // So that no alarm channel or roaming zone names a channel that the files replace.
+        data.ChannelDadas.clear();
+        data.RomaZones.clear();
+        const ImportResult result = import({
+            file(Channels,
+                 {"{20001},{20010},{20034},{20134},{20002}", "A,145.5,7.5,2.5,\"120,25\"",
+                  "B,145.5,7,2,120.2"},
+                 end),
+            file(PositionZones, {"{22002},{22003}", "5,6.49"}, end),
+            file(RoamingChannels, {"{11901},{11903}", "438.5,2.5", "438.5,0.3e1"}, end),
+        });
+        ASSERT_TRUE(result.complete) << qPrintable(messenger.told.join("; "));
+        const QString replaced = worded("{29261}");
+        EXPECT_THAT(result.notes,
+                    ElementsAre(QStringList{replaced, becomesLine(Channels, 1, "{20034}", "7.5", "8"),
+                                            becomesLine(Channels, 1, "{20134}", "2.5", "3"),
+                                            becomesLine(Channels, 1, "{20002}", "120,25", "120.2")}
+                                    .join(u'\n'),
+                                replaced + u'\n' + becomesLine(PositionZones, 1, "{22003}", "6.49", "6"),
+                                replaced + u'\n' + becomesLine(RoamingChannels, 1, "{11903}", "2.5", "2")));
+        EXPECT_EQ(data.ChannelDadas[0].CC, 8);
+        EXPECT_EQ(data.ChannelDadas[0].DigiAprsUpNum, 2);
+        EXPECT_EQ(data.ChannelDadas[0].Define_CTCSS, 1202);
+        EXPECT_EQ(data.ZoneBars[0].LatiMinInt, 6);
+        EXPECT_EQ(data.Wander_CHs[1].CC, 3);
+    }
+}
+
 /// A data file may hold a colour code above 16, which the word for none does not stand for.
 TEST_F(CsvCells, ARoamingColourCodeReadsBackWhateverItIs)
 {
