@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <map>
+
 namespace radio {
 namespace {
 
@@ -18,6 +20,7 @@ constexpr TextId NoListKind = T(29239, "%1 is not the number of a list kind.");
 constexpr TextId EntriesLeftOut =
     T(29242, "%1: these entries stand beyond the %2 that the list set counts, and…");
 constexpr TextId NoListCounted = T(29244, "%1: the list set counts no list, so nothing was imported.");
+constexpr TextId FileReplaced = T(29245, "%1: the run reads this list twice, and %2 replaces %3.");
 
 class ImportRun {
 public:
@@ -88,8 +91,17 @@ private:
         if (outcome == Outcome::Staged) {
             m_buffer.markImported(file.kind);
             m_notes << reading.notes();
+            // A list set may name a list twice; the later file replaces the earlier one whole.
+            const auto [earlier, isFirst] = m_stagedPaths.try_emplace(file.kind, file.path);
+            if (!isFirst) {
+                m_notes << GetLangText(FileReplaced)
+                               .arg(listCaption(file.kind).remove(u'&'), QDir::toNativeSeparators(file.path),
+                                    QDir::toNativeSeparators(earlier->second));
+                earlier->second = file.path;
+            }
         } else {
             m_buffer.Init_ImportBuffer(file.kind);
+            m_stagedPaths.erase(file.kind);
         }
         cause = reading.cause();
         return outcome;
@@ -101,6 +113,7 @@ private:
     ImportBuffer m_buffer;
     Conflicts m_conflicts;
     QStringList m_notes;
+    std::map<CsvListKind, QString> m_stagedPaths; // of the file that each staged list was read from
 };
 
 } // namespace

@@ -465,9 +465,14 @@ TEST_F(CsvFiles, AListSetNamesItsFilesFromItsOwnFolder)
     folder.write("second.CSV", "Radio ID,Name\n1,Second");
     const QByteArray radioIDs = file(RadioIDs, {"{10101}", "7"}).path.toUtf8();
     const QByteArray messages = file(Messages, {"{11204}", "Hi"}).path.toUtf8();
-    EXPECT_TRUE(
-        importSet("4\n5,\"lists\\first.CSV\"\n1," + radioIDs + "\n5,second.CSV\r\n6," + messages).complete);
+    const ImportResult result =
+        importSet("4\n5,\"lists\\first.CSV\"\n1," + radioIDs + "\n5,second.CSV\r\n6," + messages);
+    EXPECT_TRUE(result.complete);
+    // The later file of a list replaces the earlier one whole, and says so.
     EXPECT_THAT(names(data.Contacts), ElementsAre("1:Second"));
+    EXPECT_THAT(result.notes,
+                Contains(worded("{29115}: the run reads this list twice, and ") + folder.file("second.CSV") +
+                         " replaces " + folder.file("lists/first.CSV") + "."));
     EXPECT_EQ(data.Person[0].Code, 1);
     EXPECT_EQ(data.PreSMSs.usedCount(), 1);
     EXPECT_THAT(progress.plan, ElementsAre(10000, 10000, 100));
