@@ -80,9 +80,12 @@ struct Cell {
     /// This cell, for which a text that is no number is a failure, an empty one too.
     Cell onlyNumbers() const;
 
-    /// Whether the cell holds numbers that need not be whole, which a spreadsheet of a locale with a
-    /// decimal comma writes with a comma.
-    bool isReal() const { return bounds && !bounds->rounds; }
+    /// Whether a whole number is written with a fraction all the same, as minutes are ("07.00").
+    bool writesFraction = false;
+
+    /// Whether the cell holds numbers that need not be whole, or is written with a fraction, which a
+    /// spreadsheet of a locale with a decimal comma writes with a comma.
+    bool takesDecimalComma() const { return (bounds && !bounds->rounds) || writesFraction; }
 };
 
 /// A whole-number field of any width.

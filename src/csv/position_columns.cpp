@@ -22,6 +22,7 @@ Cell minutes(std::int16_t& field)
 {
     Cell cell = number(field);
     cell.write = [&field](LineWriter& line) { line.add(formatPadded(field, 2) + ".00"); };
+    cell.writesFraction = true;
     return cell;
 }
 

@@ -32,7 +32,7 @@ using Pointed = QVarLengthArray<QChar, ShortCell>;
 /// Whether a cell may be a real number that a spreadsheet of a locale with a decimal comma wrote.
 bool hasDecimalComma(const Cell& reader, QStringView cell)
 {
-    return reader.isReal() && cell.contains(u',');
+    return reader.takesDecimalComma() && cell.contains(u',');
 }
 
 /// The cell with a decimal point for each comma, held in `pointed`.

@@ -197,6 +197,8 @@ TEST_F(CsvCells, ARealNumberReadsADecimalComma)
             file(RoamingChannels, {"{11901},{11902}", "\"438,5\",\"430,5\""}, end),
             file(Aprs, {"{29905}", "\"144,39\""}, end),
             file(OptionalSettings, {"VfoScanFreq0", "\"430,5\""}, end),
+            // Whole minutes are written with a fraction, which such a spreadsheet gives back with a comma.
+            file(PositionZones, {"{22003}", "\"07,00\""}, end),
         });
         EXPECT_TRUE(result.complete) << qPrintable(messenger.told.join("; "));
         const CHData& channel = data.ChannelDadas[0];
@@ -215,6 +217,7 @@ TEST_F(CsvCells, ARealNumberReadsADecimalComma)
                     ElementsAre(438.5, 430.5));
         EXPECT_EQ(data.APRSData.AprsTxFreq, 144.39);
         EXPECT_EQ(data.Head.OptionData.VfoScanFreq[0], 430.5F);
+        EXPECT_EQ(data.ZoneBars[0].LatiMinInt, 7);
     }
 }
 
