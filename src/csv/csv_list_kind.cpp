@@ -7,16 +7,36 @@
 namespace radio {
 namespace {
 
-/// The most rows of each kind, by its number.
-constexpr std::array<int, CsvListKindCount> Rows{4002, 250, 250, 250, 128, 10000, 100,    100, 250,
-                                                 100,  24,  16,  4,   32,  18,    500000, 250, 16,
-                                                 250,  1,   64,  250, 32,  255,   255,    1};
+struct KindRows {
+    CsvListKind kind;
+    int rows;
+};
 
-/// Is instantiated for each kind, so that the compiler's message names a kind without its rows.
+/// The most rows of each kind, in the order of the kinds' numbers, by which they are looked up.
+constexpr std::array<KindRows, CsvListKindCount> Rows{{
+    KindRows{CsvListKind::Channels, 4002},       KindRows{CsvListKind::RadioIDs, 250},
+    KindRows{CsvListKind::Zones, 250},           KindRows{CsvListKind::ScanLists, 250},
+    KindRows{CsvListKind::AddressBook, 128},     KindRows{CsvListKind::Contacts, 10000},
+    KindRows{CsvListKind::Messages, 100},        KindRows{CsvListKind::FMChannels, 100},
+    KindRows{CsvListKind::GroupLists, 250},      KindRows{CsvListKind::FiveToneCodes, 100},
+    KindRows{CsvListKind::TwoToneCodes, 24},     KindRows{CsvListKind::DtmfCodes, 16},
+    KindRows{CsvListKind::QuickCalls, 4},        KindRows{CsvListKind::StatusTexts, 32},
+    KindRows{CsvListKind::HotKeys, 18},          KindRows{CsvListKind::ContactDatabase, 500000},
+    KindRows{CsvListKind::FiveToneDecodes, 250}, KindRows{CsvListKind::TwoToneDecodes, 16},
+    KindRows{CsvListKind::DtmfDecodes, 250},     KindRows{CsvListKind::Aprs, 1},
+    KindRows{CsvListKind::RoamingZones, 64},     KindRows{CsvListKind::RoamingChannels, 250},
+    KindRows{CsvListKind::PositionZones, 32},    KindRows{CsvListKind::AESKeys, 255},
+    KindRows{CsvListKind::ARC4Keys, 255},        KindRows{CsvListKind::OptionalSettings, 1},
+}};
+
+/// Is instantiated for each kind, so that the compiler's message names a kind whose row limit is missing or
+/// stands at another kind's number.
 template <CsvListKind Kind>
 constexpr bool hasItsRows()
 {
-    static_assert(Rows[static_cast<int>(Kind)] > 0, "a CSV list kind has its row limit in Rows");
+    constexpr KindRows entry = Rows[static_cast<int>(Kind)];
+    static_assert(entry.kind == Kind && entry.rows > 0,
+                  "a CSV list kind has its row limit in Rows, at the place of its number");
     return true;
 }
 
@@ -27,7 +47,7 @@ static_assert(holdsForEveryKind([]<CsvListKind Kind> { return hasItsRows<Kind>()
 int Get_ListMaxCount(CsvListKind kind)
 {
     const int number = static_cast<int>(kind);
-    return number >= 0 && number < CsvListKindCount ? Rows[number] : -1;
+    return number >= 0 && number < CsvListKindCount ? Rows[number].rows : -1;
 }
 
 QString listCaption(CsvListKind kind)

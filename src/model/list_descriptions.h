@@ -286,17 +286,30 @@ constexpr bool isDescribedOnce(int number)
     return descriptions == 0; // 9, 11 and 14 number tables that no tree node shows
 }
 
-constexpr bool everyKindDescribedOnce()
+/// Is instantiated for each number below `ListKindCount`, so that the compiler's message names the kind that
+/// has no description or two.
+template <ListKind Kind>
+constexpr bool hasOneDescription()
 {
-    bool counted = true;
-    forEachList([&](const auto& list) { counted = counted && static_cast<int>(list.kind) < ListKindCount; });
-    if (!counted)
-        return false;
-    for (int number = 0; number < ListKindCount; ++number) {
-        if (!isDescribedOnce(number))
-            return false;
-    }
+    static_assert(isDescribedOnce(static_cast<int>(Kind)),
+                  "each list kind has one description, and a number that is no kind none");
     return true;
+}
+
+/// Is instantiated for each description, so that the compiler's message names the kind of one whose kind lies
+/// beyond `ListKindCount`.
+template <ListKind Kind>
+constexpr bool liesBelowTheCount()
+{
+    static_assert(static_cast<int>(Kind) < ListKindCount, "a described kind lies below ListKindCount");
+    return true;
+}
+
+template <int... Number, std::size_t... Index>
+constexpr bool everyKindDescribedOnce(std::integer_sequence<int, Number...>, std::index_sequence<Index...>)
+{
+    return (liesBelowTheCount<std::get<Index>(ListDescriptions).kind>() && ...) &&
+           (hasOneDescription<static_cast<ListKind>(Number)>() && ...);
 }
 
 /// Whether the references into the list's target point into the list's own table, so that they follow its
@@ -331,7 +344,8 @@ constexpr bool everyTargetIsItsTable(std::index_sequence<Index...>)
 
 } // namespace detail
 
-static_assert(detail::everyKindDescribedOnce(), "each list kind has one description");
+static_assert(detail::everyKindDescribedOnce(std::make_integer_sequence<int, ListKindCount>(),
+                                             std::make_index_sequence<ListDescriptionCount>()));
 static_assert(detail::everyTargetIsItsTable(std::make_index_sequence<ListDescriptionCount>()));
 
 } // namespace radio

@@ -93,13 +93,20 @@ void expectEveryListReached(const std::vector<ListKind>& reached)
             const auto expectReached = [&](const auto& described) {
                 const auto times = std::ranges::count(reached, described.kind);
                 if (times != 1)
-                    ADD_FAILURE() << qPrintable(GetLangText(described.title)) << " (list kind "
-                                  << static_cast<int>(described.kind)
-                                  << "): the walk of the filled lists reaches it " << times << " times";
+                    ADD_FAILURE() << qPrintable(listName(described))
+                                  << ": the walk of the filled lists reaches it " << times << " times";
             };
             (expectReached(list), ...);
         },
         ListDescriptions);
+}
+
+void expectEveryListHandedARow(const QStringList& walked, const QStringList& handed)
+{
+    for (const QString& list : walked) {
+        if (!handed.contains(list))
+            ADD_FAILURE() << qPrintable(list) << ": the walk of the filled rows hands the guard no row of it";
+    }
 }
 
 bool isSameArray(const QString& leaf, const QString& other)

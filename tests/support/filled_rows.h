@@ -177,34 +177,45 @@ std::vector<LeafDifference> differingLeaves(const Record& filled, const Record& 
     return differences;
 }
 
-/// "FM Broadcast (list kind 13), row 2" of the 0-based row 1.
-QString rowPlace(const auto& list, int row)
+/// "FM Broadcast (list kind 13)", "Tone2_Decodes": a list as a failure names it.
+QString listName(const auto& list)
 {
-    return QString("%1 (list kind %2), row %3")
-        .arg(GetLangText(list.title))
-        .arg(static_cast<int>(list.kind))
-        .arg(row + 1);
+    return QString("%1 (list kind %2)").arg(GetLangText(list.title)).arg(static_cast<int>(list.kind));
+}
+template <typename TableType>
+QString listName(const UnlistedTable<TableType>& table)
+{
+    return table.name;
 }
 
-/// "Tone2_Decodes, row 2" of the 0-based row 1.
-template <typename TableType>
-QString rowPlace(const UnlistedTable<TableType>& table, int row)
+/// "FM Broadcast (list kind 13), row 2", "Tone2_Decodes, row 2" of the 0-based row 1.
+QString rowPlace(const auto& list, int row)
 {
-    return QString("%1, row %2").arg(table.name).arg(row + 1);
+    return QString("%1, row %2").arg(listName(list)).arg(row + 1);
 }
+
+/// Fails for each list of `walked` that `handed` does not name, since no row of it reached the guard.
+void expectEveryListHandedARow(const QStringList& walked, const QStringList& handed);
 
 /// Calls `use(list, row, place, data)` for each row that rowsToFill() gives of each list of
 /// forEachFilledList(), where `data` is `referenced` with only that row filled and `place` is rowPlace() of
-/// the row.
+/// the row. Fails, naming the list, for a list of which `use` was handed no row.
 void forEachFilledRow(const DataSet& referenced, auto use)
 {
+    QStringList walked;
+    QStringList handed;
     forEachFilledList([&](const auto& list) {
+        walked << listName(list);
         for (const int row : rowsToFill(referenced, list)) {
             DataSet data = referenced;
             fillRow(data, list, row);
+            // Counted as it is handed over, so that a list whose rows are passed over is missing.
+            if (handed.isEmpty() || handed.back() != walked.back())
+                handed << walked.back();
             use(list, row, rowPlace(list, row), data);
         }
     });
+    expectEveryListHandedARow(walked, handed);
 }
 
 /// A field that a check lets pass, and why.
