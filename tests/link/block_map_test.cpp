@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <set>
 
 namespace radio {
@@ -127,22 +130,130 @@ constexpr TransferObjects OtherData{.contactList = false, .otherData = true};
 constexpr TransferObjects Database{.contactList = true, .otherData = false};
 constexpr TransferObjects Both{.contactList = true, .otherData = true};
 
+/// A region that a pass fetches whatever the lists hold, named by its list where it belongs to one.
+struct Part {
+    std::optional<ListKind> list; // none: a setting's, or a decode table's
+    const char* name;
+    Region region;
+};
+
+QString partName(const Part& part)
+{
+    const QString region = runs(covering({part.region}));
+    if (!part.list)
+        return QString("%1 (%2)").arg(part.name, region);
+    return QString("%1, %2 (%3)")
+        .arg(withList(*part.list, [](const auto& list) { return test::listName(list); }), part.name, region);
+}
+
+/// Fails, naming the part, for each part of which the pass leaves a block out, and, naming the blocks, for
+/// those that it fetches beyond the parts.
+void expectParts(const BlockSet& pass, const std::vector<Part>& parts)
+{
+    const Addresses fetched = addresses(pass);
+    Addresses named;
+    for (const Part& part : parts) {
+        Addresses left;
+        for (const Address block : covering({part.region})) {
+            named.insert(block);
+            if (!fetched.contains(block))
+                left.insert(block);
+        }
+        EXPECT_EQ(runs(left), QString()) << qPrintable(partName(part)) << ": the pass does not fetch these";
+    }
+    Addresses beyond;
+    std::ranges::set_difference(fetched, named, std::inserter(beyond, beyond.end()));
+    EXPECT_EQ(runs(beyond), QString()) << "the pass fetches these, which no part here names";
+}
+
+/// What the first pass fetches of each object, whatever the image holds.
+const std::vector<Part> FirstPassParts{
+    {std::nullopt, "password block", {0x2FA0020, 16}},
+    {ListKind::Contacts, "free bitmap", {0x2640000, 1250}},
+    {ListKind::ContactDatabase, "head", {0x4840000, 8}},
+};
+
+/// What the second pass fetches of the other data, for sparseImage(), whose contacts 0, 2, 3 and 1001 are in
+/// use.
+const std::vector<Part> SecondPassParts{
+    {ListKind::Channels, "VFO rows", {0xFC0800, 128}},
+    {ListKind::Channels, "VFO rows' second halves", {0xFC2800, 128}},
+    {ListKind::Channels, "bitmap", {0x24C1500, 512}},
+    {ListKind::RadioIDs, "bitmap", {0x24C1320, 32}},
+    {ListKind::Zones, "bitmap", {0x24C1300, 32}},
+    {ListKind::Zones, "hidden zones' bitmap", {0x24C1360, 32}},
+    {ListKind::Zones, "side A's channel positions", {0x2500100, 512}},
+    {ListKind::Zones, "side B's channel positions", {0x2500300, 512}},
+    {ListKind::ScanLists, "bitmap", {0x24C1340, 32}},
+    {ListKind::AddressBook, "slot of each position", {0x2900000, 128}},
+    {ListKind::AddressBook, "flags", {0x2900100, 128}},
+    {ListKind::Contacts, "index entries of contacts 0 to 3", {0x2600000, 16}},
+    {ListKind::Contacts, "index entry of contact 1001", {0x2600FA4, 4}},
+    {ListKind::RoamingZones, "bitmap", {0x1042080, 8}},
+    {ListKind::AESKeys, "keys", {0x25C1000, 16384}},
+    {ListKind::PositionZones, "zones", {0x2504000, 1024}},
+    {ListKind::ARC4Keys, "keys", {0x25C5000, 4080}},
+    {ListKind::Messages, "index", {0x1640000, 1600}},
+    {ListKind::Messages, "flags", {0x1640800, 100}},
+    {ListKind::Messages, "first message", {0x1640880, 1}},
+    {ListKind::FMChannels, "VFO", {0x2480200, 4}},
+    {ListKind::FMChannels, "bitmap", {0x2480210, 16}},
+    {ListKind::FMChannels, "scan bitmap", {0x2480220, 16}},
+    {ListKind::GroupLists, "bitmap", {0x25C0B10, 32}},
+    {ListKind::EncryptionCodes, "basic codes", {0x24C1700, 64}},
+    {ListKind::EncryptionCodes, "enhanced codes", {0x24C1800, 1280}},
+    {ListKind::AutoRepeaterOffsets, "offsets", {0x24C2000, 1000}},
+    {ListKind::RoamingChannels, "bitmap", {0x1042000, 32}},
+    {std::nullopt, "5-tone codes' bitmap", {0x24C0C80, 16}},
+    {std::nullopt, "5-tone information codes", {0x24C0D00, 512}},
+    {std::nullopt, "5-tone user tones", {0x24C1000, 32}},
+    {std::nullopt, "5-tone settings", {0x24C1020, 32}},
+    {std::nullopt, "5-tone PTT IDs", {0x24C1040, 64}},
+    {std::nullopt, "5-tone decodes' bitmap", {0x24C2630, 32}},
+    {std::nullopt, "2-tone codes' bitmap", {0x24C1280, 16}},
+    {std::nullopt, "2-tone settings", {0x24C1290, 16}},
+    {std::nullopt, "2-tone decodes' bitmap", {0x24C2600, 16}},
+    {std::nullopt, "DTMF settings", {0x24C1080, 16}},
+    {std::nullopt, "DTMF PTT IDs, kill and stun codes", {0x24C1090, 64}},
+    {std::nullopt, "DTMF codes", {0x2500500, 256}},
+    {std::nullopt, "DTMF decodes' bitmap", {0x24C2610, 32}},
+    {std::nullopt, "alarm settings", {0x24C1400, 32}},
+    {std::nullopt, "alarm target", {0x24C1440, 48}},
+    {std::nullopt, "one-touch calls, status texts and hot keys", {0x25C0000, 2144}},
+    {std::nullopt, "status texts' bitmap", {0x25C0B00, 4}},
+    {std::nullopt, "optional settings", {0x2500000, 224}},
+    {std::nullopt, "power-on texts", {0x2500600, 32}},
+    {std::nullopt, "power-on password", {0x2500620, 16}},
+    {std::nullopt, "GPS template text", {0x2501280, 48}},
+    {std::nullopt, "extended settings", {0x2501400, 48}},
+    {std::nullopt, "APRS settings", {0x2501000, 256}},
+    {std::nullopt, "APRS comment", {0x2501200, 64}},
+    {std::nullopt, "APRS filters", {0x2501800, 256}},
+};
+
+// A read finds a list's records through its bitmap or index, and a VFO where no bitmap marks it, so each
+// described list has a part in the first two passes.
 TEST(BlockMap, FirstPassesHoldHeadersSettingsAndBitmaps)
 {
-    EXPECT_EQ(addresses(MarkCommBlocks(OtherData)), covering({{0x2FA0020, 16}, {0x2640000, 1250}}));
-    EXPECT_EQ(addresses(MarkCommBlocks(Database)), (Addresses{0x2FA0020, 0x4840000}));
+    {
+        SCOPED_TRACE("first pass, other data");
+        expectParts(MarkCommBlocks(OtherData), {FirstPassParts[0], FirstPassParts[1]});
+    }
+    {
+        SCOPED_TRACE("first pass, the digital contact database");
+        expectParts(MarkCommBlocks(Database), {FirstPassParts[0], FirstPassParts[2]});
+    }
     EXPECT_EQ(MarkFixedBlocks(sparseImage(), Database).count(), 0);
-    EXPECT_EQ(addresses(MarkFixedBlocks(sparseImage(), OtherData)),
-              covering({{0xFC0800, 128},   {0xFC2800, 128},   {0x2900000, 128},  {0x2900100, 128},
-                        {0x2600000, 16},   {0x2600FA4, 4},    {0x1640000, 1600}, {0x1640800, 100},
-                        {0x1640880, 1},    {0x2480200, 48},   {0x24C0C80, 16},   {0x24C0D00, 512},
-                        {0x24C1000, 208},  {0x24C2600, 80},   {0x1042000, 32},   {0x1042080, 8},
-                        {0x24C1280, 32},   {0x24C1300, 128},  {0x24C1400, 32},   {0x24C1440, 48},
-                        {0x24C1700, 64},   {0x24C1800, 1280}, {0x24C1500, 512},  {0x24C2000, 1000},
-                        {0x2500000, 224},  {0x2500100, 1280}, {0x2500600, 48},   {0x2501000, 256},
-                        {0x2501200, 64},   {0x2501280, 48},   {0x2501400, 48},   {0x2501800, 256},
-                        {0x2504000, 1024}, {0x25C0000, 2144}, {0x25C5000, 4080}, {0x25C0B00, 48},
-                        {0x25C1000, 16384}}));
+    {
+        SCOPED_TRACE("second pass, other data");
+        expectParts(MarkFixedBlocks(sparseImage(), OtherData), SecondPassParts);
+    }
+    forEachList([](const auto& list) {
+        const auto isItsPart = [&](const Part& part) { return part.list == list.kind; };
+        EXPECT_TRUE(std::ranges::any_of(FirstPassParts, isItsPart) ||
+                    std::ranges::any_of(SecondPassParts, isItsPart))
+            << qPrintable(test::listName(list)) << ": no part of the first two passes belongs to it";
+    });
 }
 
 TEST(BlockMap, LastPassHoldsTheRecordsInUse)
