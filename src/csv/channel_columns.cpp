@@ -11,9 +11,6 @@
 namespace radio::csv {
 namespace {
 
-constexpr TextId ContactTitle = T(20025, "Contact");
-constexpr TextId FirstScanListTitle = T(20123, "Scan List 1");
-
 /// Half the step of the frequencies that the export writes.
 constexpr double HalfWrittenStep = 0.5 / UnitsPerMHz;
 
@@ -153,22 +150,22 @@ Cell given(const Cell& cell, ImportRefNames& names, ChannelCode code)
 void addCallColumns(ListLayout& list, CHData& channel, ImportRefNames& names, bool sameName)
 {
     const QString txPermit = u'/' + GetLangText(Text::TxPermit);
-    list.add(ContactTitle, text(names.contact.name));
-    list.add(joined(ContactTitle, CallTypeTitle), referredCallType(names.contact.type));
-    list.add(joined(ContactTitle, ContactIDTitle), whole(names.contact.id)).writtenIf(sameName);
-    list.add(T(20026, "Radio ID"), text(names.RadioIDName));
+    list.add(title::Contact, text(names.contact.name));
+    list.add(joined(title::Contact, CallTypeTitle), referredCallType(names.contact.type));
+    list.add(joined(title::Contact, ContactIDTitle), whole(names.contact.id)).writtenIf(sameName);
+    list.add(title::RadioID, text(names.RadioIDName));
     list.add(GetLangText(Text::BusyLock) + txPermit, busyLock(channel)).alsoTitled("Busy Lock" + txPermit);
     list.add(T(20028, "Squelch Mode"), choice(channel.SQLCON, squelchTexts()));
     list.add(T(20029, "Optional Signalling"), choice(channel.RPGA, signallingTexts()));
-    list.add(T(20030, "DTMF ID"), given(whole(channel.DTMFCode, CountedFromOne), names, ChannelCode::Dtmf));
-    list.add(T(20031, "2-Tone ID"),
+    list.add(title::DtmfID, given(whole(channel.DTMFCode, CountedFromOne), names, ChannelCode::Dtmf));
+    list.add(title::TwoToneID,
              given(whole(channel.RPGRCODE_2T, CountedFromOne), names, ChannelCode::TwoTone));
-    list.add(T(20032, "5-Tone ID"),
+    list.add(title::FiveToneID,
              given(whole(channel.RPGRCODE_5T, CountedFromOne), names, ChannelCode::FiveTone));
     list.add(T(20033, "PTT ID"), choice(channel.Ptt_ID, pttIdTexts()));
     list.add(T(20034, "Colour Code"), whole(channel.CC, {.ifEmpty = 0, .min = 0, .max = ByteMax}));
     list.add(T(20035, "Time Slot"), choice(channel.Slot, {"1", "2"}));
-    list.add(T(20037, "Receive Group List"), text(names.GroupListName));
+    list.add(title::GroupList, text(names.GroupListName));
 }
 
 void addFeatureColumns(ListLayout& list, CHData& channel, ImportRefNames& names)
@@ -183,14 +180,14 @@ void addFeatureColumns(ListLayout& list, CHData& channel, ImportRefNames& names)
     list.add(T(20047, "Talk Around"), onOff(channel.TalkAround));
     list.add(T(20048, "Work Alone"), onOff(channel.Alone));
     list.add(T(20002, "Custom CTCSS"), tenths(channel.Define_CTCSS, DefaultCustomTone, WordMax));
-    list.add(T(20120, "2-Tone Decode"),
+    list.add(title::TwoToneDecode,
              given(whole(channel.R2ToneDecGroup).onlyNumbers(), names, ChannelCode::TwoToneDecode));
-    list.add(T(20121, "DTMF Own ID"),
+    list.add(title::DtmfOwnID,
              given(whole(channel.DtmfOwnId, CountedFromOne), names, ChannelCode::DtmfOwnID));
-    list.add(T(20122, "5-Tone Own ID"),
+    list.add(title::FiveToneOwnID,
              given(whole(channel.R5toneOwnId, CountedFromOne), names, ChannelCode::FiveToneOwnID));
     for (int slot = 0; QString & name : names.ScanName)
-        list.add(FirstScanListTitle + slot++, text(name));
+        list.add(title::FirstScanList + slot++, text(name));
     list.add(T(20049, "Ranging"), onOff(channel.link_measure));
     list.add(T(19900, "Simplex"), onOff(channel.simplex));
     list.add(T(20133, "Exclude from Roaming"), onOff(channel.DigiAprsUpDate));

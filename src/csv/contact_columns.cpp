@@ -135,7 +135,6 @@ void describeContactDatabase(ListLayout& list, ListData& lists, const LayoutOpti
 /// A group list becomes used by the members that are found for it, after the file has been read.
 void describeGroupLists(ListLayout& list, ListData& lists, const LayoutOptions& options)
 {
-    constexpr TextId MembersTitle = T(11503, "Contacts");
     GCallData& group = list.usedRowOf(lists.data.GCall_List);
     GCallImportRefs& members = list.rowOf(lists.refs.groupLists);
     list.addRowNumber(T(11500, "No."));
@@ -143,8 +142,8 @@ void describeGroupLists(ListLayout& list, ListData& lists, const LayoutOptions& 
     if (options.WideGroupListLayout)
         return addWideMembers(list, members);
     const int limit = group.ContactID.size();
-    list.add(MembersTitle, memberNames(members.Member_Names, limit)).is(Members);
-    list.add(joined(MembersTitle, ContactIDTitle), memberIDs(members.Member_IDs, limit))
+    list.add(title::GroupMembers, memberNames(members.Member_Names, limit)).is(Members);
+    list.add(joined(title::GroupMembers, ContactIDTitle), memberIDs(members.Member_IDs, limit))
         .writtenIf(options.SameName);
 }
 

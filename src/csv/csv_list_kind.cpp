@@ -60,6 +60,11 @@ QString listCaption(CsvListKind kind)
                                              : RoamingZonesCaption + afterRoamingZones);
 }
 
+QString plainCaption(CsvListKind kind)
+{
+    return listCaption(kind).remove(u'&');
+}
+
 QString failureMessage(const QString& what, const ListFile& file)
 {
     return what + "---" + QString::number(static_cast<int>(file.kind)) + "--" + file.path;

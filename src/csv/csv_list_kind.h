@@ -51,6 +51,9 @@ int Get_ListMaxCount(CsvListKind kind);
 /// What the user calls the list.
 QString listCaption(CsvListKind kind);
 
+/// The caption as a message or a file name gives it: without the mark of the button's shortcut.
+QString plainCaption(CsvListKind kind);
+
 /// The message for a file that failed: `what`, the kind's number and the path.
 QString failureMessage(const QString& what, const ListFile& file);
 

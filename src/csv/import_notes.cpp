@@ -22,7 +22,7 @@ QString onOneLine(QString text)
 
 QString rowPlace(CsvListKind kind, int row)
 {
-    return GetLangText(RowPlace).arg(listCaption(kind).remove(u'&')).arg(row + 1);
+    return GetLangText(RowPlace).arg(plainCaption(kind)).arg(row + 1);
 }
 
 QString cellPlace(CsvListKind kind, int row, const QString& title)
@@ -44,9 +44,14 @@ QString becomes(const QString& place, QStringView cell, const QString& kept)
 
 QString noteParagraph(TextId heading, const QStringList& lines)
 {
+    return noteParagraph(GetLangText(heading), lines);
+}
+
+QString noteParagraph(const QString& heading, const QStringList& lines)
+{
     if (lines.isEmpty())
         return {};
-    return (QStringList(GetLangText(heading)) + namedLines(lines)).join(u'\n');
+    return (QStringList(heading) + namedLines(lines)).join(u'\n');
 }
 
 } // namespace radio::csv

@@ -2,8 +2,8 @@
 
 #include "csv/file_import.h"
 #include "csv/import_buffer.h"
+#include "csv/import_notes.h"
 #include "csv/list_set.h"
-#include "model/field_place.h"
 
 #include <QDir>
 
@@ -95,7 +95,7 @@ private:
             const auto [earlier, isFirst] = m_stagedPaths.try_emplace(file.kind, file.path);
             if (!isFirst) {
                 m_notes << GetLangText(FileReplaced)
-                               .arg(listCaption(file.kind).remove(u'&'), QDir::toNativeSeparators(file.path),
+                               .arg(plainCaption(file.kind), QDir::toNativeSeparators(file.path),
                                     QDir::toNativeSeparators(earlier->second));
                 earlier->second = file.path;
             }
@@ -141,7 +141,7 @@ ImportResult ImportFromFileList(Workspace& workspace, const QString& path, Messe
     if (!set.leftOut.isEmpty()) {
         const QString heading =
             GetLangText(EntriesLeftOut).arg(shownPath, QString::number(std::max(set.count, 0)));
-        notes << (QStringList(heading) + namedLines(set.leftOut)).join(u'\n');
+        notes << noteParagraph(heading, set.leftOut);
     }
     if (set.entries.empty())
         return {.notes = notes};

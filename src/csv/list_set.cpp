@@ -18,7 +18,7 @@ std::vector<ListFile> BuildListSetEntries()
     std::vector<ListFile> entries;
     entries.reserve(AllCsvListKinds.size());
     for (const CsvListKind kind : AllCsvListKinds)
-        entries.push_back({kind, listCaption(kind).remove(u'&').remove(u' ') + ".CSV"});
+        entries.push_back({kind, plainCaption(kind).remove(u' ') + ".CSV"});
     return entries;
 }
 
@@ -144,8 +144,7 @@ QStringList entriesLeftOut(ListSetItems& items, const TextDecoding& decoding)
             return lines;
         }
         const auto listKind = static_cast<CsvListKind>(*kind);
-        const QString list =
-            Get_ListMaxCount(listKind) > 0 ? listCaption(listKind).remove(u'&') : QString::number(*kind);
+        const QString list = Get_ListMaxCount(listKind) > 0 ? plainCaption(listKind) : QString::number(*kind);
         lines << GetLangText(EntryLeftOut).arg(QString::number(line), list, decoding.decode(*name));
     }
 }

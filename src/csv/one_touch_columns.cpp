@@ -13,7 +13,7 @@ void describeQuickCalls(ListLayout& list, ListData& lists, const LayoutOptions&)
     QCallData& call = list.rowOf(lists.data.Head.OneKeyData.Q_Call);
     list.addRowNumber(T(30310, "No."));
     list.add(T(30311, "Signalling"), choice(call.Kind, quickCallKindTexts()));
-    list.add(T(30312, "Code Number"), wholeOrOff(call.Call_ID, Text::NothingChosen, Unsigned));
+    list.add(title::QuickCallCode, wholeOrOff(call.Call_ID, Text::NothingChosen, Unsigned));
 }
 
 void describeStatusTexts(ListLayout& list, ListData& lists, const LayoutOptions&)
@@ -26,7 +26,6 @@ void describeStatusTexts(ListLayout& list, ListData& lists, const LayoutOptions&
 
 void describeHotKeys(ListLayout& list, ListData& lists, const LayoutOptions& options)
 {
-    constexpr TextId TargetTitle = T(30334, "Call Target");
     OneKeysData& key = list.rowOf(lists.data.Head.OneKeyData.OneKeys);
     ContactRef& target = list.rowOf(lists.refs.hotKeys);
     for (int number = 1; number <= lists.refs.hotKeys.size(); ++number)
@@ -40,9 +39,9 @@ void describeHotKeys(ListLayout& list, ListData& lists, const LayoutOptions& opt
     list.add(T(30331, "Mode"), choice(key.Kind, hotKeyKindTexts(), 1));
     list.add(T(30332, "Menu"), choice(key.MenuType, hotKeyMenuTexts()));
     list.add(T(30333, "Call Mode"), choice(key.CallAttr, hotKeyCallModeTexts()));
-    list.add(TargetTitle, text(target.name));
-    list.add(joined(TargetTitle, CallTypeTitle), referredCallType(target.type));
-    list.add(joined(TargetTitle, ContactIDTitle), contactID).writtenIf(options.SameName);
+    list.add(title::HotKeyTarget, text(target.name));
+    list.add(joined(title::HotKeyTarget, CallTypeTitle), referredCallType(target.type));
+    list.add(joined(title::HotKeyTarget, ContactIDTitle), contactID).writtenIf(options.SameName);
     list.add(T(30335, "Call Kind"), choice(key.CallKind, hotKeyCallKindTexts()));
     list.add(T(30336, "Content"), whole(key.Content_ID, {.ifEmpty = 0, .min = 0, .max = ByteMax}));
 }

@@ -326,15 +326,15 @@ void Relinker::checkChannelCodes(int row, CHData& channel, const ImportRefNames&
         if (first && !isRowUsed(m_data, target, field) && field != *first)
             replace(code, title, field, *first, 1);
     };
-    check(ChannelCode::Dtmf, T(20030, "DTMF ID"), channel.DTMFCode);
-    check(ChannelCode::TwoTone, T(20031, "2-Tone ID"), channel.RPGRCODE_2T);
-    check(ChannelCode::FiveTone, T(20032, "5-Tone ID"), channel.RPGRCODE_5T);
-    check(ChannelCode::DtmfOwnID, T(20121, "DTMF Own ID"), channel.DtmfOwnId);
-    check(ChannelCode::FiveToneOwnID, T(20122, "5-Tone Own ID"), channel.R5toneOwnId);
+    check(ChannelCode::Dtmf, title::DtmfID, channel.DTMFCode);
+    check(ChannelCode::TwoTone, title::TwoToneID, channel.RPGRCODE_2T);
+    check(ChannelCode::FiveTone, title::FiveToneID, channel.RPGRCODE_5T);
+    check(ChannelCode::DtmfOwnID, title::DtmfOwnID, channel.DtmfOwnId);
+    check(ChannelCode::FiveToneOwnID, title::FiveToneOwnID, channel.R5toneOwnId);
     // A decode group counts from 1, and 0 is none.
     const int group = channel.R2ToneDecGroup;
     if (imported(Channels, TwoToneDecodes) && group != 0 && !m_data.Tone2_Decodes.used(group - 1)) {
-        replace(ChannelCode::TwoToneDecode, T(20120, "2-Tone Decode"), channel.R2ToneDecGroup,
+        replace(ChannelCode::TwoToneDecode, title::TwoToneDecode, channel.R2ToneDecGroup,
                 group > 0 ? m_data.Tone2_Decodes.firstUsed() + 1 : 0, 0);
     }
 }
@@ -399,7 +399,7 @@ void Relinker::relinkZones()
     }
     if (m_data.Zones.usedCount() < usedBefore)
         repairReferences(m_data, Target::Zones);
-    const QString settings = listCaption(OptionalSettings).remove(u'&');
+    const QString settings = plainCaption(OptionalSettings);
     for (const auto& [zone, name] : lost) {
         const QString place = joinPlace({settings, optionKey(option, zone)});
         m_notes.replaced(int(OptionalSettings), NotFoundBecomes, place, name,
@@ -413,7 +413,7 @@ void Relinker::relinkScanLists()
     const ZonesOfChannels zones(m_data);
     const QStringList noChannel{GetLangText(Text::NoPriorityChannel), GetLangText(Text::CurrentChannel)};
     const QString off = noChannel.front();
-    const std::array priorityTitles{title::FirstPriority, title::FirstPriority + 1};
+    const std::array priorityTitles{title::FirstPriority, title::SecondPriority};
     // A priority channel is a member of its list, or there is none: the radio scans it as a member.
     const auto priority = [&](int list, int which, const ChannelRef& wanted,
                               std::span<const std::int16_t> members) -> std::int16_t {
@@ -500,7 +500,7 @@ void Relinker::checkQuickCalls()
         for (int row = 0; QCallData & call : m_data.Head.OneKeyData.Q_Call) {
             if (call.Kind == signalling && call.Call_ID != 0 && imported(QuickCalls, kind) &&
                 !isRowUsed(m_data, target, call.Call_ID - 1)) {
-                m_notes.replaced(QuickCalls, row, T(30312, "Code Number"), QString::number(call.Call_ID), off,
+                m_notes.replaced(QuickCalls, row, title::QuickCallCode, QString::number(call.Call_ID), off,
                                  NoEntryBecomes);
                 call.Call_ID = 0;
             }

@@ -55,7 +55,7 @@ void describeRoamingZones(ListLayout& list, ListData& lists, const LayoutOptions
     list.commaClosesHeader = true;
     list.addRowNumber(T(10600, "No."));
     list.add(T(10601, "Name"), text(zone.Name));
-    list.add(T(10602, "Roaming Channels"),
+    list.add(title::RoamingMembers,
              memberNames(members, zone.RomaCH_Index.size()).usedUnlessEmpty(zone.Valid))
         .is(Column::Role::Members);
 }

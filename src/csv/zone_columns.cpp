@@ -36,9 +36,9 @@ void describeZones(ListLayout& list, ListData& lists, const LayoutOptions& optio
     list.add(T(20211, "Zone Name"), text(zone.ZoneName).usedUnlessEmpty(zone.Valid))
         .is(Key)
         .uniqueName(zone.ZoneName);
-    addMembers(list, T(20202, "Zone Members"), names.members, zone.CH_Index.size(), options.SameName);
-    addChannel(list, T(20221, "A Channel"), names.CurWorkCH, options.SameName);
-    addChannel(list, T(20222, "B Channel"), names.CurWorkCH_Sub, options.SameName);
+    addMembers(list, title::ZoneMembers, names.members, zone.CH_Index.size(), options.SameName);
+    addChannel(list, title::ZoneA, names.CurWorkCH, options.SameName);
+    addChannel(list, title::ZoneB, names.CurWorkCH_Sub, options.SameName);
     const auto sameZone = [](const ZoneData& same) { return same.ZoneName.view().toString(); };
     list.keepsSameRecords(lists.replaced ? &lists.replaced->Zones : nullptr, zone, sameZone);
 }
@@ -52,11 +52,11 @@ void describeScanLists(ListLayout& list, ListData& lists, const LayoutOptions& o
     list.add(T(20301, "Scan List Name"), text(scan.Name).usedUnlessEmpty(scan.Valid))
         .is(Key)
         .uniqueName(scan.Name);
-    addMembers(list, T(20303, "Scan List Members"), names.members, scan.CH_Index.size(), options.SameName);
+    addMembers(list, title::ScanMembers, names.members, scan.CH_Index.size(), options.SameName);
     list.add(T(2402, "Scan Mode"), choice(settings.Scn_Mode, consecutiveTexts(T(2430, "Off"), 2)));
     list.add(Text::ScanPriority, choice(settings.Scn_PriorityCh, scanPriorityTexts()));
-    addChannel(list, T(2404, "Priority Channel 1"), names.PriorityCH1, options.SameName);
-    addChannel(list, T(2405, "Priority Channel 2"), names.PriorityCH2, options.SameName);
+    addChannel(list, title::FirstPriority, names.PriorityCH1, options.SameName);
+    addChannel(list, title::SecondPriority, names.PriorityCH2, options.SameName);
     list.add(T(2406, "Revert Channel"), choice(settings.Scn_RevertCh, scanRevertTexts()));
     list.add(T(2407, "Look-Back Time A (s)"), tenths(settings.Scn_LookBackTimeA));
     list.add(T(2408, "Look-Back Time B (s)"), tenths(settings.Scn_LookBackTimeB));

@@ -91,7 +91,7 @@ const Wording& wording(bool imports)
 
 FileType csvFiles(CsvListKind kind)
 {
-    return {listCaption(kind).remove(u'&'), {"CSV"}};
+    return {plainCaption(kind), {"CSV"}};
 }
 
 void equaliseButtons(const QWidget& parent)
