@@ -127,7 +127,7 @@ Cell onOff(WholeField flag)
 
 void addRadioColumns(ListLayout& list, CHData& channel)
 {
-    list.add(T(20010, "RX Frequency"), frequency(channel.RX_Fre));
+    list.add(T(20010, "RX Frequency"), frequency(channel.RX_Fre)).findsSameRecord();
     list.add(T(10002, "TX Frequency"), transmitFrequency(channel));
     list.add(T(20020, "Channel Type"), choice(channel.Type, channelTypeTexts(), DigitalChannel));
     list.add(T(20021, "Transmit Power"), choice(channel.Power, powerTexts()));
@@ -213,6 +213,13 @@ std::pair<QString, qint64> sameChannel(const CHData& channel)
     return {channel.Name.view().toString(), std::llround(channel.RX_Fre * UnitsPerMHz)};
 }
 
+/// In a file without receive frequencies, whose rows would hold that of the default channel: the one with its
+/// name.
+QString sameChannelName(const CHData& channel)
+{
+    return channel.Name.view().toString();
+}
+
 } // namespace
 
 void describeChannels(ListLayout& list, ListData& lists, const LayoutOptions& options)
@@ -229,7 +236,8 @@ void describeChannels(ListLayout& list, ListData& lists, const LayoutOptions& op
     addCallColumns(list, channel, names, options.SameName);
     addFeatureColumns(list, channel, names);
     addStoredColumns(list, channel);
-    list.keepsSameRecords(lists.replaced ? &lists.replaced->ChannelDadas : nullptr, channel, sameChannel);
+    list.keepsSameRecords(lists.replaced ? &lists.replaced->ChannelDadas : nullptr, channel, sameChannel,
+                          sameChannelName);
 }
 
 } // namespace radio::csv

@@ -59,17 +59,20 @@ void addContactColumns(ListLayout& list, ContactData& contact, const ContactRule
     addOptional("State", T(10505, "State"), contact.Prov, ContactField::Prov);
     addOptional("Country", T(10506, "Country"), contact.Country, ContactField::Country);
     addOptional("Remarks", T(10507, "Remarks"), contact.Remarks, ContactField::Remarks);
-    list.add(T(10508, "Call Type"), choice(contact.Call_Type, callTypeTexts()));
+    list.add(T(10508, "Call Type"), choice(contact.Call_Type, callTypeTexts())).findsSameRecord();
     list.add(T(10509, "Call Alert"), alert(contact));
 }
 
-/// A row is the contact of the list being replaced that has its ID and call type. Friends are told by the
+/// A row is the contact of the list being replaced that has its ID and call type; in a file without call
+/// types, whose rows would hold that of an empty row, the one with its ID. Friends are told by the
 /// database's own rule, after the import.
 void keepSameContacts(ListLayout& list, const auto* replaced, ContactData& contact)
 {
     const auto sameContact = [](const ContactData& same) { return std::pair(same.Code, same.Call_Type); };
+    const auto sameID = [](const ContactData& same) { return same.Code; };
     list.everyFieldHasAColumn = true;
-    list.keepsSameRecords(replaced, contact, sameContact, [](ContactData& kept) { kept.MyFriend = 0; });
+    list.keepsSameRecords(replaced, contact, sameContact, sameID,
+                          [](ContactData& kept) { kept.MyFriend = 0; });
 }
 
 /// The wide layout, which is only ever read, gives each of this many members a column of its own.

@@ -89,6 +89,12 @@ Column& Column::is(Role newRole)
     return *this;
 }
 
+Column& Column::findsSameRecord()
+{
+    isSameRecordKey = true;
+    return *this;
+}
+
 Column& Column::unique(ConflictType type, std::function<QString()> key)
 {
     conflict = type;
@@ -142,6 +148,13 @@ const Column* ListLayout::Get_HeadColumnID(QStringView title) const
     return found == m_columns.end() ? nullptr : &*found;
 }
 
+void ListLayout::setColumnsOfFile(std::span<const Column* const> columns)
+{
+    m_fileHasSameRecordKey = std::ranges::all_of(m_columns, [&](const Column& column) {
+        return !column.isSameRecordKey || std::ranges::find(columns, &column) != columns.end();
+    });
+}
+
 std::optional<int> ListLayout::Get_ListRowNo(QStringView cell) const
 {
     cell = TrimToNull(cell);
@@ -168,7 +181,7 @@ void ListLayout::load(int row)
 void ListLayout::store()
 {
     const bool hasAllCells = everyFieldHasAColumn && m_columnsRead == m_valueColumns;
-    if (m_takeSameRecord && isRowUsed() && !hasAllCells && m_takeSameRecord(m_row)) {
+    if (m_takeSameRecord && isRowUsed() && !hasAllCells && m_takeSameRecord(m_row, m_fileHasSameRecordKey)) {
         for (const auto& [column, text] : m_reads)
             m_plainReads[column](text);
     }

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace radio::csv {
@@ -54,6 +55,10 @@ struct Column {
     Column& writtenIf(bool condition);
     Column& is(Role role);
 
+    /// Marks a column that, with the Key, tells which record of the list being replaced a row is (see
+    /// ListLayout::keepsSameRecords).
+    Column& findsSameRecord();
+
     /// No two used rows may have the same `key`, which is taken from the working record.
     Column& unique(ConflictType type, std::function<QString()> key);
 
@@ -67,6 +72,7 @@ struct Column {
     Cell cell;
     bool written = true;
     Role role = Role::Plain;
+    bool isSameRecordKey = false;
     ConflictType conflict = ConflictType::None;
     std::function<QString()> conflictKey;
 };
@@ -84,6 +90,9 @@ public:
 
     /// The column that a header title names; null for none.
     const Column* Get_HeadColumnID(QStringView title) const;
+
+    /// The columns that the fields of a file carry, null for a field that is read by none; before its rows.
+    void setColumnsOfFile(std::span<const Column* const> columns);
 
     /// The 1-based row that a No. cell names: one of the row names, or a number from 1 to the list's rows, a
     /// half going to the even neighbour; nothing for any other cell.
@@ -129,11 +138,20 @@ public:
 
     /// Lets a row of an import that is the same record as one of `replaced` keep what the file does not
     /// carry: the row's cells are read again over that record, less `forget`. `sameKey` tells which record is
-    /// the same; of several, the one in the row's own place wins, and else the first. A row that is no such
-    /// record keeps the empty one. Nothing happens without a list that is replaced.
-    template <typename List, typename SameKey>
+    /// the same. In a file without a column marked findsSameRecord() no row holds a value of the file there:
+    /// `looseKey`, which leaves those fields out, tells it instead. Of several such records, the one in the
+    /// row's own place wins, and else the first. A row that is no such record keeps the empty one. Nothing
+    /// happens without a list that is replaced.
+    template <typename List, typename SameKey, typename LooseKey>
     void keepsSameRecords(const List* replaced, typename List::value_type& record, SameKey sameKey,
-                          void (*forget)(typename List::value_type&) = nullptr);
+                          LooseKey looseKey, void (*forget)(typename List::value_type&) = nullptr);
+
+    /// The same for a kind whose Key alone tells the same record.
+    template <typename List, typename SameKey>
+    void keepsSameRecords(const List* replaced, typename List::value_type& record, SameKey sameKey)
+    {
+        keepsSameRecords(replaced, record, sameKey, sameKey);
+    }
 
     /// The result is valid until the next column is added.
     Column& add(const Title& title, Cell cell);
@@ -166,7 +184,10 @@ private:
     std::function<bool()> m_isUsed;
 
     // Only for a kind that keeps its same records: what each row read, to read it again.
-    std::function<bool(int)> m_takeSameRecord; // true when the working record became that of the row
+    // Takes the row and whether the file has every column of the same record's key; true when the working
+    // record became that of the row.
+    std::function<bool(int, bool)> m_takeSameRecord;
+    bool m_fileHasSameRecordKey = true;
     std::vector<std::function<bool(QStringView)>> m_plainReads; // by column
     std::vector<CellRead> m_reads; // this row's, in order
     std::vector<QString> m_copies; // of the texts that a column reads again
@@ -176,33 +197,44 @@ private:
     int m_valueColumns = 0;
 };
 
-template <typename List, typename SameKey>
-void ListLayout::keepsSameRecords(const List* replaced, typename List::value_type& record, SameKey sameKey,
-                                  void (*forget)(typename List::value_type&))
+/// Finds the used record of `replaced` whose key is that of `record`: the one in the given row if it is, and
+/// else the first; -1 for none.
+template <typename List, typename KeyOf>
+std::function<int(int)> sameRecordFinder(const List& replaced, const typename List::value_type& record,
+                                         KeyOf keyOf)
 {
     using Record = typename List::value_type;
-    using Key = std::invoke_result_t<SameKey, const Record&>;
-    if (!replaced)
-        return;
+    using Key = std::invoke_result_t<KeyOf, const Record&>;
     // Built at the first row that needs it, once a file.
     auto index = std::make_shared<std::optional<QHash<Key, int>>>();
-    m_takeSameRecord = [replaced, &record, sameKey, forget, index](int row) {
-        const Key key = sameKey(std::as_const(record));
-        const Record* own = replaced->used(row);
-        int same = own && sameKey(*own) == key ? row : -1;
-        if (same < 0) {
-            if (!*index) {
-                index->emplace();
-                replaced->forEachUsed([&](int at, const Record& old) {
-                    if (const Key oldKey = sameKey(old); !(*index)->contains(oldKey))
-                        (*index)->insert(oldKey, at);
-                });
-            }
-            same = (*index)->value(key, -1);
+    return [&replaced, &record, keyOf, index](int row) {
+        const Key key = keyOf(record);
+        if (const Record* own = replaced.used(row); own && keyOf(*own) == key)
+            return row;
+        if (!*index) {
+            index->emplace();
+            replaced.forEachUsed([&](int at, const Record& old) {
+                if (const Key oldKey = keyOf(old); !(*index)->contains(oldKey))
+                    (*index)->insert(oldKey, at);
+            });
         }
+        return (*index)->value(key, -1);
+    };
+}
+
+template <typename List, typename SameKey, typename LooseKey>
+void ListLayout::keepsSameRecords(const List* replaced, typename List::value_type& record, SameKey sameKey,
+                                  LooseKey looseKey, void (*forget)(typename List::value_type&))
+{
+    if (!replaced)
+        return;
+    m_takeSameRecord = [replaced, &record, byKey = sameRecordFinder(*replaced, record, sameKey),
+                        byLooseKey = sameRecordFinder(*replaced, record, looseKey),
+                        forget](int row, bool hasWholeKey) {
+        const int same = hasWholeKey ? byKey(row) : byLooseKey(row);
         if (same < 0)
             return false;
-        Record kept = (*replaced)[same];
+        typename List::value_type kept = (*replaced)[same];
         kept.ID = record.ID;
         if (forget)
             forget(kept);

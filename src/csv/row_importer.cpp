@@ -63,6 +63,7 @@ bool RowImporter::Map_HeadColumns(const Fields& titles)
         if (column && column->conflict != ConflictType::None)
             m_taken.try_emplace(column);
     }
+    m_layout.setColumnsOfFile(m_columnMap);
     m_hasRowNumbers = std::ranges::any_of(
         m_columnMap, [](const Column* column) { return column && column->role == Column::Role::RowNumber; });
     const auto isMappedIfNeeded = [this](Column::Role role) {
@@ -100,6 +101,7 @@ void RowImporter::Set_DMRIDColumns7()
         m_columnMap.push_back(&column);
         m_titles << column.titles[0];
     }
+    m_layout.setColumnsOfFile(m_columnMap);
 }
 
 RowImporter::Result RowImporter::Import_RowFields(int position, std::span<const QStringView> fields,

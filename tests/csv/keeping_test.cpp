@@ -1,5 +1,6 @@
 #include "csv/csv_fixture.h"
 #include "csv/list_set.h"
+#include "model/frequencies.h"
 
 namespace radio::test {
 namespace {
@@ -102,6 +103,106 @@ TEST_F(CsvKeeping, ARowKeepsWhatItsFileLacksFromTheSameRecord)
     EXPECT_THAT((std::array{data.ChannelDadas[0].Name.text(), data.ChannelDadas[1].Name.text()}),
                 ElementsAre("Twin", "Twin1"));
     EXPECT_THAT((std::array{data.ChannelDadas[0].BS_Mode, data.ChannelDadas[1].BS_Mode}), ElementsAre(2, 0));
+}
+
+/// A file without a column of what tells the same record apart, the receive frequency of a channel or the
+/// call type of a contact, holds no value there that could. Its rows find their records by the rest of the
+/// key: a channel by its name, a contact by its ID, the record in the row's own place first.
+TEST_F(CsvKeeping, AFileWithoutPartOfTheKeyFindsTheSameRecordsByTheRest)
+{
+    setSameName(true);
+    // The column deleted, and its title retyped, so that its cells are not read.
+    const std::array<std::pair<QString, QString>, 2> headers{
+        {{"{10000},{20001},{10002}", ""}, {"{10000},{20001},{10002},Rx Frequency", ",999"}}};
+    const QStringList lines{"1,Home,146.1",
+                            "2,Twin,433.5",
+                            "6,Twin,438",
+                            "9,Twin,433.5",
+                            "10,Hill,145",
+                            "4001,Channel VFO A,145.25",
+                            "4002,Channel VFO B,435.5"};
+    const double fresh = workspace.DefaultChannel().RX_Fre;
+    struct Kept {
+        int row;
+        double rx;
+        double tx;
+        int bsMode;
+    };
+    const Kept channels[]{
+        {0, 145.5, 146.1, 1}, // its own place, and the transmit frequency read against what it keeps
+        {1, 433.5, 433.5, 2}, // its own place
+        {5, 438.0, 438.0, 3}, // its own place, of two of the name
+        {8, 433.5, 433.5, 2}, // the first of the name
+        {9, fresh, 145.0, 0}, // no channel of the name
+        {VfoARow, 145.2, 145.25, 4}, // the VFOs
+        {VfoBRow, 435.0, 435.5, 5},
+    };
+    for (const QString end : {"\r\n", "\n"}) {
+        for (const auto& [header, ignored] : headers) {
+            SCOPED_TRACE(qPrintable(worded(header) + " " + end.toUtf8().toHex()));
+            data.ChannelDadas.clear();
+            setChannel(0, "Home", 145.5, 1);
+            data.ChannelDadas.edit(0).Dup = PlusOffset;
+            data.ChannelDadas.edit(0).Offset_Fre = 0.6;
+            setChannel(1, "Twin", 433.5, 2);
+            setChannel(5, "Twin", 438.0, 3);
+            setChannel(VfoARow, "Channel VFO A", 145.2, 4);
+            setChannel(VfoBRow, "Channel VFO B", 435.0, 5);
+            QStringList text{header};
+            for (const QString& line : lines)
+                text << line + ignored;
+            const ImportResult result = import({file(Channels, text, end)});
+            EXPECT_TRUE(result.complete);
+            EXPECT_EQ(result.notes.size(), ignored.isEmpty() ? 0 : 1) << qPrintable(result.notes.join('\n'));
+            for (const auto& [row, rx, tx, bsMode] : channels) {
+                SCOPED_TRACE(row);
+                const CHData& channel = data.ChannelDadas[row];
+                EXPECT_DOUBLE_EQ(channel.RX_Fre, rx);
+                EXPECT_NEAR(txFrequency(channel), tx, 1e-9);
+                EXPECT_EQ(channel.BS_Mode, bsMode);
+            }
+        }
+    }
+
+    // A contact file without call types, its rows moved: the channels keep the contacts that they call.
+    for (const bool sameName : {false, true}) {
+        setSameName(sameName);
+        for (const QString end : {"\r\n", "\n"}) {
+            SCOPED_TRACE(testing::Message() << "SameName " << sameName << " " << end.toUtf8().toHex().data());
+            data.Contacts.clear();
+            putContact(data, 0, "World", 91).City = u"Paris";
+            putContact(data, 1, "Group 9", 9).City = u"Rome";
+            putContact(data, 2, "Ann", 3101234, PrivateCall).Ring = 1;
+            data.ChannelDadas.edit(0).Call_ID = 1;
+            data.ChannelDadas.edit(1).Call_ID = 0;
+            const ImportResult result = import({file(
+                Contacts, {"Radio ID,{10503}", "9,Group 9", "91,World", "3101234,Ann", "77,New"}, end)});
+            EXPECT_TRUE(result.complete);
+            EXPECT_THAT(result.notes, IsEmpty());
+            EXPECT_THAT((std::array{data.Contacts[0].Name.text(), data.Contacts[3].Name.text()}),
+                        ElementsAre("Group 9", "New"));
+            EXPECT_THAT((std::array{data.Contacts[0].Call_Type, data.Contacts[1].Call_Type,
+                                    data.Contacts[2].Call_Type, data.Contacts[3].Call_Type}),
+                        ElementsAre(GroupCall, GroupCall, PrivateCall, PrivateCall));
+            EXPECT_THAT((std::array{data.Contacts[0].City.text(), data.Contacts[1].City.text()}),
+                        ElementsAre("Rome", "Paris"));
+            EXPECT_EQ(data.Contacts[2].Ring, 1);
+            EXPECT_THAT((std::array{data.ChannelDadas[0].Call_ID, data.ChannelDadas[1].Call_ID}),
+                        ElementsAre(0, 1));
+        }
+    }
+
+    // The database likewise.
+    data.RX_Contacts.edit(0) = {.ID = 1, .Valid = 1, .Call_Type = GroupCall, .Code = 9, .Ring = 2};
+    data.RX_Contacts.edit(1) = {.ID = 2, .Valid = 1, .Call_Type = PrivateCall, .Code = 91, .Ring = 1};
+    load(ContactDatabase, {"Radio ID,{10503}", "91,Ann", "9,Talk 9"});
+    EXPECT_THAT((std::array{data.RX_Contacts[0].Call_Type, data.RX_Contacts[1].Call_Type}),
+                ElementsAre(PrivateCall, GroupCall));
+    EXPECT_THAT((std::array{data.RX_Contacts[0].Ring, data.RX_Contacts[1].Ring}), ElementsAre(1, 2));
+
+    // The Key itself cannot be left out.
+    expectRefused(file(Contacts, {"{10503},{10508}", "World,{20551}"}), WrongFile,
+                  "The column \"Radio ID\" is missing.");
 }
 
 TEST_F(CsvKeeping, AnUnchangedZoneFileLeavesTheScanLists)
