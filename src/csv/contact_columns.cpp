@@ -32,6 +32,7 @@ struct ContactRules {
     ExtendedFlags columns;
     bool uniqueIDs = false;
     bool uniqueNames = false;
+    const Table<ContactData, 10000>* replaced = nullptr; // for unique IDs
 };
 
 void addContactColumns(ListLayout& list, ContactData& contact, const ContactRules& rules)
@@ -47,8 +48,11 @@ void addContactColumns(ListLayout& list, ContactData& contact, const ContactRule
                      .alsoTitled(T(10501, "DMR ID"))
                      .is(Key);
     if (rules.uniqueIDs) {
-        id.unique(ConflictType::DuplicateNumber, [&contact] {
-            return QString::number(contact.Code) + u' ' + QString::number(contact.Call_Type);
+        // The call type that the row will have: in a file without call types, that of its same contact.
+        id.unique(ConflictType::DuplicateNumber, [&contact, &list, replaced = rules.replaced] {
+            const int same = replaced ? list.sameRecordRow() : -1;
+            const int callType = same >= 0 ? (*replaced)[same].Call_Type : contact.Call_Type;
+            return QString::number(contact.Code) + u' ' + QString::number(callType);
         });
     }
     addOptional("Callsign", T(10502, "Call Sign"), contact.CallSign, ContactField::CallSign);
@@ -120,10 +124,13 @@ void addWideMembers(ListLayout& list, GCallImportRefs& members)
 void describeContacts(ListLayout& list, ListData& lists, const LayoutOptions& options)
 {
     ContactData& contact = list.usedRowOf(lists.data.Contacts);
-    addContactColumns(
-        list, contact,
-        {.columns = options.extendedFlags, .uniqueIDs = true, .uniqueNames = !options.SameName});
-    keepSameContacts(list, lists.replaced ? &lists.replaced->Contacts : nullptr, contact);
+    const auto* replaced = lists.replaced ? &lists.replaced->Contacts : nullptr;
+    addContactColumns(list, contact,
+                      {.columns = options.extendedFlags,
+                       .uniqueIDs = true,
+                       .uniqueNames = !options.SameName,
+                       .replaced = replaced});
+    keepSameContacts(list, replaced, contact);
 }
 
 void describeContactDatabase(ListLayout& list, ListData& lists, const LayoutOptions&)

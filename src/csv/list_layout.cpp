@@ -108,7 +108,7 @@ ListLayout::ListLayout(CsvListKind kind, ListData& lists, const LayoutOptions& o
     const auto entry = std::ranges::find(Descriptions, kind, &KindColumns::kind);
     if (entry != Descriptions.end())
         entry->describe(*this, lists, options);
-    if (m_takeSameRecord)
+    if (m_findSameRecord)
         noteReads();
 }
 
@@ -170,7 +170,7 @@ void ListLayout::load(int row)
     m_row = row;
     for (const auto& loader : m_loaders)
         loader(row);
-    if (m_takeSameRecord) {
+    if (m_findSameRecord) {
         ++m_rowNumber;
         m_reads.clear();
         m_copies.clear();
@@ -181,7 +181,8 @@ void ListLayout::load(int row)
 void ListLayout::store()
 {
     const bool hasAllCells = everyFieldHasAColumn && m_columnsRead == m_valueColumns;
-    if (m_takeSameRecord && isRowUsed() && !hasAllCells && m_takeSameRecord(m_row, m_fileHasSameRecordKey)) {
+    if (const int same = isRowUsed() && !hasAllCells ? sameRecordRow() : -1; same >= 0) {
+        m_takeSameRecord(same);
         for (const auto& [column, text] : m_reads)
             m_plainReads[column](text);
     }

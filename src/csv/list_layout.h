@@ -153,6 +153,13 @@ public:
         keepsSameRecords(replaced, record, sameKey, sameKey);
     }
 
+    /// The row of the list being replaced whose record the loaded row keeps what its file lacks from, by the
+    /// cells read so far; -1 for none.
+    int sameRecordRow() const
+    {
+        return m_findSameRecord ? m_findSameRecord(m_row, m_fileHasSameRecordKey) : -1;
+    }
+
     /// The result is valid until the next column is added.
     Column& add(const Title& title, Cell cell);
     void addRowNumber(const Title& title);
@@ -184,9 +191,9 @@ private:
     std::function<bool()> m_isUsed;
 
     // Only for a kind that keeps its same records: what each row read, to read it again.
-    // Takes the row and whether the file has every column of the same record's key; true when the working
-    // record became that of the row.
-    std::function<bool(int, bool)> m_takeSameRecord;
+    // Take the row and whether the file has every column of the same record's key.
+    std::function<int(int, bool)> m_findSameRecord; // the row of that record, or -1
+    std::function<void(int)> m_takeSameRecord; // makes the working record a copy of that of the row
     bool m_fileHasSameRecordKey = true;
     std::vector<std::function<bool(QStringView)>> m_plainReads; // by column
     std::vector<CellRead> m_reads; // this row's, in order
@@ -228,18 +235,15 @@ void ListLayout::keepsSameRecords(const List* replaced, typename List::value_typ
 {
     if (!replaced)
         return;
-    m_takeSameRecord = [replaced, &record, byKey = sameRecordFinder(*replaced, record, sameKey),
-                        byLooseKey = sameRecordFinder(*replaced, record, looseKey),
-                        forget](int row, bool hasWholeKey) {
-        const int same = hasWholeKey ? byKey(row) : byLooseKey(row);
-        if (same < 0)
-            return false;
+    m_findSameRecord = [byKey = sameRecordFinder(*replaced, record, sameKey),
+                        byLooseKey = sameRecordFinder(*replaced, record, looseKey)](
+                           int row, bool hasWholeKey) { return hasWholeKey ? byKey(row) : byLooseKey(row); };
+    m_takeSameRecord = [replaced, &record, forget](int same) {
         typename List::value_type kept = (*replaced)[same];
         kept.ID = record.ID;
         if (forget)
             forget(kept);
         record = kept;
-        return true;
     };
 }
 

@@ -192,6 +192,22 @@ TEST_F(CsvKeeping, AFileWithoutPartOfTheKeyFindsTheSameRecordsByTheRest)
         }
     }
 
+    // Two rows of an ID are two contacts where each keeps a call type of its own, and a repeat where both
+    // would keep the same.
+    data.Contacts.clear();
+    putContact(data, 1, "Fire", 112, PrivateCall);
+    putContact(data, 4, "Brigade", 112);
+    load(Contacts, {"{10500},Radio ID,{10503}", "5,112,Brigade", "2,112,Fire"});
+    EXPECT_THAT((std::array{data.Contacts[1].Call_Type, data.Contacts[4].Call_Type}),
+                ElementsAre(PrivateCall, GroupCall));
+    const DataSet before = data;
+    const ImportResult repeat =
+        import({file(Contacts, {"{10500},Radio ID,{10503}", "2,112,Fire", "3,112,Hose"})});
+    EXPECT_FALSE(repeat.complete);
+    EXPECT_THAT(repeat.ConflictLog, SizeIs(1));
+    EXPECT_THAT(std::exchange(messenger.told, {}), ElementsAre(worded("{99007}")));
+    EXPECT_TRUE(data == before);
+
     // The database likewise.
     data.RX_Contacts.edit(0) = {.ID = 1, .Valid = 1, .Call_Type = GroupCall, .Code = 9, .Ring = 2};
     data.RX_Contacts.edit(1) = {.ID = 2, .Valid = 1, .Call_Type = PrivateCall, .Code = 91, .Ring = 1};
@@ -203,6 +219,38 @@ TEST_F(CsvKeeping, AFileWithoutPartOfTheKeyFindsTheSameRecordsByTheRest)
     // The Key itself cannot be left out.
     expectRefused(file(Contacts, {"{10503},{10508}", "World,{20551}"}), WrongFile,
                   "The column \"Radio ID\" is missing.");
+}
+
+/// The lines of the export, less the column of the title. Each of its cells is quoted, and none holds `","`.
+QByteArray withoutColumn(const QByteArray& exported, TextId title)
+{
+    QStringList lines = ansiCodePage().decode(exported).split("\r\n", Qt::SkipEmptyParts);
+    const QString separator = "\",\"";
+    const auto column = lines[0].split(separator).indexOf(GetLangText(title));
+    EXPECT_GT(column, 0);
+    for (QString& line : lines) {
+        QStringList cells = line.split(separator);
+        cells.removeAt(column);
+        line = cells.join(separator);
+    }
+    return ansiCodePage().encode(lines.join("\r\n") + "\r\n");
+}
+
+TEST_F(CsvKeeping, AnExportWithoutTheReceiveFrequenciesOrCallTypesComesBackWhole)
+{
+    forEachLanguageAndSameName(workspace, [&](Language, int, bool) {
+        data = everyFieldSet();
+        const DataSet original = data;
+        const ImportResult result = import(
+            {rawFile(Channels, withoutColumn(exported(Channels), T(20010, "RX Frequency"))),
+             rawFile(Contacts, withoutColumn(exported(Contacts), T(10508, "Call Type"))),
+             rawFile(ContactDatabase, withoutColumn(exported(ContactDatabase), T(10508, "Call Type")))});
+        EXPECT_TRUE(result.complete);
+        EXPECT_THAT(result.notes, IsEmpty());
+        EXPECT_TRUE(haveSameRecords(data.ChannelDadas, original.ChannelDadas));
+        EXPECT_TRUE(haveSameRecords(data.Contacts, original.Contacts));
+        EXPECT_TRUE(haveSameRecords(data.RX_Contacts, original.RX_Contacts));
+    });
 }
 
 TEST_F(CsvKeeping, AnUnchangedZoneFileLeavesTheScanLists)
