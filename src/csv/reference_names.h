@@ -45,6 +45,7 @@ struct ChannelMembers {
 
 /// The signalling entries of a channel, which its cells give by number.
 enum class ChannelCode : std::uint8_t { Dtmf, TwoTone, FiveTone, DtmfOwnID, FiveToneOwnID, TwoToneDecode };
+inline constexpr int ChannelCodeCount = int(ChannelCode::TwoToneDecode) + 1;
 
 struct ImportRefNames {
     ContactRef contact;

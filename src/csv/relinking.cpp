@@ -14,6 +14,7 @@
 #include "platform/numbers.h"
 
 #include <map>
+#include <variant>
 
 namespace radio::csv {
 namespace {
@@ -79,15 +80,21 @@ constexpr TextId NoMemberBecomes = T(110115, "%1: %2 is no member of the list an
 constexpr TextId ListEmptied = T(110116, "%1: no member is left, and the list is empty");
 constexpr TextId NoEntryBecomes = T(29270, "%1: %2 names no entry in use and becomes %3");
 
+/// The alarm settings have no file of their own, and their notes come after those of the lists.
+struct AlarmSettings {
+    auto operator<=>(const AlarmSettings&) const = default;
+};
+
+/// The list or settings whose references a note is about. A variant orders by its alternatives first, so
+/// that the lists come in the order of their kinds and the alarm settings after them.
+using Referrer = std::variant<CsvListKind, AlarmSettings>;
+
 /// What the linking put in place of the names that it could not follow: a paragraph for each list that
 /// refers. Nothing is made while every name is found.
 class LinkNotes {
 public:
-    /// The alarm settings have no file of their own, and come after the lists.
-    static constexpr int AlarmSettings = CsvListKindCount;
-
     /// A reference that names nothing had no name to follow, and is not told.
-    void replaced(int list, TextId why, const QString& place, QStringView name, const QString& kept)
+    void replaced(Referrer list, TextId why, const QString& place, QStringView name, const QString& kept)
     {
         if (isNamed(name))
             m_lines[list] << GetLangText(why).arg(place, shownCell(name), kept);
@@ -96,17 +103,17 @@ public:
     void replaced(CsvListKind list, int row, TextId title, QStringView name, const QString& kept,
                   TextId why = NotFoundBecomes)
     {
-        replaced(int(list), why, cellPlace(list, row, GetLangText(title)), name, kept);
+        replaced(list, why, cellPlace(list, row, GetLangText(title)), name, kept);
     }
 
     void leftOut(CsvListKind list, int row, TextId title, QStringView name, TextId why = NotFoundLeftOut)
     {
-        m_lines[int(list)] << GetLangText(why).arg(cellPlace(list, row, GetLangText(title)), shownCell(name));
+        m_lines[list] << GetLangText(why).arg(cellPlace(list, row, GetLangText(title)), shownCell(name));
     }
 
     void emptied(CsvListKind list, int row)
     {
-        m_lines[int(list)] << GetLangText(ListEmptied).arg(rowPlace(list, row));
+        m_lines[list] << GetLangText(ListEmptied).arg(rowPlace(list, row));
     }
 
     QStringList paragraphs() const
@@ -118,8 +125,33 @@ public:
     }
 
 private:
-    std::map<int, QStringList> m_lines;
+    std::map<Referrer, QStringList> m_lines;
 };
+
+/// The list of a channel's signalling number, and the list that its numbers name.
+struct CodeList {
+    CsvListKind kind;
+    Target target;
+};
+
+constexpr CodeList codeList(ChannelCode code)
+{
+    switch (code) {
+    case ChannelCode::Dtmf:
+        return {DtmfCodes, Target::DtmfCodes};
+    case ChannelCode::TwoTone:
+        return {TwoToneCodes, Target::TwoToneCodes};
+    case ChannelCode::FiveTone:
+        return {FiveToneCodes, Target::FiveToneCodes};
+    case ChannelCode::DtmfOwnID:
+        return {DtmfDecodes, Target::DtmfOwnIDs};
+    case ChannelCode::FiveToneOwnID:
+        return {FiveToneDecodes, Target::FiveToneOwnIDs};
+    case ChannelCode::TwoToneDecode:
+        return {TwoToneDecodes, Target::TwoToneDecodes};
+    }
+    return {DtmfCodes, Target::DtmfCodes};
+}
 
 /// The channels that `members` name, less those that `keep(row, name)` refuses; `row` is -1 for a name that
 /// is not found.
@@ -224,9 +256,8 @@ private:
     const RelinkSource& m_source;
     const ContactIndex m_contacts;
     LinkNotes m_notes;
-    // For each signalling number of a channel but the decode group, in the order of ChannelCode: its list,
-    // and the first entry in use where the numbers are checked.
-    std::array<std::pair<Target, std::optional<int>>, 5> m_firstCodes;
+    // For each ChannelCode, where its numbers are checked: what a number that names no entry in use becomes.
+    std::array<std::optional<int>, ChannelCodeCount> m_firstCodes;
 };
 
 void Relinker::relinkGroupLists()
@@ -265,14 +296,14 @@ void Relinker::relinkChannels()
     const int firstContact = std::max(m_data.Contacts.firstUsed(), 0);
     const int firstRadioID = std::max(m_data.Person.firstUsed(), 0);
     const QString noGroupList = GetLangText(Text::None);
-    const auto firstCode = [&](CsvListKind kind, Target target) {
-        return std::pair(target, imported(Channels, kind) ? std::optional(validOrFirst(m_data, target, -1))
-                                                          : std::nullopt);
-    };
-    m_firstCodes = {firstCode(DtmfCodes, Target::DtmfCodes), firstCode(TwoToneCodes, Target::TwoToneCodes),
-                    firstCode(FiveToneCodes, Target::FiveToneCodes),
-                    firstCode(DtmfDecodes, Target::DtmfOwnIDs),
-                    firstCode(FiveToneDecodes, Target::FiveToneOwnIDs)};
+    for (int code = 0; code < ChannelCodeCount; ++code) {
+        const auto [kind, target] = codeList(ChannelCode(code));
+        // A decode group counts from 1, and 0 is none.
+        const int first = ChannelCode(code) == ChannelCode::TwoToneDecode
+                              ? m_data.Tone2_Decodes.firstUsed() + 1
+                              : validOrFirst(m_data, target, -1);
+        m_firstCodes[code] = imported(Channels, kind) ? std::optional(first) : std::nullopt;
+    }
     relinkUsed(m_data.ChannelDadas, m_source.refs.channels,
                [&](int row, CHData& channel, const ImportRefNames& names) {
                    if (imported(Channels, Contacts)) {
@@ -322,8 +353,8 @@ void Relinker::checkChannelCodes(int row, CHData& channel, const ImportRefNames&
         field = static_cast<std::remove_reference_t<decltype(field)>>(kept);
     };
     const auto check = [&](ChannelCode code, TextId title, auto& field) {
-        const auto& [target, first] = m_firstCodes[int(code)];
-        if (first && !isRowUsed(m_data, target, field) && field != *first)
+        const std::optional<int>& first = m_firstCodes[int(code)];
+        if (first && !isRowUsed(m_data, codeList(code).target, field) && field != *first)
             replace(code, title, field, *first, 1);
     };
     check(ChannelCode::Dtmf, title::DtmfID, channel.DTMFCode);
@@ -331,11 +362,12 @@ void Relinker::checkChannelCodes(int row, CHData& channel, const ImportRefNames&
     check(ChannelCode::FiveTone, title::FiveToneID, channel.RPGRCODE_5T);
     check(ChannelCode::DtmfOwnID, title::DtmfOwnID, channel.DtmfOwnId);
     check(ChannelCode::FiveToneOwnID, title::FiveToneOwnID, channel.R5toneOwnId);
-    // A decode group counts from 1, and 0 is none.
+    // A decode group counts from 1, and 0 is none; a negative one becomes none.
     const int group = channel.R2ToneDecGroup;
-    if (imported(Channels, TwoToneDecodes) && group != 0 && !m_data.Tone2_Decodes.used(group - 1)) {
+    const std::optional<int>& firstGroup = m_firstCodes[int(ChannelCode::TwoToneDecode)];
+    if (firstGroup && group != 0 && !m_data.Tone2_Decodes.used(group - 1)) {
         replace(ChannelCode::TwoToneDecode, title::TwoToneDecode, channel.R2ToneDecGroup,
-                group > 0 ? m_data.Tone2_Decodes.firstUsed() + 1 : 0, 0);
+                group > 0 ? *firstGroup : 0, 0);
     }
 }
 
@@ -349,7 +381,7 @@ void Relinker::relinkAlarmChannels()
         row = static_cast<std::int16_t>(found >= 0 ? found : std::max(channels.firstAdmitted(admits), 0));
         if (found < 0) {
             const QString place = describe(placeIn({.list = node::AlarmSettings}, alert, &row));
-            m_notes.replaced(LinkNotes::AlarmSettings, NotFoundBecomes, place, wanted.name, channelName(row));
+            m_notes.replaced(AlarmSettings{}, NotFoundBecomes, place, wanted.name, channelName(row));
         }
     };
     relink(alert.AnaChan, [](const CHData&) { return true; });
@@ -402,8 +434,7 @@ void Relinker::relinkZones()
     const QString settings = plainCaption(OptionalSettings);
     for (const auto& [zone, name] : lost) {
         const QString place = joinPlace({settings, optionKey(option, zone)});
-        m_notes.replaced(int(OptionalSettings), NotFoundBecomes, place, name,
-                         orNone(GetZoneName(m_data, *zone)));
+        m_notes.replaced(OptionalSettings, NotFoundBecomes, place, name, orNone(GetZoneName(m_data, *zone)));
     }
 }
 
