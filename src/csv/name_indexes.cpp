@@ -10,9 +10,9 @@ ChannelIndex::ChannelIndex(const DataSet& data, bool sameName, NameIndex::Blanks
     : m_data(data), m_sameName(sameName), m_byName(data.ChannelDadas, &CHData::Name, blanks)
 {
     data.ChannelDadas.forEachUsed([this](int row, const CHData& channel) {
-        const Key own = key(channel.Name.view(), channel.RX_Fre, txFrequency(channel));
-        if (!m_byFrequencies.contains(own))
-            m_byFrequencies.insert(own, row);
+        m_byFrequencies.insert(channel.Name.view(), row, [&](QStringView name) {
+            return key(name, channel.RX_Fre, txFrequency(channel));
+        });
     });
 }
 
@@ -21,12 +21,20 @@ ChannelIndex::Key ChannelIndex::key(QStringView name, double rx, double tx)
     return {name.toString(), {std::round(rx * UnitsPerMHz), std::round(tx * UnitsPerMHz)}};
 }
 
-bool ChannelIndex::matches(const CHData& channel, const ChannelRef& wanted) const
+int ChannelIndex::firstMatch(const ChannelRef& wanted, auto find) const
 {
-    if (channel.Name != wanted.name)
-        return false;
-    return !usesFrequencies(wanted) || key({}, channel.RX_Fre, txFrequency(channel)) ==
-                                           key({}, wanted.rx.value_or(0), wanted.tx.value_or(0));
+    const auto ofFrequencies = [&](const CHData& channel) {
+        return !usesFrequencies(wanted) || key({}, channel.RX_Fre, txFrequency(channel)) ==
+                                               key({}, wanted.rx.value_or(0), wanted.tx.value_or(0));
+    };
+    const int exact = find([&](const CHData& channel) {
+        return channel.Name.view() == RTrimToNull(wanted.name) && ofFrequencies(channel);
+    });
+    if (exact >= 0)
+        return exact;
+    return find([&](const CHData& channel) {
+        return TrimToNull(channel.Name.view()) == TrimToNull(wanted.name) && ofFrequencies(channel);
+    });
 }
 
 int ChannelIndex::find(const ChannelRef& wanted) const
@@ -35,22 +43,27 @@ int ChannelIndex::find(const ChannelRef& wanted) const
         return m_byName.find(wanted.name);
     const double rx = wanted.rx.value_or(0);
     const double tx = wanted.tx.value_or(0);
-    return rx > 0 && tx > 0 ? m_byFrequencies.value(key(wanted.name, rx, tx), -1) : -1;
+    const auto withFrequencies = [&](QStringView name) { return key(name, rx, tx); };
+    return rx > 0 && tx > 0 ? m_byFrequencies.find(wanted.name, withFrequencies) : -1;
 }
 
 int ChannelIndex::findAmong(std::span<const std::int16_t> rows, const ChannelRef& wanted) const
 {
-    const auto found = std::ranges::find_if(rows, [&](int row) {
-        const CHData* channel = m_data.ChannelDadas.used(row);
-        return channel && matches(*channel, wanted);
+    return firstMatch(wanted, [&](auto matches) {
+        const auto found = std::ranges::find_if(rows, [&](int row) {
+            const CHData* channel = m_data.ChannelDadas.used(row);
+            return channel && matches(*channel);
+        });
+        return found == rows.end() ? -1 : *found;
     });
-    return found == rows.end() ? -1 : *found;
 }
 
 int ChannelIndex::findAdmitted(const ChannelRef& wanted, bool (*admits)(const CHData&)) const
 {
-    return m_data.ChannelDadas.findUsed(
-        [&](int, const CHData& channel) { return admits(channel) && matches(channel, wanted); });
+    return firstMatch(wanted, [&](auto matches) {
+        return m_data.ChannelDadas.findUsed(
+            [&](int, const CHData& channel) { return admits(channel) && matches(channel); });
+    });
 }
 
 int ChannelIndex::firstAdmitted(bool (*admits)(const CHData&)) const
@@ -61,25 +74,24 @@ int ChannelIndex::firstAdmitted(bool (*admits)(const CHData&)) const
 ContactIndex::ContactIndex(const DataSet& data)
 {
     data.Contacts.forEachUsed([this](int row, const ContactData& contact) {
-        const QString name = contact.Name.text();
         for (const int type : {int{contact.Call_Type}, Unknown}) {
-            for (const Key& own : {key(name, type, contact.Code), key(name, type, std::nullopt)}) {
-                if (!m_rows.contains(own))
-                    m_rows.insert(own, row);
-            }
+            for (const std::optional<std::int32_t> id :
+                 {std::optional(contact.Code), std::optional<std::int32_t>()})
+                m_rows.insert(contact.Name.view(), row,
+                              [&](QStringView name) { return key(name, type, id); });
         }
     });
 }
 
-ContactIndex::Key ContactIndex::key(const QString& name, int type, std::optional<std::int32_t> id)
+ContactIndex::Key ContactIndex::key(QStringView name, int type, std::optional<std::int32_t> id)
 {
     constexpr qint64 AnyID = std::numeric_limits<qint64>::max();
-    return {name, {std::max(type, Unknown), id ? *id : AnyID}};
+    return {name.toString(), {std::max(type, Unknown), id ? *id : AnyID}};
 }
 
 int ContactIndex::find(const QString& name, int type, std::optional<std::int32_t> id) const
 {
-    return m_rows.value(key(name, type, id), -1);
+    return m_rows.find(name, [&](QStringView trimmed) { return key(trimmed, type, id); });
 }
 
 } // namespace radio::csv

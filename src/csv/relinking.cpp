@@ -5,6 +5,7 @@
 #include "csv/name_indexes.h"
 #include "csv/reference_cells.h"
 #include "model/field_place.h"
+#include "model/formatters.h"
 #include "model/list_checks.h"
 #include "model/lookups.h"
 #include "model/packed_fields.h"
@@ -79,6 +80,10 @@ constexpr TextId NoGroupCall = T(110114, "%1: %2 is no group call and is left ou
 constexpr TextId NoMemberBecomes = T(110115, "%1: %2 is no member of the list and becomes %3");
 constexpr TextId ListEmptied = T(110116, "%1: no member is left, and the list is empty");
 constexpr TextId NoEntryBecomes = T(29270, "%1: %2 names no entry in use and becomes %3");
+constexpr TextId FoundNotAsType = T(110117, "%1: %2 is found, but not with the call type %4, and becomes %3");
+constexpr TextId FoundNotWithID = T(110118, "%1: %2 is found, but not with the ID %4, and becomes %3");
+constexpr TextId FoundNeither =
+    T(110119, "%1: %2 is found, but not with the call type %4 and the ID %5, and becomes %3");
 
 /// The alarm settings have no file of their own, and their notes come after those of the lists.
 struct AlarmSettings {
@@ -105,6 +110,9 @@ public:
     {
         replaced(list, why, cellPlace(list, row, GetLangText(title)), name, kept);
     }
+
+    /// A line of its own, which the caller words.
+    void add(Referrer list, const QString& line) { m_lines[list] << line; }
 
     void leftOut(CsvListKind list, int row, TextId title, QStringView name, TextId why = NotFoundLeftOut)
     {
@@ -233,11 +241,22 @@ public:
 private:
     bool imported(auto... kinds) const { return m_source.imported.hasAny(kinds...); }
 
+    /// The ID by which a contact is found, where names may repeat.
+    std::optional<std::int32_t> idOf(const ContactRef& contact) const
+    {
+        return m_source.SameName && contact.id > 0 ? std::optional(contact.id) : std::nullopt;
+    }
+
+    /// A call type without a text of its own is written as an empty cell, which finds a contact of any call
+    /// type; so it does here too, where a list that is linked again stands for the file that it would write.
+    static int typeOf(const ContactRef& contact) { return contact.type <= AllCall ? contact.type : Unknown; }
+
     int findContact(const ContactRef& contact) const
     {
-        const bool byID = m_source.SameName && contact.id > 0;
-        return m_contacts.find(contact.name, contact.type, byID ? std::optional(contact.id) : std::nullopt);
+        return m_contacts.find(contact.name, typeOf(contact), idOf(contact));
     }
+
+    void noteContact(CsvListKind list, int row, TextId title, const ContactRef& wanted, const QString& kept);
 
     QString channelName(int row) const { return orNone(GetChannelName(m_data, row, {})); }
 
@@ -259,6 +278,30 @@ private:
     // For each ChannelCode, where its numbers are checked: what a number that names no entry in use becomes.
     std::array<std::optional<int>, ChannelCodeCount> m_firstCodes;
 };
+
+/// A contact that is not found may have its name, but not the call type or the ID that the reference gives:
+/// the note says which.
+void Relinker::noteContact(CsvListKind list, int row, TextId title, const ContactRef& wanted,
+                           const QString& kept)
+{
+    const std::optional<std::int32_t> id = idOf(wanted);
+    const int type = typeOf(wanted);
+    if (!isNamed(wanted.name) || m_contacts.find(wanted.name, Unknown, std::nullopt) < 0) {
+        m_notes.replaced(list, row, title, wanted.name, kept);
+        return;
+    }
+    const bool hasType = m_contacts.find(wanted.name, type, std::nullopt) >= 0;
+    const bool hasID = !id || m_contacts.find(wanted.name, Unknown, id) >= 0;
+    const QString place = cellPlace(list, row, GetLangText(title));
+    const QString name = shownCell(wanted.name);
+    const QString typeName = GetCallTypeName(type);
+    if (hasID && !hasType)
+        m_notes.add(list, GetLangText(FoundNotAsType).arg(place, name, kept, typeName));
+    else if (hasType && !hasID)
+        m_notes.add(list, GetLangText(FoundNotWithID).arg(place, name, kept, QString::number(*id)));
+    else
+        m_notes.add(list, GetLangText(FoundNeither).arg(place, name, kept, typeName, QString::number(*id)));
+}
 
 void Relinker::relinkGroupLists()
 {
@@ -310,8 +353,8 @@ void Relinker::relinkChannels()
                        const int contact = findContact(names.contact);
                        channel.Call_ID = contact >= 0 ? contact : firstContact;
                        if (contact < 0) {
-                           m_notes.replaced(Channels, row, title::Contact, names.contact.name,
-                                            shownByName(m_data.Contacts.used(firstContact)));
+                           noteContact(Channels, row, title::Contact, names.contact,
+                                       shownByName(m_data.Contacts.used(firstContact)));
                        }
                    }
                    if (imported(Channels, RadioIDs)) {
@@ -553,8 +596,12 @@ void Relinker::relinkHotKeys()
         if (linked) {
             key.CallList =
                 key.CallAttr == QuickCallAttr ? quickCallNumber(target.name) : findContact(target) + 1;
-            if (key.CallList == 0 && TrimToNull(target.name) != nothing)
-                m_notes.replaced(HotKeys, row, title::HotKeyTarget, target.name, nothing);
+            if (key.CallList == 0 && TrimToNull(target.name) != nothing) {
+                if (key.CallAttr == DigitalCallAttr)
+                    noteContact(HotKeys, row, title::HotKeyTarget, target, nothing);
+                else
+                    m_notes.replaced(HotKeys, row, title::HotKeyTarget, target.name, nothing);
+            }
         }
         ++row;
     }

@@ -52,7 +52,7 @@ const UnlinkedNames UnlinkedCases[]{
      {{Contacts, {"Radio ID,{10503},{10508}", "91,World,{20551}", "112,Fire,{20551}"}}},
      {{"{29110}, row 7, {20025}: Say \"hi\", all is not found and becomes World"},
       {"{29118}, row 2, {11503}: Say \"hi\", all is not found and is left out"},
-      {"{29124}, row 1, {30334}: Fire is not found and becomes {30350}"}}},
+      {"{29124}, row 1, {30334}: Fire is found, but not with the call type {20550}, and becomes {30350}"}}},
     {"zones and group lists: members, sides, the work zone, and scan lists and channels linked again",
      {{Zones, {"{20211},{20202},{20221},{20222}", "Empty,Gone,,", "Away,Club|Gone|Home,Hill,Gone"}},
       {GroupLists, {"{11501},{11503}", "A,World|Fire|Gone", "B,Gone"}}},
@@ -123,6 +123,80 @@ TEST_F(CsvRelinking, EachNameThatIsNotFoundIsNamedWithWhatBecameOfIt)
         EXPECT_TRUE(result.complete);
         EXPECT_EQ(result.notes, expected);
     }
+}
+
+/// Every reference of the lists that refer, as rows.
+std::vector<int> references(const DataSet& data)
+{
+    std::vector<int> rows;
+    const auto add = [&](const auto& array, int count) {
+        const auto kept = firstSlots(array, count);
+        rows.insert(rows.end(), kept.begin(), kept.end());
+    };
+    data.ChannelDadas.forEachUsed([&](int, const CHData& channel) {
+        rows.insert(rows.end(), {int(channel.Call_ID), channel.Own_ID, channel.GroupID});
+        add(channel.ScanList, std::ssize(channel.ScanList));
+    });
+    data.Zones.forEachUsed([&](int, const ZoneData& zone) {
+        add(zone.CH_Index, zone.CHs);
+        rows.insert(rows.end(), {zone.CurWorkCH, zone.CurWorkCH_Sub});
+    });
+    data.Scans.forEachUsed([&](int, const ScanData& list) {
+        add(list.CH_Index, list.CHs);
+        rows.insert(rows.end(), {list.ScanSet.Scn_PriorityCH1, list.ScanSet.Scn_PriorityCH2});
+    });
+    data.GCall_List.forEachUsed([&](int, const GCallData& list) { add(list.ContactID, list.G_Count); });
+    for (const OneKeysData& key : data.Head.OneKeyData.OneKeys)
+        rows.push_back(key.CallList);
+    const OptionData& option = data.Head.OptionData;
+    rows.insert(rows.end(), {option.Work_Zone1, option.Work_Zone2, data.Head.AlertData.AnaChan,
+                             data.Head.AlertData.DigiChan});
+    return rows;
+}
+
+/// A cell is read without its leading blanks, and a call type without a text of its own is written as an
+/// empty cell: a list read back alone still finds every record that it named, and the others find it.
+TEST_F(CsvRelinking, AListReadBackAloneFindsWhatItNamedWithoutANote)
+{
+    DataSet edited = sampleDataSet();
+    edited.ChannelDadas.edit(0).Name = u" Home";
+    edited.ChannelDadas.edit(1).Call_ID = 1;
+    edited.Contacts.edit(1).Name = u"  Fire"; // a hot key's and a channel's, whose call type is none of three
+    edited.Contacts.edit(1).Call_Type = 3;
+    edited.Contacts.edit(0).Name = u" World";
+    edited.Person.edit(2).Name = u" Portable";
+    edited.Zones.edit(0).ZoneName = u" Local"; // the first work zone
+    edited.Scans.edit(3).Name = u" All";
+    edited.GCall_List.edit(1).G_Name = u" Wide";
+    for (const bool sameName : {false, true}) {
+        setSameName(sameName);
+        for (const CsvListKind kind : {Channels, Zones, ScanLists, Contacts, RadioIDs, GroupLists, HotKeys}) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(kind) << ", SameName " << sameName);
+            data = edited;
+            const ImportResult result = import({rawFile(kind, exported(kind))});
+            EXPECT_TRUE(result.complete);
+            EXPECT_THAT(result.notes, IsEmpty());
+            EXPECT_EQ(references(data), references(edited));
+        }
+    }
+}
+
+/// Where names may repeat, a contact is found by its name, call type and ID together.
+TEST_F(CsvRelinking, AContactWhoseNameIsFoundWithoutItsCallTypeOrIDIsNamedSo)
+{
+    setSameName(true);
+    const ImportResult result =
+        import({file(Channels, {"{20001},{20025},{20025} {20521},{20025} {20510}", "Home,Fire,{20551},112",
+                                "Club,World,{20551},92", "Hill,Fire,{20551},5", "Peak,Gone,{20551},5"})});
+    EXPECT_THAT(
+        result.notes.value(0).split(u'\n').sliced(1, 4),
+        ElementsAre(
+            worded("{29110}, row 1, {20025}: Fire is found, but not with the call type {20551}, and "
+                   "becomes World"),
+            worded("{29110}, row 2, {20025}: World is found, but not with the ID 92, and becomes World"),
+            worded("{29110}, row 3, {20025}: Fire is found, but not with the call type {20551} and "
+                   "the ID 5, and becomes World"),
+            worded("{29110}, row 4, {20025}: Gone is not found and becomes World")));
 }
 
 TEST_F(CsvRelinking, ListsThatStayFollowTheImportedChannels)
