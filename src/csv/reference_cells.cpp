@@ -55,14 +55,16 @@ constexpr Bounds ChannelFrequencies{.min = 0, .max = MaxStoredMegahertz};
 
 Cell memberFrequencies(MemberNumbers& frequencies, int limit)
 {
-    return memberNumbers(frequencies, limit, ChannelFrequencies, frequencyText,
-                         [](QStringView piece, std::optional<double>& frequency) {
-                             frequency = toNumber(piece);
-                             if (!frequency)
-                                 return piece.isEmpty();
-                             return !ChannelFrequencies.isBelow(*frequency) &&
-                                    !ChannelFrequencies.isAbove(*frequency);
-                         });
+    // A frequency that no channel can have, such as one below 0, finds no channel, and its member is left out
+    // as one that is not found. The pieces are written as they were read; a member without a frequency has an
+    // empty one.
+    return memberNumbers(
+        frequencies, limit, AnyNumber,
+        [](std::optional<double> frequency) { return frequency ? FreToStr(*frequency) : QString(); },
+        [](QStringView piece, std::optional<double>& frequency) {
+            frequency = toNumber(piece);
+            return frequency || piece.isEmpty();
+        });
 }
 
 Cell memberIDs(MemberNumbers& ids, int limit)

@@ -19,8 +19,12 @@ ChannelMembers channelMembers(const DataSet& data, std::span<const std::int16_t>
     for (const int row : rows) {
         const ChannelRef channel = channelRef(data, row);
         members.names << channel.name;
-        members.rx->push_back(channel.rx);
-        members.tx->push_back(channel.tx);
+        // A channel not in use, or one without a frequency, has none to be found by.
+        const auto known = [](std::optional<double> frequency) {
+            return frequency > 0 ? frequency : std::nullopt;
+        };
+        members.rx->push_back(known(channel.rx));
+        members.tx->push_back(known(channel.tx));
     }
     return members;
 }

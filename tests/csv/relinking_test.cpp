@@ -310,6 +310,24 @@ TEST_F(CsvRelinking, SharedNamesArePairedWithTheirFrequenciesAndIDs)
     EXPECT_FALSE(data.GCall_List.used(1));
 }
 
+TEST_F(CsvRelinking, AMemberFrequencyThatNoChannelCanHaveLeavesItsMemberOut)
+{
+    setSameName(true);
+    const ImportResult result = import(
+        {file(Zones, {"{20211},{20202},{20202} {99014},{20202} {99015}", "A,Club|Home,-1|145.5,433.5|145.5",
+                      "B,Club|Home,30000|145.5,433.5|145.5", "C,Home,145.5,-0.5"})});
+    EXPECT_TRUE(result.complete);
+    EXPECT_THAT(zone(0), ElementsAre(0));
+    EXPECT_THAT(zone(1), ElementsAre(0));
+    EXPECT_FALSE(data.Zones.used(2));
+    EXPECT_THAT(result.notes,
+                Contains(worded("The import changed these references; each line says why and what took their "
+                                "place:\n{29112}, row 1, {20202}: Club is not found and is left out\n"
+                                "{29112}, row 2, {20202}: Club is not found and is left out\n"
+                                "{29112}, row 3, {20202}: Home is not found and is left out\n"
+                                "{29112}, row 3: no member is left, and the list is empty")));
+}
+
 TEST_F(CsvRelinking, FilesReadBackUnderTheOtherSettingOfSharedNames)
 {
     for (const bool writtenWith : {false, true}) {
