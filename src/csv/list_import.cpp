@@ -85,9 +85,12 @@ private:
         };
         FileImport reading(
             file, {m_buffer.staged(), LayoutOptions::of(m_workspace.settings()), m_conflicts, m_messenger});
-        const Outcome outcome = reading.run(nextRow);
+        Outcome outcome = reading.run(nextRow);
         if (rowsLeft > 0)
             m_progress.endTable();
+        if (outcome == Outcome::Staged && file.kind == CsvListKind::Channels &&
+            !m_workspace.settings().SameName() && !checkKeptVfoNames())
+            outcome = Outcome::Stopped;
         if (outcome == Outcome::Staged) {
             m_buffer.markImported(file.kind);
             m_notes << reading.notes();
@@ -105,6 +108,37 @@ private:
         }
         cause = reading.cause();
         return outcome;
+    }
+
+    /// A channel file without a row for a VFO keeps it, as its export then writes it after the channels; so
+    /// its name repeats one of the file's as it would in that export, and the answer does the same to it.
+    /// False stops the run.
+    bool checkKeptVfoNames()
+    {
+        ListData& staged = m_buffer.staged();
+        auto& channels = staged.data.ChannelDadas;
+        TakenKeys taken;
+        channels.forEachUsed([&](int row, const CHData& channel) { taken.insert(channel.Name.text(), row); });
+        for (const int row : {VfoARow, VfoBRow}) {
+            if (channels.used(row))
+                continue;
+            const CHData& kept = m_workspace.data().ChannelDadas[row];
+            const QString name = kept.Name.text();
+            const int other = isUsed(kept) ? taken.firstRow(name) : -1;
+            if (other < 0)
+                continue;
+            const Conflicts::Decision decision =
+                m_conflicts.report(ConflictType::DuplicateName, CsvListKind::Channels, name, row, other);
+            if (decision == Conflicts::Decision::Stop)
+                return false;
+            if (decision == Conflicts::Decision::MakeUnique) {
+                CHData& renamed = channels.edit(row) = kept;
+                renamed.Name = taken.GetImportUniqueName(name);
+                staged.refs.channels.edit(row) = namesOf(m_workspace.data(), kept);
+            }
+            taken.insert(channels.used(row) ? channels[row].Name.text() : name, row);
+        }
+        return true;
     }
 
     Workspace& m_workspace;

@@ -73,6 +73,40 @@ TEST_F(CsvConflicts, ARepeatedIDOrARefusalStopsTheWholeRun)
     EXPECT_TRUE(data == before);
 }
 
+/// A channel file without rows for the VFOs keeps them, and its export writes them after the channels: a
+/// name that a kept VFO repeats is asked about, logged and numbered as in a file that holds the VFOs' rows.
+TEST_F(CsvConflicts, AKeptVfoRepeatsANameAsARowOfTheFileWould)
+{
+    const DataSet before = data;
+    const QStringList channels{"{20001},{20002}", "Channel VFO B,145.5", "Channel VFO A,433.5"};
+    const auto importOnce = [&](const ListFile& file, const QList<Messenger::Answer>& answers) {
+        data = before;
+        messenger.answers = answers;
+        messenger.asked.clear();
+        const ImportResult result = import({file});
+        QStringList names;
+        for (const int row : {0, 1, VfoARow, VfoBRow})
+            names << data.ChannelDadas[row].Name.text();
+        return std::tuple(result.ConflictLog, messenger.asked, names);
+    };
+    const QString repeatOfA = worded("{99008},{29110}:Channel VFO A({99012}4001,{99012}2)");
+    const QString repeatOfB = worded("{99008},{29110}:Channel VFO B({99012}4002,{99012}1)");
+    const ListFile kept = file(Channels, channels);
+    EXPECT_EQ(importOnce(kept, {Yes, No}),
+              std::tuple(QStringList{repeatOfA, repeatOfB},
+                         QStringList{worded("{99008}\r\n{99010}"), worded("{99008}\r\n{99009}")},
+                         QStringList{"Channel VFO B", "Channel VFO A", "Channel VFO A", "Channel VFO B"}));
+    const ListFile withVfos = rawFile(Channels, exported(Channels));
+    for (const QList<Messenger::Answer>& answers : {QList{Yes, No}, QList{Yes, Yes}, QList{No}}) {
+        SCOPED_TRACE(answers.size() + answers.count(Yes));
+        EXPECT_EQ(importOnce(kept, answers), importOnce(withVfos, answers));
+    }
+    EXPECT_EQ(std::get<2>(importOnce(kept, {Yes, Yes})).last(2),
+              QStringList({"Channel VFO A1", "Channel VFO B1"}));
+    importOnce(kept, {No});
+    EXPECT_TRUE(data == before);
+}
+
 TEST_F(CsvConflicts, WhatMayRepeatDependsOnTheListAndOnSharedNames)
 {
     const auto conflicts = [&](CsvListKind kind, const QStringList& lines) {
