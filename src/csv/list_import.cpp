@@ -42,12 +42,17 @@ public:
         }
         m_progress.end();
 
+        ImportResult result{complete, m_conflicts.ConflictLog()};
         if (!stopped && !m_buffer.isEmpty()) {
             m_workspace.data() =
                 m_buffer.Finish_ImportLists(m_workspace.data(), m_workspace.settings().SameName(), m_notes);
             m_workspace.notifyChanged();
+            for (const auto& [kind, path] : m_stagedPaths)
+                result.imported.push_back({kind, path});
         }
-        return {complete, m_conflicts.ConflictLog(), m_notes};
+        result.notes = m_notes;
+        result.refused = m_refused;
+        return result;
     }
 
 private:
@@ -72,6 +77,8 @@ private:
             m_messenger.tellFailure(failureMessage("ImportFromFileError", file), cause);
         if (outcome == Outcome::Unreadable)
             m_messenger.tellFailure(failureMessage("ImportFromFileErrorr", file), cause);
+        if (outcome == Outcome::WrongFile || outcome == Outcome::Unreadable)
+            m_refused.push_back(file);
         return outcome;
     }
 
@@ -148,6 +155,7 @@ private:
     Conflicts m_conflicts;
     QStringList m_notes;
     std::map<CsvListKind, QString> m_stagedPaths; // of the file that each staged list was read from
+    std::vector<ListFile> m_refused;
 };
 
 } // namespace

@@ -19,6 +19,8 @@ struct ImportResult {
     bool complete = false; // every file was imported
     QStringList ConflictLog; // a line for each repeated name or ID
     QStringList notes; // a paragraph for each thing that the import ignored, dropped or reset
+    std::vector<ListFile> imported; // the file of each list that the run replaced, in the order of the kinds
+    std::vector<ListFile> refused; // the files that were wrong or could not be read, in the order of the run
 };
 
 ImportResult ImportFromFiles(Workspace& workspace, const std::vector<ListFile>& files, Messenger& messenger,

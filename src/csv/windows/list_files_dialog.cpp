@@ -7,6 +7,7 @@
 #include "forms/load_progress.h"
 #include "forms/quick_help.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +43,11 @@ constexpr TextId Close = T(29103, "Close");
 constexpr TextId ListSetFiles = T(29104, "List Set");
 constexpr TextId AskShowConflicts = T(99011, "The import found repeated names or IDs. Show…");
 constexpr TextId AskReplace = T(99120, "This file already exists. Replace it?");
+
+constexpr TextId ListsImported = T(29271, "These lists were imported: %1.");
+constexpr TextId FilesRefused = T(29272, "These files were refused, and their lists are as they were:");
+constexpr TextId ListAndNext = T(29273, "%1, %2");
+constexpr TextId ListAndFile = T(29274, "%1: %2");
 
 constexpr int PathWidth = 280;
 constexpr int CaptionMargin = 12;
@@ -102,6 +108,24 @@ void equaliseButtons(const QWidget& parent)
         width = std::max(width, button->sizeHint().width());
     for (QPushButton* button : buttons)
         button->setFixedWidth(width + CaptionMargin);
+}
+
+/// The list of a file, or the number that a list set gave for one that is no list.
+QString listOf(const ListFile& file)
+{
+    return Get_ListMaxCount(file.kind) > 0 ? plainCaption(file.kind) : QString::number(int(file.kind));
+}
+
+/// What a run that imported some lists and refused other files closes with: which are which.
+QStringList partlyImported(const ImportResult& result)
+{
+    QString lists;
+    for (const ListFile& file : result.imported)
+        lists = lists.isEmpty() ? listOf(file) : GetLangText(ListAndNext).arg(lists, listOf(file));
+    QStringList refused(GetLangText(FilesRefused));
+    for (const ListFile& file : result.refused)
+        refused << GetLangText(ListAndFile).arg(listOf(file), QDir::toNativeSeparators(file.path));
+    return {GetLangText(ListsImported).arg(lists), refused.join(u'\n')};
 }
 
 } // namespace
@@ -210,9 +234,13 @@ bool ListFilesDialog::runImport(const std::function<ImportResult(Progress&)>& ru
     const ImportResult result = run(progress);
     setRunning(false);
     // Nothing is lost without a word: what the files could not bring stands below the closing message.
-    if (result.complete || !result.notes.isEmpty()) {
-        const QStringList closing = result.complete ? QStringList("Import Complete!") : QStringList();
-        messenger().tell((closing + result.notes).join("\n\n"), result.notes.isEmpty()
+    // A run that refused a file and imported others says which lists came in, after the refusal.
+    const bool partly = !result.complete && !result.imported.empty();
+    if (result.complete || partly || !result.notes.isEmpty()) {
+        const QStringList closing = result.complete ? QStringList("Import Complete!")
+                                    : partly        ? partlyImported(result)
+                                                    : QStringList();
+        messenger().tell((closing + result.notes).join("\n\n"), result.notes.isEmpty() && !partly
                                                                     ? Messenger::Severity::Information
                                                                     : Messenger::Severity::Warning);
     }

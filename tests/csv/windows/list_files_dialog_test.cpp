@@ -67,21 +67,28 @@ TEST_F(ListFilesDialogs, ImportsTheChosenFilesAndOffersTheConflictReport)
     EXPECT_FALSE(window.isOpen());
 }
 
-TEST_F(ListFilesDialogs, AFailedImportKeepsTheDialogOpen)
+/// The refusal comes first; the closing message then says which lists came in and which file did not.
+TEST_F(ListFilesDialogs, AFailedImportKeepsTheDialogOpenAndSaysWhatCameIn)
 {
     ListFilesDialog dialog(workspace, Import);
     WindowDriver window(dialog);
     window.letRun("Frm_ShowProgress");
     const QString contacts = folder.write("contacts.CSV", "Radio ID\r\n7\r\n");
+    const QString messages = folder.write("messages.CSV", "Text\r\nHi\r\n");
     workspace.data().Contacts.clear(); // so that no channel names a contact that the file replaces
     choose(window, "CommandIn0", contacts);
     choose(window, "CommandIn5", contacts);
+    choose(window, "CommandIn6", messages);
     window.click("Command_Import");
     // A channel file needs the names; the radio IDs of its channels do not make one.
     const QString cause = QString("The column \"%1\" is missing.").arg(GetLangText(T(20001, "Channel Name")));
     EXPECT_THAT(window.takeMessages(),
-                ElementsAre(Messenger::failureText("ImportFromFileError---0--" + contacts, cause)));
+                ElementsAre(Messenger::failureText("ImportFromFileError---0--" + contacts, cause),
+                            "These lists were imported: Contacts, Messages.\n\n"
+                            "These files were refused, and their lists are as they were:\nChannels: " +
+                                QDir::toNativeSeparators(contacts)));
     EXPECT_EQ(workspace.data().Contacts[0].Code, 7);
+    EXPECT_EQ(workspace.data().PreSMSs[0].Context.text(), "Hi");
     window.click("Command_Close");
     EXPECT_FALSE(window.isOpen());
 }
