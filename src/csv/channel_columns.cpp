@@ -14,16 +14,35 @@ namespace {
 /// Half the step of the frequencies that the export writes.
 constexpr double HalfWrittenStep = 0.5 / UnitsPerMHz;
 
-/// The offset is taken from the receive frequency that the channel holds when the cell is read, so a row
-/// whose receive frequency comes later ends with another transmit frequency, which the import names.
-Cell transmitFrequency(CHData& channel)
+/// The transmit frequency that a row gave, until the next row is loaded.
+using GivenTransmit = std::shared_ptr<std::optional<double>>;
+
+void setTransmitFrequency(CHData& channel, double fre)
 {
-    Cell cell{
-        [&channel](LineWriter& line) { line.add(GetTxFreStr(channel)); }, readNumber([&channel](double fre) {
-            channel.Dup = fre > channel.RX_Fre ? PlusOffset : fre < channel.RX_Fre ? MinusOffset : NoOffset;
-            channel.Offset_Fre = std::abs(fre - channel.RX_Fre);
-            return true;
-        })};
+    channel.Dup = fre > channel.RX_Fre ? PlusOffset : fre < channel.RX_Fre ? MinusOffset : NoOffset;
+    channel.Offset_Fre = std::abs(fre - channel.RX_Fre);
+}
+
+/// A channel keeps its transmit frequency as an offset from its receive frequency, so the receive frequency
+/// works the offset out again when the row gave a transmit frequency before it: the row's two frequencies are
+/// what its cells say, whatever the order of their columns. A row without a transmit frequency keeps the
+/// offset that the channel held.
+Cell receiveFrequency(CHData& channel, const GivenTransmit& given)
+{
+    return frequency(channel.RX_Fre).then([&channel, given](QStringView) {
+        if (*given)
+            setTransmitFrequency(channel, **given);
+    });
+}
+
+Cell transmitFrequency(CHData& channel, const GivenTransmit& given)
+{
+    Cell cell{[&channel](LineWriter& line) { line.add(GetTxFreStr(channel)); },
+              readNumber([&channel, given](double fre) {
+                  *given = fre;
+                  setTransmitFrequency(channel, fre);
+                  return true;
+              })};
     cell.cut = [&channel](QStringView text) -> std::optional<QString> {
         const std::optional<double> fre = toNumber(text);
         if (!fre || std::abs(txFrequency(channel) - *fre) < HalfWrittenStep)
@@ -127,8 +146,10 @@ Cell onOff(WholeField flag)
 
 void addRadioColumns(ListLayout& list, CHData& channel)
 {
-    list.add(T(20010, "RX Frequency"), frequency(channel.RX_Fre)).findsSameRecord();
-    list.add(T(10002, "TX Frequency"), transmitFrequency(channel));
+    const auto given = std::make_shared<std::optional<double>>();
+    list.atEachRow([given] { given->reset(); });
+    list.add(T(20010, "RX Frequency"), receiveFrequency(channel, given)).findsSameRecord();
+    list.add(T(10002, "TX Frequency"), transmitFrequency(channel, given));
     list.add(T(20020, "Channel Type"), choice(channel.Type, channelTypeTexts(), DigitalChannel));
     list.add(T(20021, "Transmit Power"), choice(channel.Power, powerTexts()));
     list.add(T(20022, "Bandwidth"), choice(channel.WN, bandwidthTexts()));

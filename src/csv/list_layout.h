@@ -136,6 +136,12 @@ public:
         return record;
     }
 
+    /// Calls `reset` as each row is loaded, before its cells are read: for what the cells of one row share.
+    void atEachRow(std::function<void()> reset)
+    {
+        m_loaders.push_back([reset = std::move(reset)](int) { reset(); });
+    }
+
     /// Lets a row of an import that is the same record as one of `replaced` keep what the file does not
     /// carry: the row's cells are read again over that record, less `forget`. `sameKey` tells which record is
     /// the same. In a file without a column marked findsSameRecord() no row holds a value of the file there:

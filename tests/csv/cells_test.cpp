@@ -50,6 +50,57 @@ TEST_F(CsvCells, ChannelCellsAndTheirFallbacks)
     EXPECT_EQ(channel("{20034},{20034}", "3, 4 ").CC, 4);
 }
 
+/// A channel keeps its transmit frequency as an offset from its receive frequency; the row's cells give both,
+/// whatever the order of their columns, and a row without a transmit frequency keeps the offset that it
+/// holds.
+TEST_F(CsvCells, TheTransmitFrequencyIsItsCellsWhereverItsColumnStands)
+{
+    data.ChannelDadas.clear(); // so that no alarm channel names a channel that the file replaces
+    CHData& home = putChannel(data, 2, "Home", 145.5, AnalogChannel);
+    home.Dup = PlusOffset;
+    home.Offset_Fre = 0.6;
+    CHData& work = putChannel(data, 3, "Work", 438.5, AnalogChannel);
+    work.Dup = MinusOffset;
+    work.Offset_Fre = 7.6;
+    const DataSet original = data;
+    const CHData& defaults = workspace.DefaultChannel();
+    const double defaultOffset = txFrequency(defaults) - defaults.RX_Fre;
+    struct Row {
+        QString name, rx, tx;
+        double rxFre, txFre;
+    };
+    const std::vector<Row> rows{
+        {"A", "145", "146", 145, 146},
+        // The row before gave a transmit frequency, which this row does not take.
+        {"B", "433", "", 433, 433 + defaultOffset},
+        {"Home", "145.5", "", 145.5, 146.1},
+        {"Work", "438.5", "431", 438.5, 431},
+        {"C", "\"145,5\"", "\"144,9\"", 145.5, 144.9},
+        {"D", "", "146", defaults.RX_Fre, 146},
+    };
+    for (const bool transmitFirst : {false, true}) {
+        for (const QString& end : {QString("\r\n"), QString("\n")}) {
+            SCOPED_TRACE(qPrintable(QString("transmit first %1, %2").arg(transmitFirst).arg(end.size())));
+            data = original;
+            QStringList lines{transmitFirst ? "{10000},{20001},{10002},{20010}"
+                                            : "{10000},{20001},{20010},{10002}"};
+            for (int row = 1; const Row& given : rows) {
+                const auto& [first, second] =
+                    transmitFirst ? std::pair{given.tx, given.rx} : std::pair{given.rx, given.tx};
+                lines << QString("%1,%2,%3,%4").arg(row++).arg(given.name, first, second);
+            }
+            const ImportResult result = import({file(Channels, lines, end)});
+            ASSERT_TRUE(result.complete) << qPrintable(messenger.told.join("; "));
+            EXPECT_THAT(result.notes, IsEmpty());
+            for (int row = 0; const Row& given : rows) {
+                const CHData& channel = data.ChannelDadas[row++];
+                EXPECT_EQ(channel.RX_Fre, given.rxFre) << qPrintable(given.name);
+                EXPECT_NEAR(txFrequency(channel), given.txFre, 1e-9) << qPrintable(given.name);
+            }
+        }
+    }
+}
+
 TEST_F(CsvCells, ACellThatDoesNotFitFailsItsFile)
 {
     const auto many = [](int count) { return QString("1|").repeated(count); };
@@ -348,10 +399,6 @@ TEST_F(CsvCells, EveryCutAndEveryValueMovedToALimitIsNamed)
     const QString message = QString("Meet at the club").repeated(13); // 208 characters
     // 200 characters, but the field breaks the line with two.
     const QString twoLines = QString(99, u'a') + u'\n' + QString(100, u'b');
-    const CHData& defaults = workspace.DefaultChannel();
-    // A transmit frequency read before the receive frequency is taken from the default channel's.
-    const double offset = std::abs(145.6 - defaults.RX_Fre);
-    const double transmit = 145.6 > defaults.RX_Fre ? 145.5 + offset : 145.5 - offset;
     for (const QString& end : LineEnds) {
         SCOPED_TRACE(end.toUtf8().toHex().constData());
         data.ChannelDadas.clear(); // else the row is read again over the channel of the round before
@@ -370,8 +417,7 @@ TEST_F(CsvCells, EveryCutAndEveryValueMovedToALimitIsNamed)
         const QString cuts = worded("{29238}");
         const QString replaced = worded("{29261}");
         const QStringList expected{
-            QStringList{replaced, becomesLine(Channels, 1, "{10002}", "145.6", FreToStr(transmit)),
-                        becomesLine(Channels, 1, "{20023}", "88.6", "120.1"),
+            QStringList{replaced, becomesLine(Channels, 1, "{20023}", "88.6", "120.1"),
                         becomesLine(Channels, 1, "{20024}", "D089N", "D000N"),
                         becomesLine(Channels, 1, "{20134}", "9", "1")}
                 .join(u'\n'),
