@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -88,12 +90,25 @@ struct Cell {
     bool takesDecimalComma() const { return (bounds && !bounds->rounds) || writesFraction; }
 };
 
-/// A whole-number field of any width.
+/// The types of the whole-number fields that a cell may be bound to: those that the records' numbers have.
+template <typename T>
+concept WholeFieldType =
+    std::same_as<T, std::uint8_t> || std::same_as<T, std::int16_t> || std::same_as<T, std::int32_t>;
+
+/// A whole-number field of one of the WholeFieldType types.
 class WholeField {
 public:
-    template <std::integral T>
+    template <WholeFieldType T>
     WholeField(T& field) : m_field(&field)
     {
+    }
+
+    /// Stops the build at the field's type, where it would otherwise stop inside the variant.
+    template <std::integral T>
+    requires(!WholeFieldType<T>) WholeField(T&)
+    {
+        static_assert(WholeFieldType<T>,
+                      "a WholeField is a std::uint8_t, std::int16_t or std::int32_t field");
     }
 
     std::int64_t value() const;
