@@ -25,6 +25,8 @@ constexpr TextId LinesNotRead = T(29234, "%1: %2 lines beyond row %3 were not re
 constexpr TextId CellsCut = T(29238, "These cells hold more characters than their field keeps, which kept…");
 constexpr TextId RowsRepeated = T(29240, "More than one line gives these rows, and each later line is read…");
 constexpr TextId LineReplaces = T(29241, "%1: line %2 replaces line %3");
+constexpr TextId ColumnsRepeated = T(29280, "%1: the header gives these columns more than once, and only…");
+constexpr TextId ColumnRead = T(29281, "%1 (column %2)");
 constexpr TextId CellsReplaced =
     T(29261, "These cells hold values that their field does not take, which took…");
 
@@ -63,6 +65,13 @@ FileImport::Outcome FileImport::run(const std::function<void()>& rowRead)
         if (!rows.ignoredTitles().isEmpty()) {
             m_notes << GetLangText(TitlesIgnored)
                            .arg(QDir::toNativeSeparators(m_file.fileName()), rows.ignoredTitles().join(", "));
+        }
+        if (!rows.repeatedColumns().empty()) {
+            QStringList read;
+            for (const int field : rows.repeatedColumns())
+                read << GetLangText(ColumnRead).arg(rows.titleOf(field), QString::number(field + 1));
+            m_notes << GetLangText(ColumnsRepeated)
+                           .arg(QDir::toNativeSeparators(m_file.fileName()), read.join(", "));
         }
         return readRows(*records, rows, rowRead);
     }

@@ -51,6 +51,7 @@ bool RowImporter::Map_HeadColumns(const Fields& titles)
     m_columnMap.clear();
     m_titles.clear();
     m_ignoredTitles.clear();
+    m_repeatedColumns.clear();
     for (const QStringView title : titles) {
         const bool isRead = std::ssize(m_columnMap) < m_layout.positions();
         const Column* column = isRead ? m_layout.Get_HeadColumnID(title) : nullptr;
@@ -58,11 +59,20 @@ bool RowImporter::Map_HeadColumns(const Fields& titles)
             m_ignoredTitles << TrimToNull(title).toString();
         if (!isRead)
             continue;
+        // Of a column that the header gives more than once only the last is read, so that one cell gives
+        // its whole value, an empty one too; the closing message names it.
+        if (const auto earlier = std::ranges::find(m_columnMap, column);
+            column && earlier != m_columnMap.end()) {
+            std::erase(m_repeatedColumns, int(earlier - m_columnMap.begin()));
+            *earlier = nullptr;
+            m_repeatedColumns.push_back(int(m_columnMap.size()));
+        }
         m_columnMap.push_back(column);
         m_titles << TrimToNull(title).toString();
         if (column && column->conflict != ConflictType::None)
             m_taken.try_emplace(column);
     }
+    std::ranges::sort(m_repeatedColumns);
     m_layout.setColumnsOfFile(m_columnMap);
     m_hasRowNumbers = std::ranges::any_of(
         m_columnMap, [](const Column* column) { return column && column->role == Column::Role::RowNumber; });

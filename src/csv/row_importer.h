@@ -26,6 +26,13 @@ public:
     /// The titles of the header that name no column, or stand beyond the fields that are read.
     QStringList ignoredTitles() const { return m_ignoredTitles; }
 
+    /// The fields, counted from 0, of the columns that the header gives more than once, in their order: the
+    /// last of each, which alone is read.
+    const std::vector<int>& repeatedColumns() const { return m_repeatedColumns; }
+
+    /// The title of a field of the header, trimmed.
+    QString titleOf(int field) const { return m_titles.value(field); }
+
     /// The title of a column that the kind needs and the header lacks; empty when it has them all.
     QString missingTitle() const;
 
@@ -81,6 +88,7 @@ private:
     std::vector<const Column*> m_columnMap; // by field; null for one that is ignored
     QStringList m_titles; // by field
     QStringList m_ignoredTitles;
+    std::vector<int> m_repeatedColumns;
     QString m_failure;
     std::size_t m_failedField = 0;
     std::map<const Column*, TakenKeys> m_taken; // for the unique columns of the file

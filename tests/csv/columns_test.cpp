@@ -4,6 +4,7 @@
 #include "csv/list_set.h"
 #include "csv/row_importer.h"
 #include "model/defaults.h"
+#include "model/frequencies.h"
 #include "platform/numbers.h"
 
 #include <QRegularExpression>
@@ -519,6 +520,36 @@ TEST_F(CsvColumns, ListsInTheFormerTraditionalTermsReadBack)
         EXPECT_EQ(exported(kind), present);
     }
     EXPECT_GE(reworded, 6);
+}
+
+/// Of a column that the header gives more than once only the last is read, an empty cell of it too, and the
+/// closing message names each such column by the place of the one read.
+TEST_F(CsvColumns, AColumnGivenTwiceIsReadFromItsLastAndNamed)
+{
+    data = newDataSet();
+    // So that no alarm channel or roaming zone names a channel that the files replace.
+    data.ChannelDadas.clear();
+    data.RomaZones.clear();
+    const CHData& defaults = workspace.DefaultChannel();
+    for (const QString& end : {QString("\r\n"), QString("\n")}) {
+        const ListFile channels =
+            file(Channels, {"{20001},{20010},{20001},{10002},{20010},{20010}", "A,145.5,B,146,433,"}, end);
+        const ImportResult result = import({channels});
+        ASSERT_TRUE(result.complete) << qPrintable(messenger.told.join("; "));
+        EXPECT_THAT(result.notes,
+                    ElementsAre(channels.path +
+                                worded(": the header gives these columns more than once, and only "
+                                       "the one named was read: {20001} (column 3), {20010} (column 6)")));
+        EXPECT_EQ(data.ChannelDadas[0].Name.text(), "B");
+        EXPECT_EQ(data.ChannelDadas[0].RX_Fre, defaults.RX_Fre);
+        EXPECT_NEAR(txFrequency(data.ChannelDadas[0]), 146, 1e-9);
+    }
+    // A row number given twice goes by the last too.
+    const ListFile numbered = file(Channels, {"{10000},{20001},{10000}", "1,A,3"});
+    EXPECT_THAT(import({numbered}).notes,
+                Contains(numbered.path + worded(": the header gives these columns more than once, and only "
+                                                "the one named was read: {10000} (column 3)")));
+    EXPECT_TRUE(data.ChannelDadas.used(2) && !data.ChannelDadas.used(0));
 }
 
 /// What a cell of the column writes, as a file holds it.
