@@ -83,35 +83,40 @@ Cell secondTone(double& hertz, const Cell& tone)
 }
 
 /// A code of at least three digits. A cell of three digits or more that fits stands as written, since its
-/// leading zeros are digits of the code; any other number is padded to three digits, as a spreadsheet may
-/// have dropped its zeros, and keeps as many digits as fit, which the import names. A code that is no
-/// number, such as "12A", stands as written where it fits, since a data file keeps it so and the export
-/// writes it so; a longer one is refused.
+/// leading zeros are digits of the code, and one of fewer digits is padded to three, as a spreadsheet may
+/// have dropped its zeros. Any other number, such as one with a fraction or more digits than fit, is rounded
+/// to a whole one, a half to the even neighbour, padded to three digits and cut to the field, and the import
+/// names the code that it became; one below 0 is no code and is refused. A code that is no number, such as
+/// "12A", stands as written where it fits, since a data file keeps it so and the export writes it so; a
+/// longer one is refused.
 template <int N>
 Cell numericCode(FixedText<N>& code)
 {
     constexpr qsizetype FewestDigits = 3;
-    const auto kept = std::make_shared<std::optional<QString>>(); // by the last read that cut its number
-    const auto number = readNumber([&code, kept](double number) {
+    const auto number = readNumber([&code](double number) {
         const std::optional<std::int32_t> value = roundTo<std::int32_t>(number);
-        if (value) {
-            const QString digits = formatPadded(*value, FewestDigits);
-            code = digits;
-            if (digits.size() > N)
-                *kept = code.text();
-        }
-        return value.has_value();
+        if (!value || *value < 0)
+            return false;
+        code = formatPadded(*value, FewestDigits);
+        return true;
     });
+    const auto kept = std::make_shared<std::optional<QString>>(); // by the last read that changed its number
     Cell cell{text(code).write, [&code, number, kept](QStringView cell) {
                   kept->reset();
                   const bool fits = !cell.isEmpty() && cell.size() <= N;
-                  if (!fits || (isDigits(cell) ? cell.size() < FewestDigits : isNumeric(cell)))
-                      return number(cell);
-                  code = cell;
-                  return true;
+                  const bool isShort = isDigits(cell) && cell.size() < FewestDigits;
+                  if (fits && !isShort && (isDigits(cell) || !isNumeric(cell))) {
+                      code = cell;
+                      return true;
+                  }
+                  const bool read = number(cell);
+                  if (read && !cell.isEmpty() && !isShort)
+                      *kept = code.text();
+                  return read;
               }};
     cell.cut = [kept](QStringView) { return *kept; };
-    cell.bounds = AnyWholeNumber;
+    cell.change = Cell::Change::Replaced;
+    cell.bounds = Bounds{.min = 0, .rounds = true};
     return cell;
 }
 

@@ -508,6 +508,57 @@ TEST_F(CsvCells, ADecodeCodeWithLettersReadsBackAsItWasWritten)
     EXPECT_TRUE(data.Tone5_Decodes.used(3) && *data.Tone5_Decodes.used(3) == original.Tone5_Decodes[3]);
 }
 
+/// A decode code is digits. A number written otherwise becomes the code that it rounds to, which the import
+/// names, and its export reads back as it; a number below 0 is no code.
+TEST_F(CsvCells, ADecodeCodeWrittenAsAnotherNumberIsNamedAndANegativeOneRefused)
+{
+    struct Code {
+        CsvListKind kind;
+        QString cell, stored;
+        bool named;
+    };
+    const std::vector<Code> codes{
+        {DtmfDecodes, "1.5", "002", true},        {DtmfDecodes, "2.5", "002", true},
+        {DtmfDecodes, "7", "007", false},         {DtmfDecodes, "-0.4", "000", true},
+        {DtmfDecodes, "+5", "005", true},         {DtmfDecodes, "1234", "123", true},
+        {FiveToneDecodes, "1.5", "002", true},    {FiveToneDecodes, "1e3", "1000", true},
+        {FiveToneDecodes, "0123", "0123", false}, {FiveToneDecodes, "00000001", "001", true},
+        {FiveToneDecodes, "12A", "12A", false},   {FiveToneDecodes, "07", "007", false},
+    };
+    for (const CsvListKind kind : {DtmfDecodes, FiveToneDecodes}) {
+        SCOPED_TRACE(int(kind));
+        const QString title = kind == DtmfDecodes ? "{30711}" : "{30821}";
+        QStringList lines{title};
+        QStringList named{worded("{29261}")};
+        for (int row = 1; const Code& code : codes) {
+            if (code.kind != kind)
+                continue;
+            lines << code.cell;
+            if (code.named)
+                named << becomesLine(kind, row, title, code.cell, code.stored);
+            ++row;
+        }
+        const ImportResult result = import({file(kind, lines)});
+        ASSERT_TRUE(result.complete) << qPrintable(messenger.told.join("; "));
+        EXPECT_THAT(result.notes, ElementsAre(named.join(u'\n')));
+        for (int row = 0; const Code& code : codes) {
+            if (code.kind == kind) {
+                EXPECT_EQ(kind == DtmfDecodes ? data.DTMF_Decodes[row].ID.text()
+                                              : data.Tone5_Decodes[row].UncodeTones.text(),
+                          code.stored)
+                    << qPrintable(code.cell);
+                ++row;
+            }
+        }
+        const DataSet stored = data;
+        const ImportResult again = import({rawFile(kind, exported(kind))});
+        EXPECT_TRUE(again.complete && again.notes.isEmpty()) << qPrintable(again.notes.join("; "));
+        EXPECT_TRUE(data == stored);
+    }
+    expectEachUnreadable({{DtmfDecodes, {"{30711}", "005", "-1"}, "line 3, {30711}: -1 is below 0"},
+                          {FiveToneDecodes, {"{30821}", "-0.6"}, "line 2, {30821}: -0.6 is below 0"}});
+}
+
 TEST_F(CsvCells, SettingsWithoutAColumnStay)
 {
     data.APRSData.AprsAltitude = 900;

@@ -362,8 +362,10 @@ TEST_F(CsvFiles, TheClosingMessageNamesTheCodesAndTextsThatWereCut)
     data.Contacts.clear(); // so that no channel names a contact that the file replaces
     const QString heading =
         "These cells hold more characters than their field keeps, which kept the first ones:";
+    // A decode code is a number that the field may also have rounded, and becomes the one that it kept.
+    const QString replaced = worded("{29261}");
     QStringList dtmf{"{30710},{30711}"};
-    QStringList dtmfCuts{heading};
+    QStringList dtmfCuts{replaced};
     for (int row = 1; row <= 12; ++row) {
         dtmf << QString("%1,1234").arg(row);
         if (row <= 10)
@@ -376,7 +378,7 @@ TEST_F(CsvFiles, TheClosingMessageNamesTheCodesAndTextsThatWereCut)
     EXPECT_TRUE(result.complete);
     EXPECT_THAT(result.notes,
                 ElementsAre(RowsRepeated + '\n' + worded("{29126}, row 4: line 5 replaces line 4"),
-                            QStringList{heading, worded("{29126}, row 2, {30821}: 12345678 becomes 1234567"),
+                            QStringList{replaced, worded("{29126}, row 2, {30821}: 12345678 becomes 1234567"),
                                         worded("{29126}, row 7, {30821}: 1.2e8 becomes 1200000")}
                                 .join(u'\n'),
                             dtmfCuts.join(u'\n')));
