@@ -69,15 +69,29 @@ Cell memberFrequencies(MemberNumbers& frequencies, int limit)
 
 Cell memberIDs(MemberNumbers& ids, int limit)
 {
-    return memberNumbers(
-        ids, limit, AnyWholeNumber,
-        [](std::optional<double> id) { return formatFixed(id.value_or(Unknown), 0); },
-        [](QStringView piece, std::optional<double>& id) {
+    const auto format = [](std::optional<double> id) { return formatFixed(id.value_or(Unknown), 0); };
+    Cell cell =
+        memberNumbers(ids, limit, AnyWholeNumber, format, [](QStringView piece, std::optional<double>& id) {
             const std::optional<double> number = toNumber(piece);
             if (number)
                 id = roundTo<std::int32_t>(*number);
             return piece.isEmpty() || id;
         });
+    // An ID with a fraction finds the contact of the whole number that it rounds to, which the import names.
+    cell.cut = [&ids, format](QStringView text) -> std::optional<QString> {
+        bool isRounded = false;
+        for (const QStringView piece : text.tokenize(Separator)) {
+            const std::optional<double> number = toNumber(TrimToNull(piece));
+            isRounded = isRounded || (number && *number != std::nearbyint(*number));
+        }
+        if (!isRounded || !ids)
+            return std::nullopt;
+        QStringList kept;
+        std::ranges::transform(*ids, std::back_inserter(kept), format);
+        return kept.join(Separator);
+    };
+    cell.change = Cell::Change::Replaced;
+    return cell;
 }
 
 Cell referredFrequency(std::optional<double>& frequency)

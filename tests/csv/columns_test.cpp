@@ -575,7 +575,7 @@ bool isSameValue(const QString& written, const QString& cell)
 
 /// Cells that many fields cannot hold whole: longer than any text field and beyond any number, beyond the
 /// ranges of small fields, and a DCS code that is none.
-const QStringList Probes{QString(300, u'9'), "-1", "9", "256", "300", "5000", "70000", "D999N"};
+const QStringList Probes{QString(300, u'9'), "-1", "1.5", "9", "256", "300", "5000", "70000", "D999N"};
 
 /// Feeds each probe to each column of a row that is sound otherwise, and expects the column to keep it whole,
 /// to name what its field kept instead, or to refuse it. A column that changes a cell without a word fails
