@@ -19,6 +19,19 @@ void putLowBytes(char* out, std::int64_t value, int width)
         out[i] = static_cast<char>(value >> 8 * i);
 }
 
+/// A number that has more decimals than `decimals`, with the fewest that give it back to within `margin`:
+/// as it was written or typed, without the noise that arithmetic leaves in the last digits of a double, as
+/// that of a transmit offset worked out from two frequencies.
+QString finerNumber(double value, int decimals, double margin)
+{
+    constexpr int MostDecimals = 15;
+    for (int shown = decimals + 1; shown < MostDecimals; ++shown) {
+        if (std::abs(std::round(value * std::pow(10.0, shown)) / std::pow(10.0, shown) - value) <= margin)
+            return QString::number(value, 'f', shown);
+    }
+    return QString::number(value, 'g', MostDecimals);
+}
+
 } // namespace
 
 void StreamWriter::whole(std::int64_t value, int width)
@@ -52,7 +65,7 @@ void StreamWriter::scaledUnits(double value, Scale scale, bool named)
         const int decimals = int(std::lround(std::log10(scale.unitsPerOne)));
         m_changes.push_back({ChangedValue::RoundedNumber, place(),
                              formatFixed(double(*units) / scale.unitsPerOne, decimals),
-                             QString::number(value, 'g', 15)});
+                             finerNumber(value, decimals, SameUnits / 10 / scale.unitsPerOne)});
     }
     char bytes[sizeof(std::int64_t)];
     putLowBytes(bytes, units.value_or(0), scale.width);

@@ -373,6 +373,11 @@ TEST_F(OpenSave, WhatASaveStoresOtherwiseIsNamedWithItsListRowAndField)
         {[](DataSet& d) { putChannel(d, 0, "Fine", 145.123456); }, rounded,
          becomes.arg(row(T(12000, "Channels"), 1) + ", " + GetLangText(T(10001, "RX Frequency")),
                      "145.123456", "145.12346")},
+        // An offset worked out from two frequencies is named as they give it, without the noise that the
+        // subtraction leaves in its last digits.
+        {[](DataSet& d) { putChannel(d, 0, "Split", 145.5).Offset_Fre = 145.5 - 137.976544; }, rounded,
+         becomes.arg(row(T(12000, "Channels"), 1) + ", " + GetLangText(T(11801, "Offset")), "7.523456",
+                     "7.52346")},
         {[](DataSet& d) { d.Head.OptionData.VOX = 256; }, remainders,
          becomes.arg(GetLangText(T(12021, "Optional Settings")) + ", " + GetLangText(T(30123, "VOX Level")),
                      "256", "0")},
