@@ -198,7 +198,7 @@ bool RowImporter::Set_ImportCell(std::size_t field, QStringView cell, bool isFir
 }
 
 /// Once the row is stored, so that what a later cell of the row did to a field counts too, as a custom
-/// tone that the custom CTCSS column replaces, or a transmit frequency read before the receive frequency.
+/// tone that the custom CTCSS column replaces.
 /// Most cells keep what they read; a cut is looked for only where one can be, or be undone.
 void RowImporter::noteCuts(std::span<const QStringView> fields)
 {
