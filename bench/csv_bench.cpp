@@ -44,6 +44,27 @@ void measure()
     reportTime("Importing 500,000 contacts from CSV", seconds(importDatabase, 3), yardstick, sqlite, 1);
     reportMemory("Peak while they replace a full database", peakMemory(), 300);
 
+    // The same file twice, as long: once with names that fit, once with every name cut, which the closing
+    // message names ten of and counts.
+    const QByteArray written = folder.read("database.CSV");
+    const std::vector<ListFile> fitting{
+        {CsvListKind::ContactDatabase,
+         folder.write("fitting.CSV", QByteArray(written).replace("\"Town ", "\"Town number "))}};
+    const std::vector<ListFile> cut{
+        {CsvListKind::ContactDatabase,
+         folder.write("cut.CSV", QByteArray(written).replace("\"Operator ", "\"Operator number "))}};
+    const auto importFiles = [&](const std::vector<ListFile>& files) {
+        resetPeakMemory();
+        const double time =
+            seconds([&] { require(ImportFromFiles(workspace, files, messenger, progress).complete); }, 3);
+        return std::pair(time, peakMemory());
+    };
+    const auto [fittingTime, fittingPeak] = importFiles(fitting);
+    const auto [cutTime, cutPeak] = importFiles(cut);
+    const QString withoutCuts = "the same without a cut name";
+    reportTime("Importing 500,000 contacts, every name cut", cutTime, withoutCuts, fittingTime, 1.3);
+    reportMemory("Peak while they do", cutPeak, withoutCuts, fittingPeak, 1.3);
+
     workspace.data() = test::fullDataSet();
     require(bool(workspace.settings().setSameName(true)));
     const QString listSet = folder.file("set.LST");

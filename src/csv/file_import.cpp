@@ -21,7 +21,8 @@ constexpr TextId NoTitleKnown = T(29230, "No title of the first line names a col
 constexpr TextId TitleMissing = T(29231, "The column \"%1\" is missing.");
 constexpr TextId CannotOpen = T(29232, "The file cannot be opened.");
 constexpr TextId TitlesIgnored = T(29233, "%1: these titles name no column and were not…");
-constexpr TextId LinesNotRead = T(29234, "%1: %2 lines beyond row %3 were not read.");
+constexpr TextId LinesNotRead = T(29251, "%1: these lines stand beyond row %2, the last of the list, and…");
+constexpr TextId LineNotRead = T(29252, "line %1");
 constexpr TextId CellsCut = T(29238, "These cells hold more characters than their field keeps, which kept…");
 constexpr TextId RowsRepeated = T(29240, "More than one line gives these rows, and each later line is read…");
 constexpr TextId LineReplaces = T(29241, "%1: line %2 replaces line %3");
@@ -162,22 +163,31 @@ bool FileImport::needsItemMode(const TextDecoding& decoding)
     return !newImporter().Map_HeadColumns(titles);
 }
 
+/// The limit is one of rows, not of lines: a line whose No. cell names a row is read wherever it stands, and
+/// only a line that goes by its place can lie beyond the list. Each line has the place of its position in the
+/// file, so the rows that follow an emptied one stay where they were.
 FileImport::Outcome FileImport::readRows(RecordReader& records, RowImporter& rows,
                                          const std::function<void()>& rowRead)
 {
     const int last = Get_ListMaxCount(m_kind);
-    for (int position = 1; position <= last; ++position) {
+    int rowsRead = 0;
+    for (qint64 position = 1;; ++position) {
         const Status status = m_hasNoHeader && position == 1 ? Status::Record : records.next(m_fields);
         if (status == Status::End)
             return staged(rows, records);
         if (status != Status::Record)
             return failAt(records, status);
+        const auto nextRow = [&] {
+            if (rowsRead++ < last)
+                rowRead();
+        };
         // Without a header, a first line whose ID is no number holds the titles of another program.
         if (m_hasNoHeader && position == 1 && !m_fields.empty() && !isNumeric(TrimToNull(m_fields.front()))) {
-            rowRead();
+            nextRow();
             continue;
         }
-        const RowImporter::Result result = rows.Import_RowFields(position, m_fields, records.recordStart());
+        const int place = static_cast<int>(std::min<qint64>(position, last + 1));
+        const RowImporter::Result result = rows.Import_RowFields(place, m_fields, records.recordStart());
         if (result == RowImporter::Result::Stopped)
             return Outcome::Stopped;
         if (result == RowImporter::Result::Unreadable) {
@@ -185,21 +195,26 @@ FileImport::Outcome FileImport::readRows(RecordReader& records, RowImporter& row
                                                  rows.failure());
             return Outcome::Unreadable;
         }
-        rowRead();
+        if (result == RowImporter::Result::Beyond) {
+            // A line whose cells are all empty or blank holds nothing that was lost.
+            if (std::ranges::any_of(m_fields, [](QStringView field) { return !TrimToNull(field).isEmpty(); }))
+                m_linesNotRead.add(records.recordStart());
+            continue;
+        }
+        nextRow();
     }
-    countLinesNotRead(records, last);
-    return staged(rows, records);
 }
 
 /// Names the rows that more than one line gave, the cells that their fields could not keep whole, and those
 /// whose values they replaced.
 FileImport::Outcome FileImport::staged(const RowImporter& rows, RecordReader& records)
 {
+    noteLinesNotRead(records);
     noteRepeats(rows, records);
     for (const auto& [change, heading] :
          {std::pair{Cell::Change::Cut, CellsCut}, std::pair{Cell::Change::Replaced, CellsReplaced}}) {
-        if (const QStringList lines = rows.cuts(change); !lines.isEmpty())
-            m_notes << noteParagraph(heading, lines);
+        if (const qsizetype count = rows.cutCount(change); count > 0)
+            m_notes << noteParagraph(heading, rows.cuts(change), count);
     }
     return Outcome::Staged;
 }
@@ -207,18 +222,15 @@ FileImport::Outcome FileImport::staged(const RowImporter& rows, RecordReader& re
 /// Only the lines that the note names are counted, since that reads the file again.
 void FileImport::noteRepeats(const RowImporter& rows, RecordReader& records)
 {
-    if (rows.repeats().empty())
+    if (rows.repeats().isEmpty())
         return;
     QStringList lines;
-    for (const auto& [row, earlier, later] : rows.repeats()) {
+    for (const auto& [row, earlier, later] : rows.repeats().named()) {
         lines << GetLangText(LineReplaces)
                      .arg(rowPlace(m_kind, row), QString::number(records.lineNumberOf(later)),
                           QString::number(records.lineNumberOf(earlier)));
     }
-    QString paragraph = noteParagraph(RowsRepeated, lines);
-    if (const qsizetype more = rows.repeatCount() - std::ssize(lines); more > 0)
-        paragraph += u'\n' + moreValues(more);
-    m_notes << paragraph;
+    m_notes << noteParagraph(RowsRepeated, lines, rows.repeats().count());
 }
 
 /// The line on which a field of the last record begins: a quoted cell before it may hold line breaks.
@@ -232,20 +244,18 @@ qint64 FileImport::cellLine(RecordReader& records, std::size_t field) const
     return line;
 }
 
-/// Lines beyond the last row are not read, but the user hears how many of them held anything.
-void FileImport::countLinesNotRead(RecordReader& records, int lastRow)
+/// The lines that held anything and went by a place beyond the last row, with their line numbers.
+void FileImport::noteLinesNotRead(RecordReader& records)
 {
-    qint64 count = 0;
-    for (Status status; (status = records.next(m_fields)) != Status::End && status != Status::Unreadable;) {
-        count += status != Status::Record || std::ranges::any_of(m_fields, [](QStringView field) {
-                     return !TrimToNull(field).isEmpty();
-                 });
-    }
-    if (count > 0) {
-        m_notes << GetLangText(LinesNotRead)
-                       .arg(QDir::toNativeSeparators(m_file.fileName()), QString::number(count),
-                            QString::number(lastRow));
-    }
+    if (m_linesNotRead.isEmpty())
+        return;
+    QStringList lines;
+    for (const qint64 start : m_linesNotRead.named())
+        lines << GetLangText(LineNotRead).arg(records.lineNumberOf(start));
+    const QString heading =
+        GetLangText(LinesNotRead)
+            .arg(QDir::toNativeSeparators(m_file.fileName()), QString::number(Get_ListMaxCount(m_kind)));
+    m_notes << (QStringList(heading) + namedLines(lines, m_linesNotRead.count())).join(u'\n');
 }
 
 } // namespace radio::csv

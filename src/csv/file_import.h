@@ -30,7 +30,7 @@ public:
     {
     }
 
-    /// Calls `rowRead` after each row of the file, at most as often as the list has rows.
+    /// Calls `rowRead` after each row of the file that is read, at most as often as the list has rows.
     Outcome run(const std::function<void()>& rowRead);
 
     /// After WrongFile or Unreadable: where the file went wrong, and how; empty when nothing can say more.
@@ -54,7 +54,7 @@ private:
     Outcome refuseHeader(const RowImporter& rows);
     Outcome failAt(RecordReader& records, RecordReader::Status status);
     qint64 cellLine(RecordReader& records, std::size_t field) const;
-    void countLinesNotRead(RecordReader& records, int lastRow);
+    void noteLinesNotRead(RecordReader& records);
 
     CsvListKind m_kind;
     QFile m_file;
@@ -63,6 +63,7 @@ private:
     bool m_hasNoHeader = false; // then the first record is row 1
     QString m_cause;
     QStringList m_notes;
+    FirstNamed<qint64> m_linesNotRead; // where they begin
 };
 
 } // namespace radio::csv

@@ -74,6 +74,7 @@ bool RowImporter::Map_HeadColumns(const Fields& titles)
     }
     std::ranges::sort(m_repeatedColumns);
     m_layout.setColumnsOfFile(m_columnMap);
+    m_cuts.resize(m_layout.rows(), m_columnMap.size());
     m_hasRowNumbers = std::ranges::any_of(
         m_columnMap, [](const Column* column) { return column && column->role == Column::Role::RowNumber; });
     const auto isMappedIfNeeded = [this](Column::Role role) {
@@ -112,6 +113,7 @@ void RowImporter::Set_DMRIDColumns7()
         m_titles << column.titles[0];
     }
     m_layout.setColumnsOfFile(m_columnMap);
+    m_cuts.resize(m_layout.rows(), m_columnMap.size());
 }
 
 RowImporter::Result RowImporter::Import_RowFields(int position, std::span<const QStringView> fields,
@@ -123,8 +125,11 @@ RowImporter::Result RowImporter::Import_RowFields(int position, std::span<const 
     const std::optional<int> number = rowNumber(position, fields);
     if (!number)
         return Result::Unreadable;
+    if (*number > m_layout.rows())
+        return Result::Beyond;
     const int row = *number - 1;
     m_layout.load(row);
+    m_rowHasNotes = m_cuts.holdsRow(row);
 
     // A line that fills a row again replaces the line before it, which is no repeat of its name or ID. The
     // file fails if the row does, so the old keys need not come back.
@@ -158,11 +163,8 @@ void RowImporter::noteFilled(int row, qint64 start)
     if (row >= std::ssize(m_lineOfRow))
         m_lineOfRow.resize(row + 1, -1);
     const qint64 earlier = std::exchange(m_lineOfRow[row], start);
-    if (earlier < 0)
-        return;
-    if (std::ssize(m_repeats) < NamedValues)
-        m_repeats.push_back({row, earlier, start});
-    ++m_repeatCount;
+    if (earlier >= 0)
+        m_repeats.add({row, earlier, start});
 }
 
 /// The first failure of a row is the one that the user hears about; `isFirst` is false after it.
@@ -227,8 +229,8 @@ bool RowImporter::mayBeCut(const Cell& reader, QStringView cell) const
         return std::ranges::any_of(cell,
                                    [](QChar c) { return c == u'.' || c == u',' || c == u'e' || c == u'E'; });
     };
-    return reader.cut || (reader.width && (cell.size() > *reader.width || !m_cuts.empty())) ||
-           (reader.decimals && (!m_cuts.empty() || mayHaveDecimals()));
+    return reader.cut || (reader.width && (cell.size() > *reader.width || m_rowHasNotes)) ||
+           (reader.decimals && (m_rowHasNotes || mayHaveDecimals()));
 }
 
 /// `read` is the text that the cell took, `cell` the one that the file holds. A row that a later line of
@@ -236,24 +238,11 @@ bool RowImporter::mayBeCut(const Cell& reader, QStringView cell) const
 void RowImporter::noteCut(std::size_t field, QStringView cell, QStringView read, const Cell& reader)
 {
     const std::optional<QString> kept = reader.kept(read);
-    const std::pair key{m_layout.row(), field};
-    if (!kept) {
-        if (!m_cuts.empty())
-            m_cuts.erase(key);
-        return;
-    }
-    m_cuts[key] = {reader.change,
-                   becomes(cellPlace(m_kind, m_layout.row(), m_titles.value(field)), cell, *kept)};
-}
-
-QStringList RowImporter::cuts(Cell::Change change) const
-{
-    QStringList lines;
-    for (const auto& [kind, line] : std::views::values(m_cuts)) {
-        if (kind == change)
-            lines << line;
-    }
-    return lines;
+    const int row = m_layout.row();
+    if (!kept)
+        return m_cuts.erase(row, field);
+    m_cuts.put(row, field, reader.change,
+               [&] { return becomes(cellPlace(m_kind, row, m_titles.value(field)), cell, *kept); });
 }
 
 bool RowImporter::fail(std::size_t field, const QString& what, bool isFirst)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "csv/conflicts.h"
+#include "csv/import_notes.h"
 #include "csv/list_layout.h"
 
 #include <map>
@@ -10,7 +11,8 @@ namespace radio::csv {
 /// Stores the rows of one file in its staged list.
 class RowImporter {
 public:
-    enum class Result { Stored, Unreadable, Stopped };
+    /// Beyond: the line goes by its place, which lies beyond the last row, and was not read.
+    enum class Result { Stored, Beyond, Unreadable, Stopped };
 
     RowImporter(CsvListKind kind, ListData& staged, const LayoutOptions& options, Conflicts& conflicts)
         : m_kind(kind), m_layout(kind, staged, options), m_conflicts(conflicts)
@@ -39,8 +41,9 @@ public:
     /// Takes the fields to be those of a contact file without a header.
     void Set_DMRIDColumns7();
 
-    /// `position` counts the file's rows from 1; a No. cell that is not empty overrules it. `start` tells
-    /// where the line begins, so that a later line of the same row can name it.
+    /// `position` counts the file's lines from 1, which is the row of a line whose No. cell is empty or
+    /// missing; one that is not empty overrules it. `start` tells where the line begins, so that a later line
+    /// of the same row can name it.
     Result Import_RowFields(int position, std::span<const QStringView> fields, qint64 start);
 
     /// After Unreadable: the column and what was wrong with its cell.
@@ -50,8 +53,10 @@ public:
     std::size_t failedField() const { return m_failedField; }
 
     /// A line for each cell of which its field kept less or other than the cell says, by row, for one kind
-    /// of change: its list, row and column, what the cell said and what the field kept.
-    QStringList cuts(Cell::Change change) const;
+    /// of change: its list, row and column, what the cell said and what the field kept. Only the first
+    /// NamedValues are there; `cutCount` counts them all.
+    QStringList cuts(Cell::Change change) const { return m_cuts.shown(change); }
+    qsizetype cutCount(Cell::Change change) const { return m_cuts.count(change); }
 
     /// A row that a later line of the file fills again, with where the two lines begin.
     struct Repeat {
@@ -60,11 +65,9 @@ public:
         qint64 later;
     };
 
-    /// The first NamedValues rows filled again, in the order of the lines that did it.
-    const std::vector<Repeat>& repeats() const { return m_repeats; }
-
-    /// How often a row was filled again in all.
-    qsizetype repeatCount() const { return m_repeatCount; }
+    /// The first NamedValues rows filled again, in the order of the lines that did it, and how often a row
+    /// was filled again in all.
+    const FirstNamed<Repeat>& repeats() const { return m_repeats; }
 
 private:
     using Keys = std::vector<std::pair<TakenKeys*, QString>>;
@@ -94,10 +97,10 @@ private:
     std::map<const Column*, TakenKeys> m_taken; // for the unique columns of the file
     bool m_hasRowNumbers = false; // without them every line has a row of its own
     std::vector<qint64> m_lineOfRow; // by row: where the line begins that filled it, or -1
-    std::vector<Repeat> m_repeats;
-    qsizetype m_repeatCount = 0;
-    std::map<std::pair<int, std::size_t>, std::pair<Cell::Change, QString>> m_cuts; // by row and field
+    FirstNamed<Repeat> m_repeats;
+    CellNotes m_cuts;
     bool m_rowMayBeCut = false; // some cell of the row that is read
+    bool m_rowHasNotes = false; // from an earlier line of the row, which this one may undo
 };
 
 } // namespace radio::csv

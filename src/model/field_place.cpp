@@ -47,11 +47,16 @@ QString moreValues(qsizetype beyond)
     return GetLangText(MoreValues).arg(beyond);
 }
 
+QStringList namedLines(QStringList named, qsizetype count)
+{
+    if (count > named.size())
+        named << moreValues(count - named.size());
+    return named;
+}
+
 QStringList namedLines(const QStringList& lines)
 {
-    if (lines.size() <= NamedValues)
-        return lines;
-    return lines.first(NamedValues) << moreValues(lines.size() - NamedValues);
+    return namedLines(lines.first(std::min<qsizetype>(lines.size(), NamedValues)), lines.size());
 }
 
 QString describe(const FieldPlace& place)

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // Where in a data set a value lies, as the messages of the data file and of the radio alike name it: by its
 // list, its row where the list has rows, and its field.
@@ -69,8 +70,32 @@ inline constexpr int NamedValues = 10;
 /// "… and 3 more.", of the values beyond those that a message names.
 QString moreValues(qsizetype beyond);
 
+/// The lines that name the first values of `count` in all, then how many more there are.
+QStringList namedLines(QStringList named, qsizetype count);
+
 /// The first NamedValues lines, each of which names a value, then how many more there are.
 QStringList namedLines(const QStringList& lines);
+
+/// The first NamedValues values of one kind that a message names, in the order in which they came, and how
+/// many came in all; the rest are counted, not kept.
+template <typename Value>
+class FirstNamed {
+public:
+    void add(Value value)
+    {
+        if (std::ssize(m_named) < NamedValues)
+            m_named.push_back(std::move(value));
+        ++m_count;
+    }
+
+    const std::vector<Value>& named() const { return m_named; }
+    qsizetype count() const { return m_count; }
+    bool isEmpty() const { return m_count == 0; }
+
+private:
+    std::vector<Value> m_named;
+    qsizetype m_count = 0;
+};
 
 /// The place named by a field's caption, where it has one.
 FieldPlace withCaption(FieldPlace place, const std::optional<FieldCaption>& caption);

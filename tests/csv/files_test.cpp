@@ -349,7 +349,9 @@ TEST_F(CsvFiles, TheClosingMessageTellsWhatAFileHeldAndWasNotRead)
     EXPECT_TRUE(result.complete);
     EXPECT_THAT(result.notes,
                 ElementsAre(contacts.path + ": these titles name no column and were not read: Nr., Anruftyp",
-                            fm.path + ": 2 lines beyond row 100 were not read."));
+                            fm.path +
+                                ": these lines stand beyond row 100, the last of the list, and were not "
+                                "read:\nline 102\nline 103"));
     EXPECT_TRUE(data.FMDadas.used(99));
 
     EXPECT_THAT(import({file(Contacts, {"Radio ID,{10503}", "1,A"})}).notes, IsEmpty());
