@@ -181,8 +181,7 @@ ImportResult ImportFromFileList(Workspace& workspace, const QString& path, Messe
     if (set.entries.empty())
         notes << GetLangText(NoListCounted).arg(shownPath);
     if (!set.leftOut.isEmpty()) {
-        const QString heading =
-            GetLangText(EntriesLeftOut).arg(shownPath, QString::number(std::max(set.count, 0)));
+        const QString heading = GetLangText(EntriesLeftOut).arg(shownPath, QString::number(set.count));
         notes << noteParagraph(heading, set.leftOut);
     }
     if (set.entries.empty())

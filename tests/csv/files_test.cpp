@@ -263,11 +263,56 @@ TEST_F(CsvFiles, ARowThatALaterLineFillsAgainNamesBothLines)
     EXPECT_THAT(import({file(Messages, lines)}).notes, ElementsAre(named.join(u'\n') + "\n… and 2 more."));
 }
 
+/// A list is full at its rows, not at its lines: a line that names its row is read wherever it stands, and a
+/// line of empty cells, as a spreadsheet writes an emptied row, holds nothing that is lost. Only a line that
+/// goes by its place can lie beyond the list, and is named by its line.
+TEST_F(CsvFiles, AListIsFullAtItsRowsNotAtItsLines)
+{
+    const QString beyond = ": these lines stand beyond row %1, the last of the list, and were not read:";
+    for (const QString& end : LineEnds) {
+        SCOPED_TRACE(end.toUtf8().toHex().constData());
+        // Row r stands on line r + 1 up to row 30, and on line r + 2 after the emptied row.
+        QStringList numbered{"{11200},{11204}"};
+        for (int row = 1; row <= 100; ++row)
+            numbered << QString("%1,Message %1").arg(row) << QStringList(row == 30, ",");
+        ImportResult result = import({file(Messages, numbered + QStringList{" , ", "50,Again", ",,"}, end)});
+        EXPECT_TRUE(result.complete);
+        EXPECT_THAT(result.notes,
+                    ElementsAre(RowsRepeated + '\n' + worded("{29116}, row 50: line 104 replaces line 52")));
+        EXPECT_EQ(data.PreSMSs.usedCount(), 100);
+        EXPECT_EQ(data.PreSMSs[99].Context.text(), "Message 100");
+        EXPECT_EQ(data.PreSMSs[49].Context.text(), "Again");
+
+        // Without a No. column an emptied row keeps its place, so the rows after it stay where they were.
+        QStringList placed{"{11301},{11302}"};
+        for (int row = 1; row <= 113; ++row)
+            placed << (row == 5 ? QString(",") : QString::number(80 + row / 10.0) + u',');
+        const ListFile fm = file(FMChannels, placed + QStringList{",,", " , "}, end);
+        QStringList named{fm.path + beyond.arg(100)};
+        for (int line = 102; line <= 111; ++line)
+            named << QString("line %1").arg(line);
+        result = import({fm});
+        EXPECT_TRUE(result.complete);
+        EXPECT_THAT(result.notes, ElementsAre(named.join(u'\n') + "\n… and 3 more."));
+        EXPECT_FALSE(data.FMDadas.used(4));
+        EXPECT_DOUBLE_EQ(data.FMDadas[5].RxFre, 80.6);
+        EXPECT_DOUBLE_EQ(data.FMDadas[99].RxFre, 90);
+
+        // A hot key names its row by the key's name.
+        QStringList keys = QString::fromLatin1(exported(HotKeys)).split("\r\n", Qt::SkipEmptyParts);
+        keys << "," << keys[1];
+        EXPECT_THAT(import({file(HotKeys, keys, end)}).notes,
+                    ElementsAre(RowsRepeated + '\n' + worded("{29124}, row 1: line 21 replaces line 2")));
+    }
+}
+
 /// Left to its place, such a line would take the row of another line, or lose its own to it, without a word.
 TEST_F(CsvFiles, ANumberCellThatNamesNoRowIsRefusedWithItsLineAndColumn)
 {
     const std::vector<UnreadableFile> cases{
         {Messages, {"{11200},{11204}", "1,a", "101,b", "2,c"}, "line 3, {11200}: 101 is above 100"},
+        {Messages, QStringList{"{11200},{11204}"} + QStringList(100, ",a") << "101,b",
+         "line 102, {11200}: 101 is above 100"},
         {Channels, {"{10000},{20001}", "x,A"}, "line 2, {10000}: x is not a number"},
         {Channels, {"{10000},{20001}", "-3,A"}, "line 2, {10000}: -3 is below 1"},
         {Channels, {"{10000},{20001}", "0.4,A"}, "line 2, {10000}: 0.4 is below 1"},
@@ -397,6 +442,32 @@ TEST_F(CsvFiles, TheClosingMessageNamesTheCodesAndTextsThatWereCut)
     EXPECT_THAT(import({file(FiveToneDecodes, {"{30821}", "1234567", "0012345"})}).notes, IsEmpty());
 }
 
+/// Only the notes that are shown are built; those of rows that later lines fill again with names that fit
+/// give their places to the next ones.
+TEST_F(CsvFiles, OfManyCutCellsTheFirstTenByRowAreNamedAndTheRestCounted)
+{
+    data.Contacts.clear(); // so that no channel names a contact that the file replaces
+    const auto name = [](int row) { return QString("%1 seventeen letters").arg(row, 2, 10, QChar(u'0')); };
+    const auto cuts = [&](int first, int more) {
+        QStringList lines{
+            "These cells hold more characters than their field keeps, which kept the first ones:"};
+        for (int row = first; row < first + 10; ++row)
+            lines << worded("{29115}, row %1, {10503}: %2 becomes %3")
+                         .arg(row)
+                         .arg(name(row), name(row).first(16));
+        return lines.join(u'\n') + QString("\n… and %1 more.").arg(more);
+    };
+    QStringList lines{"{10500},Radio ID,{10503}"};
+    for (int row = 30; row >= 1; --row)
+        lines << QString("%1,%1,%2").arg(row).arg(name(row));
+    EXPECT_THAT(import({file(Contacts, lines)}).notes, ElementsAre(cuts(1, 20)));
+
+    for (int row = 1; row <= 5; ++row)
+        lines << QString("%1,%1,Fits %1").arg(row);
+    EXPECT_THAT(import({file(Contacts, lines)}).notes, Contains(cuts(6, 15)));
+    EXPECT_EQ(data.Contacts[0].Name.text(), "Fits 1");
+}
+
 TEST_F(CsvFiles, ARefusedHeaderSaysWhatIsWrongWithIt)
 {
     // A list set may name a kind that this program does not have.
@@ -456,10 +527,15 @@ TEST_F(CsvFiles, AContactDatabaseNeedsNoHeader)
 
 TEST_F(CsvFiles, TheItemModeStopsAtTheLastRow)
 {
-    EXPECT_TRUE(
-        import({rawFile(ContactDatabase, QByteArray(",\n").repeated(499999) + "1,,Last\n2,,Beyond\n")})
-            .complete);
+    const ListFile file =
+        rawFile(ContactDatabase, QByteArray(",\n").repeated(499999) + "1,,Last\n2,,Beyond\n");
+    const ImportResult result = import({file});
+    EXPECT_TRUE(result.complete);
     EXPECT_THAT(names(data.RX_Contacts), ElementsAre("500000:Last"));
+    EXPECT_THAT(result.notes,
+                ElementsAre(file.path +
+                            ": these lines stand beyond row 500000, the last of the list, and were "
+                            "not read:\nline 500001"));
 }
 
 TEST_F(CsvFiles, AListSetNamesItsFilesFromItsOwnFolder)
@@ -544,6 +620,10 @@ TEST_F(CsvFiles, AListSetNamesTheEntriesThatItsCountLeavesOut)
         EXPECT_EQ(data.PreSMSs.usedCount(), 0);
         EXPECT_THAT(set({"-2"}).notes,
                     ElementsAre(path + ": the list set counts no list, so nothing was imported."));
+        // The count is named as the file gives it.
+        EXPECT_THAT(set({"-1", "6,m.CSV"}).notes,
+                    ElementsAre(path + ": the list set counts no list, so nothing was imported.",
+                                beyond.arg(-1) + worded("line 2: {29116}, m.CSV")));
         EXPECT_THAT(messenger.told, IsEmpty());
     }
 }
