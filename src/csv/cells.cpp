@@ -29,8 +29,8 @@ std::optional<QString> Cell::kept(QStringView text) const
     if (cut) {
         if (std::optional<QString> kept = cut(text))
             return kept;
-    } else if (width && text.size() > *width) {
-        const QStringView kept = RTrimToNull(text.first(*width));
+    } else if (isTooWide(text)) {
+        const QStringView kept = RTrimToNull(ansiCodePage().fitting(text, *width));
         if (kept != RTrimToNull(text))
             return kept.toString();
     }

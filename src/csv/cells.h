@@ -2,6 +2,7 @@
 
 #include "csv/line_syntax.h"
 #include "model/fixed_text.h"
+#include "model/text.h"
 #include "platform/language.h"
 
 #include <QStringList>
@@ -60,8 +61,16 @@ struct Cell {
     enum class Change { Cut, Replaced };
     Change change = Change::Cut;
 
-    /// Of a text that its field cuts: the characters that the field keeps.
+    /// Of a text that its field cuts: the bytes that the field keeps in the ANSI code page, as a data file
+    /// and the radio keep them, and so as many characters at most. A Chinese character takes two.
     std::optional<qsizetype> width;
+
+    /// Whether the text takes more than `width`.
+    bool isTooWide(QStringView text) const
+    {
+        // No character takes more than two bytes, so most texts need no count.
+        return width && (text.size() > *width || (2 * text.size() > *width && IsStrTooLong(text, *width)));
+    }
 
     /// Of a number that its field rounds: the decimals that the field keeps.
     std::optional<int> decimals;
@@ -180,13 +189,14 @@ Cell choice(WholeField field, const QStringList& texts, int fallback = 0);
 
 Cell text(QString& field);
 
-/// A text, cut to its field; the import names what the field did not keep.
+/// A text, cut to the bytes of its field, as the editors hold it; the import names what the field did not
+/// keep. A character that the code page lacks is kept, as one byte: a save names it.
 template <int N>
 Cell text(FixedText<N>& field)
 {
     Cell cell{[&field](LineWriter& line) { line.add(field.view()); },
               [&field](QStringView cell) {
-                  field = cell;
+                  field = ansiCodePage().fitting(cell, N);
                   return true;
               }};
     cell.width = N;
@@ -197,7 +207,8 @@ Cell text(FixedText<N>& field)
 template <int N>
 Cell code(FixedText<N>& field, WholeField count)
 {
-    return text(field).then([count](QStringView cell) { count.assign(std::min<qsizetype>(cell.size(), N)); });
+    return text(field).then(
+        [count](QStringView cell) { count.assign(ansiCodePage().fitting(cell, N).size()); });
 }
 
 /// A field as it is stored: a whole number (in a byte of a data file unless the rule says otherwise), a

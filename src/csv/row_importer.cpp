@@ -229,7 +229,7 @@ bool RowImporter::mayBeCut(const Cell& reader, QStringView cell) const
         return std::ranges::any_of(cell,
                                    [](QChar c) { return c == u'.' || c == u',' || c == u'e' || c == u'E'; });
     };
-    return reader.cut || (reader.width && (cell.size() > *reader.width || m_rowHasNotes)) ||
+    return reader.cut || (reader.width && (reader.isTooWide(cell) || m_rowHasNotes)) ||
            (reader.decimals && (m_rowHasNotes || mayHaveDecimals()));
 }
 

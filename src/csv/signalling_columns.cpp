@@ -103,7 +103,7 @@ Cell numericCode(FixedText<N>& code)
     const auto kept = std::make_shared<std::optional<QString>>(); // by the last read that changed its number
     Cell cell{text(code).write, [&code, number, kept](QStringView cell) {
                   kept->reset();
-                  const bool fits = !cell.isEmpty() && cell.size() <= N;
+                  const bool fits = !cell.isEmpty() && !IsStrTooLong(cell, N);
                   const bool isShort = isDigits(cell) && cell.size() < FewestDigits;
                   if (fits && !isShort && (isDigits(cell) || !isNumeric(cell))) {
                       code = cell;

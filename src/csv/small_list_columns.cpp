@@ -20,15 +20,21 @@ Cell keyDigits(FixedText<N>& key)
 }
 
 /// A message breaks its lines with CR LF, a cell with LF, so the field holds fewer characters of a cell with
-/// line breaks.
+/// line breaks. It keeps what fits its bytes, and never half a line break: a lone CR would end the
+/// export's line inside its cell.
 Cell messageText(PreSMSData& message)
 {
+    constexpr int Bytes = decltype(message.Context)::capacity;
     Cell cell{text(message.Context).write, [&message](QStringView cell) {
-                  message.Context = cell.toString().replace(u'\n', QStringLiteral("\r\n"));
+                  const QString lines = cell.toString().replace(u'\n', QStringLiteral("\r\n"));
+                  QStringView kept = ansiCodePage().fitting(lines, Bytes);
+                  if (kept.size() < lines.size() && kept.endsWith(u'\r'))
+                      kept.chop(1);
+                  message.Context = kept;
                   return true;
               }};
     cell.cut = [&message](QStringView text) -> std::optional<QString> {
-        if (text.size() + text.count(u'\n') <= message.Context.capacity)
+        if (!IsStrTooLong(text, Bytes - text.count(u'\n')))
             return std::nullopt;
         QString kept = message.Context.text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         return kept == RTrimToNull(text) ? std::nullopt : std::optional(std::move(kept));

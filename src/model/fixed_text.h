@@ -9,8 +9,13 @@
 
 namespace radio {
 
+/// The code units of the longest start of `text` that takes at most `maxUnits` and ends with a whole
+/// character: a character beyond the basic plane, such as an emoji, takes two, which stay together.
+qsizetype wholeCharacters(QStringView text, qsizetype maxUnits);
+
 /// A text field of exactly N characters, held inline so that records copy like plain bytes. A longer text is
-/// cut, a shorter one padded with blanks; a field that was never set holds NULs.
+/// cut, never inside a surrogate pair, and a shorter one padded with blanks; a field that was never set holds
+/// NULs.
 template <int N>
 class FixedText {
 public:
@@ -18,7 +23,7 @@ public:
 
     FixedText& operator=(QStringView text)
     {
-        const qsizetype kept = std::min<qsizetype>(text.size(), N);
+        const qsizetype kept = wholeCharacters(text, N);
         // The text may be a part of this field.
         std::char_traits<char16_t>::move(m_characters.data(), text.utf16(), kept);
         std::fill(m_characters.begin() + kept, m_characters.end(), u' ');

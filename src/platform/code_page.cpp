@@ -138,8 +138,9 @@ QStringView CodePage::fitting(QStringView text, qsizetype maxBytes) const
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         maxBytes -= width(code(text[i].unicode()));
+        // A character beyond the basic plane takes two code units, which stay together.
         if (maxBytes < 0)
-            return text.first(i);
+            return text.first(i > 0 && text[i].isLowSurrogate() && text[i - 1].isHighSurrogate() ? i - 1 : i);
     }
     return text;
 }

@@ -43,7 +43,8 @@ public:
 
     qsizetype byteCount(QStringView text) const;
 
-    /// The longest start of `text` that takes at most `maxBytes`; no character is cut in half.
+    /// The longest start of `text` that takes at most `maxBytes`; no character is cut in half, neither one
+    /// of two bytes nor one of two code units (a surrogate pair, such as an emoji).
     QStringView fitting(QStringView text, qsizetype maxBytes) const;
 
 private:

@@ -437,6 +437,51 @@ TEST_F(CsvCells, EveryCutAndEveryValueMovedToALimitIsNamed)
     }
 }
 
+/// A text is held to the bytes that its field keeps in the code page in use, and is never cut inside a
+/// character. A character that the code page lacks takes one byte and is kept: the save names it.
+TEST_F(CsvCells, ATextIsHeldToTheBytesOfItsFieldInTheCodePageInUse)
+{
+    const QString nine = u"中文频道名称九个字"_qs; // 18 bytes in code page 936, for a field of 16
+    const QString emoji = "ABCDEFGHIJKLMNO" + QString::fromUcs4(U"\U0001F600"); // 15 letters and two halves
+    const QString message = QString(150, u'信'); // 300 bytes in code page 936, for a field of 200
+    // The field breaks the line with CR LF, which ends beyond it: a lone CR would end the export's line.
+    const QString brokenAtTheEnd = QString(199, u'a') + "\nb";
+    const QByteArray utf8Mark = "\xEF\xBB\xBF";
+    for (const int codePage : {CodePage::Western, CodePage::SimplifiedChinese}) {
+        SCOPED_TRACE(codePage);
+        setAnsiCodePage(codePage);
+        data.ChannelDadas.clear();
+        const ImportResult result = import({
+            rawFile(Channels,
+                    utf8Mark +
+                        worded("{20001},{20010}\r\n" + nine + ",145.5\r\n" + emoji + ",145.6\r\n").toUtf8()),
+            rawFile(Messages,
+                    utf8Mark + worded("{11204}\n" + message + "\n\"" + brokenAtTheEnd + "\"\n").toUtf8()),
+        });
+        ASSERT_TRUE(result.complete) << qPrintable(messenger.told.join("; "));
+        const QString cuts = worded("{29238}");
+        const QString cutEmoji = becomesLine(Channels, 2, "{20001}", emoji, emoji.first(15));
+        const QString cutBreak =
+            becomesLine(Messages, 2, "{11204}", brokenAtTheEnd, brokenAtTheEnd.first(199));
+        const bool chinese = codePage == CodePage::SimplifiedChinese;
+        const QStringList expected =
+            chinese
+                ? QStringList{QStringList{cuts, becomesLine(Channels, 1, "{20001}", nine, nine.first(8)),
+                                          cutEmoji}
+                                  .join(u'\n'),
+                              QStringList{cuts,
+                                          becomesLine(Messages, 1, "{11204}", message, message.first(100)),
+                                          cutBreak}
+                                  .join(u'\n')}
+                : QStringList{cuts + u'\n' + cutEmoji, cuts + u'\n' + cutBreak};
+        EXPECT_THAT(result.notes, ElementsAreArray(expected));
+        EXPECT_EQ(data.ChannelDadas[0].Name.text(), chinese ? nine.first(8) : nine);
+        EXPECT_EQ(data.ChannelDadas[1].Name.text(), emoji.first(15));
+        EXPECT_EQ(data.PreSMSs[0].Context.text(), chinese ? message.first(100) : message);
+        EXPECT_EQ(data.PreSMSs[1].Context.text(), brokenAtTheEnd.first(199));
+    }
+}
+
 /// A whole number, or one with more decimals than its field keeps, is rounded, a half to the even neighbour.
 TEST_F(CsvCells, ANumberThatItsFieldRoundsIsNamed)
 {

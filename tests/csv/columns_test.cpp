@@ -575,13 +575,17 @@ bool isSameValue(const QString& written, const QString& cell)
 
 /// Cells that many fields cannot hold whole: longer than any text field and beyond any number, beyond the
 /// ranges of small fields, and a DCS code that is none.
-const QStringList Probes{QString(300, u'9'), "-1", "1.5", "9", "256", "300", "5000", "70000", "D999N"};
+const QString LongDigits(300, u'9');
+const QStringList Probes{LongDigits, "-1", "1.5", "9", "256", "300", "5000", "70000", "D999N"};
 
 /// Feeds each probe to each column of a row that is sound otherwise, and expects the column to keep it whole,
 /// to name what its field kept instead, or to refuse it. A column that changes a cell without a word fails
-/// here by its kind and title.
+/// here by its kind and title. A text column, which keeps as many bytes as it keeps of the long digits, is
+/// fed as well a Chinese text that has fewer characters than that but more bytes, and letters that end in
+/// an emoji just beyond the field: what it keeps fits the field's bytes and ends in a whole character.
 TEST_F(CsvColumns, EveryColumnKeepsACellNamesWhatItKeptOrRefusesIt)
 {
+    setAnsiCodePage(CodePage::SimplifiedChinese);
     const std::vector<csv::LayoutOptions> layouts{{}, {.SameName = true}, {.WideGroupListLayout = true}};
     const DataSet blank = newDataSet();
     for (const csv::LayoutOptions& options : layouts) {
@@ -606,7 +610,10 @@ TEST_F(CsvColumns, EveryColumnKeepsACellNamesWhatItKeptOrRefusesIt)
                 const csv::Column& column = written.columns()[probed];
                 if (column.role == csv::Column::Role::RowNumber)
                     continue;
-                for (const QString& probe : Probes) {
+                std::optional<qsizetype> fieldBytes;
+                QStringList probes = Probes;
+                for (qsizetype probeIndex = 0; probeIndex < probes.size(); ++probeIndex) {
+                    const QString probe = probes[probeIndex];
                     const QString place =
                         QString("kind %1, %2: %3").arg(int(kind)).arg(titles[probed], probe.left(12));
                     SCOPED_TRACE(qPrintable(place));
@@ -629,17 +636,30 @@ TEST_F(CsvColumns, EveryColumnKeepsACellNamesWhatItKeptOrRefusesIt)
                     const QStringList named =
                         rows.cuts(csv::Cell::Change::Cut) + rows.cuts(csv::Cell::Change::Replaced);
                     const QString prefix = csv::cellPlace(kind, row, titles[probed]) + ": ";
-                    if (std::ranges::any_of(named,
-                                            [&](const QString& note) { return note.startsWith(prefix); }))
-                        continue;
-                    EXPECT_THAT(named, IsEmpty());
+                    const bool isNamed = std::ranges::any_of(
+                        named, [&](const QString& note) { return note.startsWith(prefix); });
+                    if (!isNamed) {
+                        EXPECT_THAT(named, IsEmpty());
+                    }
                     // The wide layout of group lists is only read, and hands its cells on as they stand.
                     if (!column.cell.write)
                         continue;
                     csv::ListLayout kept(kind, staged, options);
                     kept.load(row);
                     const QString keptCell = writtenCell(kept.columns()[probed]);
-                    EXPECT_TRUE(isSameValue(keptCell, probe)) << qPrintable(keptCell.left(40));
+                    if (!isNamed) {
+                        EXPECT_TRUE(isSameValue(keptCell, probe)) << qPrintable(keptCell.left(40));
+                    }
+                    if (probe == LongDigits && isNamed && !keptCell.isEmpty() &&
+                        keptCell == QString(keptCell.size(), u'9')) {
+                        fieldBytes = keptCell.size();
+                        probes << QString(*fieldBytes / 2 + 1, u'中')
+                               << QString(*fieldBytes - 1, u'x') + QString::fromUcs4(U"\U0001F600");
+                    } else if (fieldBytes && probeIndex >= Probes.size()) {
+                        EXPECT_LE(ansiCodePage().byteCount(keptCell), *fieldBytes) << qPrintable(keptCell);
+                        // The export writes each half of an emoji as "?".
+                        EXPECT_TRUE(probe.startsWith(keptCell)) << qPrintable(keptCell);
+                    }
                 }
             }
         }

@@ -408,7 +408,9 @@ TEST_F(CsvFiles, TheClosingMessageNamesTheCodesAndTextsThatWereCut)
 {
     data.Contacts.clear(); // so that no channel names a contact that the file replaces
     const QString heading =
-        "These cells hold more characters than their field keeps, which kept the first ones:";
+        "These cells hold more characters than their field keeps, which kept the first ones. A "
+        "field keeps bytes of this system's code page, and a character of two bytes, such as a "
+        "Chinese one, takes two of them:";
     // A decode code is a number that the field may also have rounded, and becomes the one that it kept.
     const QString replaced = worded("{29261}");
     QStringList dtmf{"{30710},{30711}"};

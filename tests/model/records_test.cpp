@@ -55,6 +55,9 @@ TEST(FixedText, CutsPadsAndReadsUpToTheFirstNul)
     EXPECT_EQ((text = u" ab ").raw(), u" ab   ");
     EXPECT_EQ(text.view(), u" ab");
     EXPECT_EQ((text = QStringView(u"ab \0cd", 6)).view(), u"ab ");
+    // An emoji is two code units, which go or stay together.
+    EXPECT_EQ((text = u"abcde\U0001F600").view(), u"abcde");
+    EXPECT_EQ((text = u"abcd\U0001F600x").view(), u"abcd\U0001F600");
 }
 
 TEST(Table, CopiesShareNothingThatEitherWrites)

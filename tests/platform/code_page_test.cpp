@@ -30,6 +30,12 @@ TEST(CodePage, NeverCutsACharacterInHalf)
     EXPECT_EQ(chinese.byteCount(u"a中文"), 5);
     EXPECT_EQ(chinese.fitting(u"a中文", 4), u"a中");
     EXPECT_EQ(chinese.fitting(u"a中文", 5), u"a中文");
+    // An emoji, which neither code page has, is two code units of one "?" each; they go or stay together.
+    for (const int number : {CodePage::Western, CodePage::SimplifiedChinese}) {
+        const CodePage& page = CodePage::numbered(number);
+        EXPECT_EQ(page.fitting(u"ab\U0001F600", 3), u"ab");
+        EXPECT_EQ(page.fitting(u"ab\U0001F600", 4), u"ab\U0001F600");
+    }
 }
 
 TEST(SystemLocale, GivesIdentifierAndCodePage)
