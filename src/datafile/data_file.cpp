@@ -21,7 +21,8 @@ using Severity = Messenger::Severity;
 
 constexpr TextId ContactsLostCodes = T(102002, "Contacts with an ID above %2: %1. The file does…");
 constexpr TextId RadiiLimited = T(102003, "The radius of these GPS roaming entries was…");
-constexpr TextId TextsLostCharacters = T(109000, "Names and other texts with characters that a…");
+constexpr TextId LongTexts = T(109001, "These texts take more bytes than their field keeps in this…");
+constexpr TextId LackingCharacters = T(109002, "These texts hold characters that this system's code page…");
 constexpr TextId ToneTimesLimited = T(111000, "The length of these prompt tones was saved as…");
 constexpr TextId OffsetsLimited = T(111001, "These auto-repeater offsets were saved as %2 MHz…");
 constexpr TextId GroupListsLeftOut = T(111600, "These receive group lists hold no member, so the file…");
@@ -58,7 +59,9 @@ constexpr const char* StreamError = "Get_FileData_Ver_Error";
 QStringList changeNotices(const std::vector<ChangedValue>& changes, int contactCharacterTexts = 0)
 {
     QStringList notices;
-    for (const auto& [kind, heading] : {std::pair{ChangedValue::CutCharacter, CutTexts},
+    for (const auto& [kind, heading] : {std::pair{ChangedValue::LongText, LongTexts},
+                                        {ChangedValue::LackingCharacters, LackingCharacters},
+                                        {ChangedValue::CutCharacter, CutTexts},
                                         {ChangedValue::UnknownCharacters, ForeignTexts},
                                         {ChangedValue::NearestNumber, NearestNumbers},
                                         {ChangedValue::ByteRemainder, ByteRemainders},
@@ -67,9 +70,10 @@ QStringList changeNotices(const std::vector<ChangedValue>& changes, int contactC
                                         {ChangedValue::ContactCharacters, ContactCharacters},
                                         {ChangedValue::MemberCount, MemberCounts},
                                         {ChangedValue::UnusedDtmfCode, UnusedDtmfCodes}}) {
-        QStringList lines{kind == ChangedValue::UnknownCharacters
-                              ? GetLangText(heading).arg(ansiCodePage().number())
-                              : GetLangText(heading)};
+        const bool namesCodePage = kind == ChangedValue::UnknownCharacters ||
+                                   kind == ChangedValue::LongText || kind == ChangedValue::LackingCharacters;
+        QStringList lines{namesCodePage ? GetLangText(heading).arg(ansiCodePage().number())
+                                        : GetLangText(heading)};
         int count = 0;
         for (const ChangedValue& change : changes) {
             if (change.kind != kind || ++count > NamedValues)
@@ -340,8 +344,6 @@ QStringList lossWarnings(const WrittenStream& stream)
     QStringList warnings;
     if (stream.contactLosses.codes > 0)
         warnings << GetLangText(ContactsLostCodes).arg(stream.contactLosses.codes).arg(AllCallId);
-    if (stream.alteredTexts > 0)
-        warnings << GetLangText(TextsLostCharacters).arg(stream.alteredTexts);
     if (!stream.limitedRadiusRows.empty())
         warnings << GetLangText(RadiiLimited).arg(rowNumbers(stream.limitedRadiusRows)).arg(MaxStoredRadius);
     if (!stream.limitedToneTimes.empty())

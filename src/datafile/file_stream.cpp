@@ -251,7 +251,6 @@ WrittenStream Set_FileData_Ver(DataSet data)
         return {.unfit = writer.unfit(), .damage = writer.damage(), .changes = writer.changes()};
     return {.bytes = writer.takeBytes(),
             .contactLosses = writer.contactLosses(),
-            .alteredTexts = writer.alteredTexts(),
             .limitedRadiusRows = std::move(limitedRadii),
             .limitedToneTimes = std::move(limitedTimes),
             .limitedOffsetRows = std::move(limitedOffsets),

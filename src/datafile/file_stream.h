@@ -28,14 +28,13 @@ struct PromptTone {
 struct WrittenStream {
     QByteArray bytes;
     ContactLosses contactLosses;
-    int alteredTexts = 0;
     std::vector<int> limitedRadiusRows;
     std::vector<PromptTone> limitedToneTimes;
     std::vector<int> limitedOffsetRows;
     std::vector<int> emptyGroupListRows; // left out, having no member
     std::optional<UnfitValue> unfit; // then nothing was written
     std::optional<UnfitValue> damage; // StreamWriter::damage()
-    std::vector<ChangedValue> changes; // one-byte fields stored as 0 or modulo 256
+    std::vector<ChangedValue> changes; // StreamWriter::changes()
 };
 
 struct ReadStream {

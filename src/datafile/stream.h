@@ -71,11 +71,13 @@ struct ChangedValue {
                            // "?"
         MemberCount, // the member count of a list that counted empty slots: that of its members
         UnusedDtmfCode, // the digits of a DTMF code whose length is below 0, which is not in use
+        LongText, // a text that takes more bytes of the code page than its field: a save stores what fits
+        LackingCharacters, // a text with characters that the code page lacks: a save stores each as "?"
     };
     Kind kind;
     FieldPlace place;
     QString value; // as the data set holds it
-    QString stored; // of a number or a contact's text, as the stream held it
+    QString stored; // of a number or a contact's text, as the stream held it; of a saved text, the text
 };
 
 /// How the data set keeps a text that the code page gives back otherwise.

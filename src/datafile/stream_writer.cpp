@@ -103,9 +103,16 @@ void StreamWriter::friends(const DataSet& data)
 void StreamWriter::putText(QStringView text, int maxBytes, int maxPadding)
 {
     const CodePage& page = ansiCodePage();
-    const QByteArray bytes = page.encode(page.fitting(text, maxBytes));
-    m_alteredTexts += page.decode(bytes) != text.left(maxBytes);
+    const QStringView fitting = page.fitting(text, maxBytes);
+    const QByteArray bytes = page.encode(fitting);
     m_bytes.append(bytes).append(std::min<qsizetype>(maxBytes - bytes.size(), maxPadding), '\0');
+    // A reader takes the text without the blanks at its end.
+    if (const QString stored = page.decode(bytes); RTrimToNull(stored) != text) {
+        const auto quoted = [](QStringView text) { return u'"' + text.toString() + u'"'; };
+        m_changes.push_back(
+            {fitting.size() < text.size() ? ChangedValue::LongText : ChangedValue::LackingCharacters, place(),
+             quoted(RTrimToNull(stored)), quoted(text)});
+    }
     unnamed();
 }
 

@@ -23,10 +23,8 @@ public:
     QByteArray takeBytes() { return std::move(m_bytes); }
     const ContactLosses& contactLosses() const { return m_contactLosses; }
 
-    /// How many texts outside the contacts lost characters to the code page or to their field's bytes.
-    int alteredTexts() const { return m_alteredTexts; }
-
-    /// The one-byte fields that were stored as 0 or modulo 256, and the decimals that were rounded.
+    /// The one-byte fields that were stored as 0 or modulo 256, the decimals that were rounded, and the texts
+    /// outside the contacts that lost characters to their field's bytes or to the code page.
     const std::vector<ChangedValue>& changes() const { return m_changes; }
 
     /// A one-byte field never fails: a negative value is stored as 0, a large one modulo 256. In an entry of
@@ -184,7 +182,6 @@ private:
 
     QByteArray m_bytes;
     ContactLosses m_contactLosses;
-    int m_alteredTexts = 0;
     bool m_exactBytes = false;
     std::vector<ChangedValue> m_changes;
     std::optional<UnfitValue> m_unfit;

@@ -122,13 +122,17 @@ TEST_F(OpenSave, WhatTheFileCannotHoldIsNamedInAWarning)
     const QStringList paragraphs{
         "Save File OK",
         GetLangText(T(102002, "Contacts with an ID above %2: %1. The file does…")).arg(1).arg(AllCallId),
-        GetLangText(T(109000, "Names and other texts with characters that a…")).arg(1),
         GetLangText(T(102003, "The radius of these GPS roaming entries was…")).arg("2, 3, 32", "65535"),
         GetLangText(T(111000, "The length of these prompt tones was saved as…"))
             .arg("Idle-Channel Tones, Tone 2; Call-Reset Tones, Tone 5", "65535"),
         GetLangText(T(111001, "These auto-repeater offsets were saved as %2 MHz…"))
             .arg("5, 250", "167.77215"),
         GetLangText(T(111600, "These receive group lists hold no member, so the file…")).arg("4, 6"),
+        // The contacts are named once, below.
+        GetLangText(T(109002, "These texts hold characters that this system's code page…")).arg(1252) + '\n' +
+            becomes.arg(row.arg(GetLangText(T(12000, "Channels"))).arg(2) + ", " +
+                            GetLangText(T(10008, "Channel Name")),
+                        u"\"中继\"", "\"??\""),
         // Just above the largest offset, this one still rounds into the field.
         GetLangText(T(111108, "These numbers have more decimals than a data file keeps…")) + '\n' +
             GetLangText(T(111104, "%1: %2 becomes %3"))
@@ -188,6 +192,77 @@ TEST_F(OpenSave, ASaveNamesTenContactTextsThatItStoresWithQuestionMarksAndCounts
     EXPECT_EQ(lines[4], becomes.arg(place(1, T(10504, "City")), u"\"Köln\"", "\"K?ln\""));
     EXPECT_EQ(lines[12], becomes.arg(place(9, T(10503, "Name")), u"\"Zoë\"", "\"Zo?\""));
     EXPECT_EQ(lines[13], GetLangText(T(111105, "… and %1 more.")).arg(3));
+}
+
+/// A text is stored in the bytes of its field in the code page in use, never cut inside a character; the save
+/// names each that it stores otherwise, with what it kept and why, ten of a kind and then a count.
+TEST_F(OpenSave, ASaveNamesEachTextThatItStoresOtherwiseWithWhatItKeptAndWhy)
+{
+    const QString becomes = GetLangText(T(111104, "%1: %2 becomes %3"));
+    const auto row = [](TextId list, int number) {
+        return GetLangText(T(109010, "%1, row %2")).arg(GetLangText(list)).arg(number);
+    };
+    const QString channelName = ", " + GetLangText(T(10008, "Channel Name"));
+    const QString nine = u"中文频道名称九个字"_qs; // 18 bytes in code page 936, for a field of 16
+    const QString emoji = QString::fromUcs4(U"\U0001F600"); // two code units, each saved as "?"
+    const QString message = QString(150, u'信'); // 300 bytes, for a field of 200
+    const QString powerOn =
+        GetLangText(T(12021, "Optional Settings")) + ", " + GetLangText(T(30101, "Power-On Text")) + " 1";
+    const struct {
+        int codePage;
+        std::function<void(DataSet&)> edit;
+        TextId heading;
+        QString line;
+    } cases[] = {
+        {936, [&](DataSet& d) { putChannel(d, 0, nine); },
+         T(109001, "These texts take more bytes than their…"),
+         becomes.arg(row(T(12000, "Channels"), 1) + channelName, '"' + nine + '"',
+                     '"' + nine.first(8) + '"')},
+        // The field ends inside the emoji, which is left out whole.
+        {936, [&](DataSet& d) { putChannel(d, 3, u"A中文频道名称九"_qs + emoji); }, T(109001, "These texts…"),
+         becomes.arg(row(T(12000, "Channels"), 4) + channelName, u"\"A中文频道名称九"_qs + emoji + '"',
+                     u"\"A中文频道名称九\""_qs)},
+        {936,
+         [&](DataSet& d) {
+             d.PreSMSs.edit(1).Valid = 1;
+             d.PreSMSs.edit(1).Context = message;
+         },
+         T(109001, "These texts…"),
+         becomes.arg(row(T(12016, "Prefab Messages"), 2) + ", " + GetLangText(T(11204, "Text")),
+                     '"' + message + '"', '"' + message.first(100) + '"')},
+        // Every character fits code page 936, and every text its field in 1252.
+        {936, [&](DataSet& d) { putChannel(d, 0, nine.first(8)); }, T(109001, "These texts…"), {}},
+        {1252, [&](DataSet& d) { putChannel(d, 0, nine); }, T(109002, "These texts hold characters that…"),
+         becomes.arg(row(T(12000, "Channels"), 1) + channelName, '"' + nine + '"',
+                     '"' + QString(9, u'?') + '"')},
+        {1252, [&](DataSet& d) { putChannel(d, 0, "Smile " + emoji); }, T(109002, "These texts…"),
+         becomes.arg(row(T(12000, "Channels"), 1) + channelName, "\"Smile " + emoji + '"', "\"Smile ??\"")},
+        {1252, [&](DataSet& d) { d.Head.OptionData.Start_Char = u"Grüße 中"_qs; }, T(109002, "These texts…"),
+         becomes.arg(powerOn, u"\"Grüße 中\""_qs, u"\"Grüße ?\""_qs)},
+    };
+    const DataSet fresh = data;
+    for (const auto& [codePage, edit, heading, line] : cases) {
+        SCOPED_TRACE(qPrintable(line));
+        setAnsiCodePage(codePage);
+        data = fresh;
+        edit(data);
+        ASSERT_TRUE(save());
+        const QString told = line.isEmpty()
+                                 ? "Save File OK"
+                                 : "Save File OK\n\n" + GetLangText(heading).arg(codePage) + '\n' + line;
+        EXPECT_EQ(takeTold(), QStringList{told});
+    }
+
+    setAnsiCodePage(CodePage::Western);
+    data = fresh;
+    for (int channel = 0; channel < 12; ++channel)
+        putChannel(data, channel, u"中继 %1"_qs.arg(channel + 1));
+    ASSERT_TRUE(save());
+    const QStringList lines = takeTold().value(0).split('\n');
+    ASSERT_EQ(lines.size(), 14);
+    EXPECT_EQ(lines[12],
+              becomes.arg(row(T(12000, "Channels"), 10) + channelName, u"\"中继 10\""_qs, "\"?? 10\""));
+    EXPECT_EQ(lines[13], GetLangText(T(111105, "… and %1 more.")).arg(2));
 }
 
 TEST_F(OpenSave, TextsThatAnotherCodePageOrACutWroteOpenAsNearAsTheyCanAndAreNamedOnce)
