@@ -441,7 +441,8 @@ TEST_F(CsvCells, EveryCutAndEveryValueMovedToALimitIsNamed)
 /// character. A character that the code page lacks takes one byte and is kept: the save names it.
 TEST_F(CsvCells, ATextIsHeldToTheBytesOfItsFieldInTheCodePageInUse)
 {
-    const QString nine = u"中文频道名称九个字"_qs; // 18 bytes in code page 936, for a field of 16
+    // 18 bytes in code page 936, for a field of 16.
+    const QString nine = QStringView(u"中文频道名称九个字").toString();
     const QString emoji = "ABCDEFGHIJKLMNO" + QString::fromUcs4(U"\U0001F600"); // 15 letters and two halves
     const QString message = QString(150, u'信'); // 300 bytes in code page 936, for a field of 200
     // The field breaks the line with CR LF, which ends beyond it: a lone CR would end the export's line.

@@ -203,7 +203,8 @@ TEST_F(OpenSave, ASaveNamesEachTextThatItStoresOtherwiseWithWhatItKeptAndWhy)
         return GetLangText(T(109010, "%1, row %2")).arg(GetLangText(list)).arg(number);
     };
     const QString channelName = ", " + GetLangText(T(10008, "Channel Name"));
-    const QString nine = u"中文频道名称九个字"_qs; // 18 bytes in code page 936, for a field of 16
+    // 18 bytes in code page 936, for a field of 16.
+    const QString nine = QStringView(u"中文频道名称九个字").toString();
     const QString emoji = QString::fromUcs4(U"\U0001F600"); // two code units, each saved as "?"
     const QString message = QString(150, u'信'); // 300 bytes, for a field of 200
     const QString powerOn =
@@ -219,9 +220,11 @@ TEST_F(OpenSave, ASaveNamesEachTextThatItStoresOtherwiseWithWhatItKeptAndWhy)
          becomes.arg(row(T(12000, "Channels"), 1) + channelName, '"' + nine + '"',
                      '"' + nine.first(8) + '"')},
         // The field ends inside the emoji, which is left out whole.
-        {936, [&](DataSet& d) { putChannel(d, 3, u"A中文频道名称九"_qs + emoji); }, T(109001, "These texts…"),
-         becomes.arg(row(T(12000, "Channels"), 4) + channelName, u"\"A中文频道名称九"_qs + emoji + '"',
-                     u"\"A中文频道名称九\""_qs)},
+        {936, [&](DataSet& d) { putChannel(d, 3, QStringView(u"A中文频道名称九").toString() + emoji); },
+         T(109001, "These texts…"),
+         becomes.arg(row(T(12000, "Channels"), 4) + channelName,
+                     QStringView(u"\"A中文频道名称九").toString() + emoji + '"',
+                     QStringView(u"\"A中文频道名称九\"").toString())},
         {936,
          [&](DataSet& d) {
              d.PreSMSs.edit(1).Valid = 1;
@@ -237,8 +240,10 @@ TEST_F(OpenSave, ASaveNamesEachTextThatItStoresOtherwiseWithWhatItKeptAndWhy)
                      '"' + QString(9, u'?') + '"')},
         {1252, [&](DataSet& d) { putChannel(d, 0, "Smile " + emoji); }, T(109002, "These texts…"),
          becomes.arg(row(T(12000, "Channels"), 1) + channelName, "\"Smile " + emoji + '"', "\"Smile ??\"")},
-        {1252, [&](DataSet& d) { d.Head.OptionData.Start_Char = u"Grüße 中"_qs; }, T(109002, "These texts…"),
-         becomes.arg(powerOn, u"\"Grüße 中\""_qs, u"\"Grüße ?\""_qs)},
+        {1252, [&](DataSet& d) { d.Head.OptionData.Start_Char = QStringView(u"Grüße 中").toString(); },
+         T(109002, "These texts…"),
+         becomes.arg(powerOn, QStringView(u"\"Grüße 中\"").toString(),
+                     QStringView(u"\"Grüße ?\"").toString())},
     };
     const DataSet fresh = data;
     for (const auto& [codePage, edit, heading, line] : cases) {
@@ -256,12 +261,12 @@ TEST_F(OpenSave, ASaveNamesEachTextThatItStoresOtherwiseWithWhatItKeptAndWhy)
     setAnsiCodePage(CodePage::Western);
     data = fresh;
     for (int channel = 0; channel < 12; ++channel)
-        putChannel(data, channel, u"中继 %1"_qs.arg(channel + 1));
+        putChannel(data, channel, QStringView(u"中继 %1").toString().arg(channel + 1));
     ASSERT_TRUE(save());
     const QStringList lines = takeTold().value(0).split('\n');
     ASSERT_EQ(lines.size(), 14);
-    EXPECT_EQ(lines[12],
-              becomes.arg(row(T(12000, "Channels"), 10) + channelName, u"\"中继 10\""_qs, "\"?? 10\""));
+    EXPECT_EQ(lines[12], becomes.arg(row(T(12000, "Channels"), 10) + channelName,
+                                     QStringView(u"\"中继 10\"").toString(), "\"?? 10\""));
     EXPECT_EQ(lines[13], GetLangText(T(111105, "… and %1 more.")).arg(2));
 }
 
