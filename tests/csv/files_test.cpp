@@ -451,8 +451,7 @@ TEST_F(CsvFiles, OfManyCutCellsTheFirstTenByRowAreNamedAndTheRestCounted)
     data.Contacts.clear(); // so that no channel names a contact that the file replaces
     const auto name = [](int row) { return QString("%1 seventeen letters").arg(row, 2, 10, QChar(u'0')); };
     const auto cuts = [&](int first, int more) {
-        QStringList lines{
-            "These cells hold more characters than their field keeps, which kept the first ones:"};
+        QStringList lines{worded("{29238}")};
         for (int row = first; row < first + 10; ++row)
             lines << worded("{29115}, row %1, {10503}: %2 becomes %3")
                          .arg(row)
