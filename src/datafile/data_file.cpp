@@ -72,23 +72,23 @@ QStringList changeNotices(const std::vector<ChangedValue>& changes, int contactC
                                         {ChangedValue::UnusedDtmfCode, UnusedDtmfCodes}}) {
         const bool namesCodePage = kind == ChangedValue::UnknownCharacters ||
                                    kind == ChangedValue::LongText || kind == ChangedValue::LackingCharacters;
-        QStringList lines{namesCodePage ? GetLangText(heading).arg(ansiCodePage().number())
-                                        : GetLangText(heading)};
-        int count = 0;
+        QStringList named;
+        qsizetype count = 0;
         for (const ChangedValue& change : changes) {
             if (change.kind != kind || ++count > NamedValues)
                 continue;
             const QString place = describe(change.place);
-            lines << (!change.stored.isEmpty()
+            named << (!change.stored.isEmpty()
                           ? GetLangText(NumberBecomes).arg(place, change.stored, change.value)
                           : withValue(place, change.value));
         }
         if (kind == ChangedValue::ContactCharacters)
-            count = std::max(count, contactCharacterTexts);
-        if (count > NamedValues)
-            lines << moreValues(count - NamedValues);
-        if (count > 0)
-            notices << lines.join('\n');
+            count = std::max<qsizetype>(count, contactCharacterTexts);
+        if (count > 0) {
+            const QString title =
+                namesCodePage ? GetLangText(heading).arg(ansiCodePage().number()) : GetLangText(heading);
+            notices << (QStringList(title) + namedLines(named, count)).join(u'\n');
+        }
     }
     return notices;
 }
