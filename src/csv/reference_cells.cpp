@@ -50,9 +50,6 @@ Cell memberNames(QStringList& names, int limit)
             }};
 }
 
-/// A channel's frequency, which a data file keeps from 0 to MaxStoredMegahertz: any other names no channel.
-constexpr Bounds ChannelFrequencies{.min = 0, .max = MaxStoredMegahertz};
-
 Cell memberFrequencies(MemberNumbers& frequencies, int limit)
 {
     // A frequency that no channel can have, such as one below 0, finds no channel, and its member is left out
@@ -96,6 +93,8 @@ Cell memberIDs(MemberNumbers& ids, int limit)
 
 Cell referredFrequency(std::optional<double>& frequency)
 {
+    // As with a member, a frequency that no channel can have finds no channel, and the reference takes its
+    // fallback, which the import names.
     Cell cell{[&frequency](LineWriter& line) { line.add(frequencyText(frequency)); },
               [&frequency](QStringView text) {
                   const std::optional<double> number = toNumber(text);
@@ -103,7 +102,7 @@ Cell referredFrequency(std::optional<double>& frequency)
                   return number || text.isEmpty();
               }};
     cell.bounds = AnyNumber;
-    return cell.within(ChannelFrequencies.min, ChannelFrequencies.max);
+    return cell;
 }
 
 Cell referredCallType(std::int16_t& type)

@@ -647,7 +647,13 @@ TEST_F(CsvColumns, EveryColumnKeepsACellNamesWhatItKeptOrRefusesIt)
                     csv::ListLayout kept(kind, staged, options);
                     kept.load(row);
                     const QString keptCell = writtenCell(kept.columns()[probed]);
-                    if (!isNamed) {
+                    // A frequency that names a zone's side or a priority channel names none at -1, which is
+                    // written as the empty cell that reads as it; the relinking names what took its place.
+                    const bool namesNoChannel =
+                        keptCell.isEmpty() && probe == "-1" &&
+                        (titles[probed].endsWith(GetLangText(T(99014, "RX Frequency"))) ||
+                         titles[probed].endsWith(GetLangText(T(99015, "TX Frequency"))));
+                    if (!isNamed && !namesNoChannel) {
                         EXPECT_TRUE(isSameValue(keptCell, probe)) << qPrintable(keptCell.left(40));
                     }
                     if (probe == LongDigits && isNamed && !keptCell.isEmpty() &&

@@ -310,22 +310,48 @@ TEST_F(CsvRelinking, SharedNamesArePairedWithTheirFrequenciesAndIDs)
     EXPECT_FALSE(data.GCall_List.used(1));
 }
 
-TEST_F(CsvRelinking, AMemberFrequencyThatNoChannelCanHaveLeavesItsMemberOut)
+/// Such a frequency finds no channel, in a member and in a zone's side or a priority channel alike.
+TEST_F(CsvRelinking, AFrequencyThatNoChannelCanHaveFindsNoChannel)
 {
     setSameName(true);
-    const ImportResult result = import(
-        {file(Zones, {"{20211},{20202},{20202} {99014},{20202} {99015}", "A,Club|Home,-1|145.5,433.5|145.5",
-                      "B,Club|Home,30000|145.5,433.5|145.5", "C,Home,145.5,-0.5"})});
-    EXPECT_TRUE(result.complete);
-    EXPECT_THAT(zone(0), ElementsAre(0));
-    EXPECT_THAT(zone(1), ElementsAre(0));
-    EXPECT_FALSE(data.Zones.used(2));
-    EXPECT_THAT(result.notes,
-                Contains(worded("The import changed these references; each line says why and what took their "
-                                "place:\n{29112}, row 1, {20202}: Club is not found and is left out\n"
-                                "{29112}, row 2, {20202}: Club is not found and is left out\n"
-                                "{29112}, row 3, {20202}: Home is not found and is left out\n"
-                                "{29112}, row 3: no member is left, and the list is empty")));
+    const QString sides = ",{20221},{20221} {99014},{20221} {99015},{20222},{20222} {99014},{20222} {99015}";
+    const QString priorities = ",{2404},{2404} {99014},{2404} {99015},{2405},{2405} {99014},{2405} {99015}";
+    for (const QString& end : LineEnds) {
+        SCOPED_TRACE(end.toUtf8().toHex().constData());
+        data = sampleDataSet();
+        const ImportResult result = import(
+            {file(Zones,
+                  {"{20211},{20202},{20202} {99014},{20202} {99015}" + sides,
+                   "A,Club|Home,-1|145.5,433.5|145.5", "B,Club|Home,30000|145.5,433.5|145.5",
+                   "C,Home,145.5,-0.5", "D,Home|Club,145.5|433.5,145.5|433.5,Club,-1,433.5,Club,433.5,30000"},
+                  end),
+             file(ScanLists,
+                  {"{20301},{20303},{20303} {99014},{20303} {99015}" + priorities,
+                   "S,Home|Club,145.5|433.5,145.5|433.5,Home,30000,145.5,Club,433.5,-1"},
+                  end)});
+        EXPECT_TRUE(result.complete) << qPrintable(messenger.told.join("; "));
+        EXPECT_THAT(zone(0), ElementsAre(0));
+        EXPECT_THAT(zone(1), ElementsAre(0));
+        EXPECT_FALSE(data.Zones.used(2));
+        EXPECT_THAT((std::array{data.Zones[3].CurWorkCH, data.Zones[3].CurWorkCH_Sub}), ElementsAre(0, 0));
+        EXPECT_THAT(
+            (std::array{data.Scans[0].ScanSet.Scn_PriorityCH1, data.Scans[0].ScanSet.Scn_PriorityCH2}),
+            ElementsAre(NoPriorityChannel, NoPriorityChannel));
+        const QString changed =
+            "The import changed these references; each line says why and what took their place:\n";
+        EXPECT_THAT(
+            result.notes,
+            Contains(worded(changed + "{29112}, row 1, {20202}: Club is not found and is left out\n"
+                                      "{29112}, row 2, {20202}: Club is not found and is left out\n"
+                                      "{29112}, row 3, {20202}: Home is not found and is left out\n"
+                                      "{29112}, row 3: no member is left, and the list is empty\n"
+                                      "{29112}, row 4, {20221}: Club is not found and becomes Home\n"
+                                      "{29112}, row 4, {20222}: Club is not found and becomes Home")));
+        EXPECT_THAT(
+            result.notes,
+            Contains(worded(changed + "{29113}, row 1, {2404}: Home is not found and becomes {2430}\n"
+                                      "{29113}, row 1, {2405}: Club is not found and becomes {2430}")));
+    }
 }
 
 TEST_F(CsvRelinking, FilesReadBackUnderTheOtherSettingOfSharedNames)
