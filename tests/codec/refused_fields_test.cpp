@@ -174,6 +174,7 @@ TEST(RefusedFields, EveryValueThatAWriteRefusesIsNamedByItsCaption)
     ASSERT_EQ(described(radioRefusals(settings)), "");
     datafile::forEachComparedSettings(
         [&](const QString& record, auto& fields) { expectNamed(settings, record + u'.', fields); }, settings);
+    CheckedLists checked("the check that each refusal names its caption");
     forEachFilledList([&](const auto& list) {
         DataSet data = referencedRows();
         const int row = firstEmptyRow(data.*list.table);
@@ -181,7 +182,9 @@ TEST(RefusedFields, EveryValueThatAWriteRefusesIsNamedByItsCaption)
         const QString place = rowPlace(list, row);
         ASSERT_EQ(described(radioRefusals(data)), "") << qPrintable(place);
         expectNamed(data, place + ", ", editRow(data.*list.table, row));
+        checked.add(list);
     });
+    checked.expectEveryList();
     EXPECT_GT(refusedLeaves, 300);
 }
 

@@ -61,6 +61,7 @@ struct Record {
     DataSet base;
     std::function<void(DataSet&, Widener&)> walk;
     QStringList leaves; // the name of each leaf that `walk` passes, in its order
+    std::function<void(CheckedLists&)> checked = [](CheckedLists&) {}; // adds the list of a filled row
 };
 
 /// A data set that stores every field of the settings and of the lists within them, and saves without a word.
@@ -126,7 +127,7 @@ std::vector<Record> everyRecord()
         QStringList leaves = leafNames((data.*list.table)[row]);
         records.push_back({rowPlace(list, row), std::move(data),
                            [list, row](DataSet& d, Widener& w) { w(editRow(d.*list.table, row)); },
-                           std::move(leaves)});
+                           std::move(leaves), [list](CheckedLists& checked) { checked.add(list); }});
     });
     return records;
 }
@@ -139,7 +140,9 @@ protected:
                                       const std::function<std::vector<FieldPlace>(const DataSet&)>& messages)
     {
         int named = 0;
-        for (const auto& [name, base, walk, leaves] : records) {
+        CheckedLists checked("the check that each message names a field");
+        for (const auto& [name, base, walk, leaves, isChecked] : records) {
+            isChecked(checked);
             Widener counter(kind, -1, 0);
             DataSet scratch = base;
             walk(scratch, counter);
@@ -155,6 +158,7 @@ protected:
                                              << qPrintable(describeAll(places));
             }
         }
+        checked.expectEveryList();
         return named;
     }
 

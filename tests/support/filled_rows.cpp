@@ -101,12 +101,14 @@ void expectEveryListReached(const std::vector<ListKind>& reached)
         ListDescriptions);
 }
 
-void expectEveryListHandedARow(const QStringList& walked, const QStringList& handed)
+void CheckedLists::expectEveryList() const
 {
-    for (const QString& list : walked) {
-        if (!handed.contains(list))
-            ADD_FAILURE() << qPrintable(list) << ": the walk of the filled rows hands the guard no row of it";
-    }
+    const auto expectChecked = [&](const auto& list) {
+        if (!m_checked.contains(listName(list)))
+            ADD_FAILURE() << qPrintable(listName(list)) << ": " << m_guard << " passes it over";
+    };
+    std::apply([&](const auto&... list) { (expectChecked(list), ...); }, ListDescriptions);
+    std::apply([&](const auto&... table) { (expectChecked(table), ...); }, DecodeTables);
 }
 
 bool isSameArray(const QString& leaf, const QString& other)

@@ -125,12 +125,35 @@ struct UnlistedTable {
 template <typename TableType>
 UnlistedTable(TableType DataSet::*, const char*) -> UnlistedTable<TableType>;
 
+/// "FM Broadcast (list kind 13)", "Tone2_Decodes": a list as a failure names it.
+QString listName(const auto& list)
+{
+    return QString("%1 (list kind %2)").arg(GetLangText(list.title)).arg(static_cast<int>(list.kind));
+}
+template <typename TableType>
+QString listName(const UnlistedTable<TableType>& table)
+{
+    return table.name;
+}
+
+/// "FM Broadcast (list kind 13), row 2", "Tone2_Decodes, row 2" of the 0-based row 1.
+QString rowPlace(const auto& list, int row)
+{
+    return QString("%1, row %2").arg(listName(list)).arg(row + 1);
+}
+
+/// The decode tables of the signalling settings, which the change test compares as it does lists.
+inline constexpr std::tuple DecodeTables{
+    UnlistedTable{&DataSet::DTMF_Decodes, "DTMF_Decodes"},
+    UnlistedTable{&DataSet::Tone2_Decodes, "Tone2_Decodes"},
+    UnlistedTable{&DataSet::Tone5_Decodes, "Tone5_Decodes"},
+};
+
 /// Fails for each description that `reached` does not name once.
 void expectEveryListReached(const std::vector<ListKind>& reached);
 
-/// Calls `use(description)` for each described list, and then for each decode table of the signalling
-/// settings, which the change test compares as it does lists. Fails for a description that it passed over,
-/// so that no guard leaves out a list unseen.
+/// Calls `use(description)` for each described list, and then for each of DecodeTables. Fails for a
+/// description that it passed over.
 void forEachFilledList(auto use)
 {
     std::vector<ListKind> reached;
@@ -142,10 +165,26 @@ void forEachFilledList(auto use)
     };
     forEachList([&](const auto& list) { use(reach(list)); });
     expectEveryListReached(reached);
-    use(UnlistedTable{&DataSet::DTMF_Decodes, "DTMF_Decodes"});
-    use(UnlistedTable{&DataSet::Tone2_Decodes, "Tone2_Decodes"});
-    use(UnlistedTable{&DataSet::Tone5_Decodes, "Tone5_Decodes"});
+    std::apply([&](const auto&... table) { (use(table), ...); }, DecodeTables);
 }
+
+/// The lists that a guard checked. A guard that passes a list over, wherever it does, checks nothing of it:
+/// so the lists that it must have checked are taken from the descriptions and DecodeTables themselves, not
+/// from a walk over them, which could leave out the same list.
+class CheckedLists {
+public:
+    /// `guard` names the guard in a failure.
+    explicit CheckedLists(const char* guard) : m_guard(guard) {}
+
+    void add(const auto& list) { m_checked << listName(list); }
+
+    /// Fails for each described list and each decode table that add() was not given.
+    void expectEveryList() const;
+
+private:
+    const char* m_guard;
+    QStringList m_checked;
+};
 
 /// Whether two leaves are elements of one array: "Reserve[0]" and "Reserve[9]".
 bool isSameArray(const QString& leaf, const QString& other);
@@ -177,45 +216,22 @@ std::vector<LeafDifference> differingLeaves(const Record& filled, const Record& 
     return differences;
 }
 
-/// "FM Broadcast (list kind 13)", "Tone2_Decodes": a list as a failure names it.
-QString listName(const auto& list)
-{
-    return QString("%1 (list kind %2)").arg(GetLangText(list.title)).arg(static_cast<int>(list.kind));
-}
-template <typename TableType>
-QString listName(const UnlistedTable<TableType>& table)
-{
-    return table.name;
-}
-
-/// "FM Broadcast (list kind 13), row 2", "Tone2_Decodes, row 2" of the 0-based row 1.
-QString rowPlace(const auto& list, int row)
-{
-    return QString("%1, row %2").arg(listName(list)).arg(row + 1);
-}
-
-/// Fails for each list of `walked` that `handed` does not name, since no row of it reached the guard.
-void expectEveryListHandedARow(const QStringList& walked, const QStringList& handed);
-
 /// Calls `use(list, row, place, data)` for each row that rowsToFill() gives of each list of
 /// forEachFilledList(), where `data` is `referenced` with only that row filled and `place` is rowPlace() of
 /// the row. Fails, naming the list, for a list of which `use` was handed no row.
 void forEachFilledRow(const DataSet& referenced, auto use)
 {
-    QStringList walked;
-    QStringList handed;
+    CheckedLists handed("the walk of the filled rows");
     forEachFilledList([&](const auto& list) {
-        walked << listName(list);
         for (const int row : rowsToFill(referenced, list)) {
             DataSet data = referenced;
             fillRow(data, list, row);
             // Counted as it is handed over, so that a list whose rows are passed over is missing.
-            if (handed.isEmpty() || handed.back() != walked.back())
-                handed << walked.back();
+            handed.add(list);
             use(list, row, rowPlace(list, row), data);
         }
     });
-    expectEveryListHandedARow(walked, handed);
+    handed.expectEveryList();
 }
 
 /// A field that a check lets pass, and why.
