@@ -100,6 +100,9 @@ public:
 
     int rows() const { return m_rows; }
 
+    /// The rows of each table or array whose rows the columns read, in the order that they were bound.
+    const std::vector<int>& tableRows() const { return m_tableRows; }
+
     /// How many leading fields of a line are read.
     int positions() const { return std::ssize(m_columns) + sparePositions; }
 
@@ -122,6 +125,7 @@ public:
     auto& rowOf(List& list)
     {
         const auto record = std::make_shared<typename List::value_type>();
+        m_tableRows.push_back(static_cast<int>(list.size()));
         m_loaders.push_back([&list, record](int row) { *record = std::as_const(list)[row]; });
         m_storers.push_back([&list, record](int row) { editRow(list, row) = *record; });
         return *record;
@@ -190,6 +194,7 @@ private:
     void noteRead(int column, QStringView text);
 
     int m_rows;
+    std::vector<int> m_tableRows;
     int m_row = 0;
     std::vector<Column> m_columns;
     std::vector<std::function<void(int)>> m_loaders;
