@@ -148,6 +148,12 @@ void followRoamingZone(DataSet& data, const std::function<int(int)>& exchanged)
 
 } // namespace
 
+void forEachReferenceField(
+    DataSet& data, const std::function<void(Target target, const void* field, std::int64_t value)>& visit)
+{
+    forEachReference(data, [&](Target target, auto& field, Coding) { visit(target, &field, field); });
+}
+
 int rowCount(const DataSet& data, Target target)
 {
     // No reference names a VFO row.

@@ -70,6 +70,11 @@ constexpr auto withTargetMembers(Target target, auto use)
     return use(&DataSet::Tone5_Decodes);
 }
 
+/// Calls `visit(target, field, value)` for every field of `data` that points into a list, with its address
+/// and what it holds as stored, base and all: for checks that follow each reference through a format.
+void forEachReferenceField(
+    DataSet& data, const std::function<void(Target target, const void* field, std::int64_t value)>& visit);
+
 /// How many rows of the list a reference may name.
 int rowCount(const DataSet& data, Target target);
 

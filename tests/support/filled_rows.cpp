@@ -32,10 +32,36 @@ std::vector<FieldException> leftAsEmpty()
 DataSet referencedRows()
 {
     DataSet data = newDataSet();
+    // A zone's members, and a scan list's, which must be members of a zone.
+    std::vector<int> channels(ZoneData{}.CH_Index.size());
+    std::iota(channels.begin(), channels.end(), 0);
+    for (int row = 0; row <= std::ssize(channels); ++row)
+        putChannel(data, row, QString("Channel %1").arg(row + 1), 430 + row * 0.025);
+    // IDs that no filled row holds, since a CSV file that gives an ID twice is refused.
+    data.Person.edit(0).Code = 1001;
+    data.Contacts.edit(0).Code = 1001;
     putRadioID(data, 1, "Radio 2", 2);
-    putZone(data, 1, "Zone 2", {0, 1});
+    putZone(data, 1, "Zone 2", channels);
+    // The signalling entries that a channel names, and a first entry besides, which a reference that is not
+    // found becomes.
+    HeadData& head = data.Head;
+    for (int row = 0; row < 2; ++row) {
+        const QString code = QString::number(row + 1);
+        DTMFEncInfoData& dtmf = head.DTMFData.EncInfo[row];
+        dtmf.Code = code;
+        dtmf.Length = 1;
+        head.Tone2Data.Inf[row] = {.ID = std::int16_t(row + 1), .Valid = 1, .FirstTone = 300.0 + row};
+        Tone5InfoData& fiveTone = head.Tone5Data.Info[row];
+        fiveTone = {.ID = std::int16_t(row + 1), .Valid = 1, .ToneCount = 1, .ToneLong = 70};
+        fiveTone.Tones = code;
+        data.DTMF_Decodes.edit(row) = {.Valid = 1};
+        data.DTMF_Decodes.edit(row).ID = QString("00%1").arg(code);
+        data.Tone2_Decodes.edit(row) = {.ID = std::int16_t(row), .Valid = 1, .FirstTone = 300.0 + row};
+        data.Tone5_Decodes.edit(row) = {.Valid = 1};
+        data.Tone5_Decodes.edit(row).UncodeTones = QString("12%1").arg(code);
+    }
     for (int row = 0; row <= std::ssize(CHData{}.ScanList); ++row)
-        putScanList(data, row, QString("Scan %1").arg(row + 1), {});
+        putScanList(data, row, QString("Scan %1").arg(row + 1), {0});
     for (int row = 1; row <= std::ssize(GCallData{}.ContactID); ++row)
         putContact(data, row, QString("Contact %1").arg(row + 1), row + 1);
     putGroupList(data, 0, "Group 1", {0});
