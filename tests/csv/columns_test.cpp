@@ -3,9 +3,11 @@
 #include "csv/list_layout.h"
 #include "csv/list_set.h"
 #include "csv/row_importer.h"
+#include "model/default_settings.h"
 #include "model/defaults.h"
 #include "model/frequencies.h"
 #include "platform/numbers.h"
+#include "support/filled_rows.h"
 
 #include <QRegularExpression>
 
@@ -466,30 +468,72 @@ void setBeyondTheirChoices(DataSet& data)
     putRoamingChannel(data, 7, "Far", 439.5).CC = 200;
 }
 
+/// Puts the sample in the form in which an export writes it and an import into a new data set gives it back:
+/// the normal forms that the export writes on purpose, and in the fields that no column holds what a new
+/// record or the settings of a new data set hold there.
+void putInNormalForm(DataSet& data)
+{
+    const CHData newChannel = newDataSet().ChannelDadas[ChannelCount - 1];
+    data.ChannelDadas.editUsed([&](CHData& channel) {
+        for (auto [type, ctcss, dcs] : {std::tie(channel.Dec_Type, channel.Dec_CTCSS, channel.Dec_DCS),
+                                        std::tie(channel.Enc_Type, channel.Enc_CTCSS, channel.Enc_DCS)}) {
+            ctcss = type == CtcssTone ? ctcss : 0;
+            dcs = type == DcsCode ? dcs : 0;
+        }
+        channel.ScanList_Old = NoScanList; // as the default channel, from which a new channel starts
+        channel.Call_ID_Index = newChannel.Call_ID_Index;
+        channel.Reserve2 = newChannel.Reserve2;
+    });
+    // An offset that a double holds exactly, which the import works out from the two frequencies.
+    CHData& hill = data.ChannelDadas.edit(6);
+    hill.RX_Fre = 439.125;
+    hill.Offset_Fre = 7.5;
+    data.Scans.editUsed(
+        [](ScanData& list) { std::fill(list.Zone_Index.begin() + list.CHs, list.Zone_Index.end(), -1); });
+    data.RomaZones.editUsed([](RomaZoneData& zone) {
+        std::fill(zone.RomaCH_Index.begin() + zone.RomaCH_Count, zone.RomaCH_Index.end(), -1);
+    });
+    data.Head.DTMFData.EncInfo[2].Code = u"12EF";
+    for (OneKeysData& key : data.Head.OneKeyData.OneKeys) {
+        key.Reserved1 = defaultOneKey(0).Reserved1;
+        key.Reserved2 = defaultOneKey(0).Reserved2;
+    }
+    data.APRSData.DigiUpNum = newDataSet().APRSData.DigiUpNum;
+}
+
+// A list set that the program wrote reads back without a note, and writes the same files again. In normal
+// form, it gives back the whole data set; values for which a column has no text read back as its fallback.
 TEST_F(CsvColumns, AListSetReadsBackInEveryLanguageWithoutANote)
 {
     forEachLanguageAndSameName(workspace, [&](Language, int codePage, bool sameName) {
-        data = sampleDataSet();
-        setBeyondTheirChoices(data);
-        // In code pages 936 and 950 the second byte of this character is "|".
-        const QString twoBytes = codePage == CodePage::Western ? "Zürich" : codePage == 936 ? "東" : "四";
-        data.ChannelDadas.edit(1).Name = sameName ? QString("Home") : twoBytes;
-        ASSERT_TRUE(ExportToFileList(workspace, folder.file("set.LST"), messenger));
-        const DataSet original = data;
+        for (const bool beyondChoices : {false, true}) {
+            SCOPED_TRACE(beyondChoices ? "values beyond their choices" : "in normal form");
+            data = sampleDataSet();
+            if (beyondChoices)
+                setBeyondTheirChoices(data);
+            else
+                putInNormalForm(data);
+            // In code pages 936 and 950 the second byte of this character is "|".
+            const QString twoBytes = codePage == CodePage::Western ? "Zürich" : codePage == 936 ? "東" : "四";
+            data.ChannelDadas.edit(1).Name = sameName ? QString("Home") : twoBytes;
+            ASSERT_TRUE(ExportToFileList(workspace, folder.file("set.LST"), messenger));
+            const DataSet original = data;
 
-        workspace.InitAllData();
-        data.ChannelDadas.clear(); // so that no alarm channel names a channel that the import replaces
-        const std::vector<ListFile> entries = csv::BuildListSetEntries();
-        for (const ImportResult& result :
-             {import({{RadioIDs, folder.file(entries[int(RadioIDs)].path)}}),
-              ImportFromFileList(workspace, folder.file("set.LST"), messenger, progress)}) {
-            EXPECT_TRUE(result.complete) << qPrintable(messenger.told.join("; "));
-            EXPECT_THAT(result.notes, IsEmpty());
+            workspace.InitAllData();
+            data.ChannelDadas.clear(); // so that no alarm channel names a channel that the import replaces
+            const std::vector<ListFile> entries = csv::BuildListSetEntries();
+            for (const ImportResult& result :
+                 {import({{RadioIDs, folder.file(entries[int(RadioIDs)].path)}}),
+                  ImportFromFileList(workspace, folder.file("set.LST"), messenger, progress)}) {
+                EXPECT_TRUE(result.complete) << qPrintable(messenger.told.join("; "));
+                EXPECT_THAT(result.notes, IsEmpty());
+            }
+            for (const ListFile& entry : entries)
+                EXPECT_EQ(exported(entry.kind), folder.read(entry.path));
+            if (!beyondChoices) {
+                EXPECT_THAT(differingPlaces(original, data), IsEmpty());
+            }
         }
-        for (const ListFile& entry : entries)
-            EXPECT_EQ(exported(entry.kind), folder.read(entry.path));
-        EXPECT_TRUE(data.Zones == original.Zones && data.GCall_List == original.GCall_List);
-        EXPECT_TRUE(data.RX_Contacts == original.RX_Contacts);
     });
 }
 

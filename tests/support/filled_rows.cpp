@@ -137,6 +137,35 @@ void CheckedLists::expectEveryList() const
     std::apply([&](const auto&... table) { (expectChecked(table), ...); }, DecodeTables);
 }
 
+QStringList differingPlaces(const DataSet& expected, const DataSet& read)
+{
+    QStringList places;
+    const auto add = [&](const QString& place, const auto& record, const auto& other) {
+        for (const LeafDifference& leaf : differingLeaves(record, other))
+            places << QString("%1%2: %3 comes back as %4").arg(place, leaf.field, leaf.filled, leaf.read);
+    };
+    forEachFilledList([&](const auto& list) {
+        const auto& table = expected.*list.table;
+        const auto& otherTable = read.*list.table;
+        for (int row = 0; row < std::ssize(table); ++row) {
+            if (table[row] == otherTable[row])
+                continue;
+            // What an empty row holds besides is never shown, saved or sent.
+            if constexpr (requires { isUsed(table[row]); }) {
+                if (!isUsed(table[row]) && !isUsed(otherTable[row]))
+                    continue;
+            }
+            add(rowPlace(list, row) + ", ", table[row], otherTable[row]);
+        }
+    });
+    datafile::forEachComparedSettings(
+        [&](const QString& record, const auto& fields, const auto& otherFields) {
+            add(record + u'.', fields, otherFields);
+        },
+        expected, read);
+    return places;
+}
+
 bool isSameArray(const QString& leaf, const QString& other)
 {
     const qsizetype element = leaf.lastIndexOf(u'[');
