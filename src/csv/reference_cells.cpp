@@ -122,4 +122,11 @@ QString joined(TextId first, TextId second)
     return GetLangText(first) + u' ' + GetLangText(second);
 }
 
+void addChannel(ListLayout& list, TextId title, ChannelRef& channel, bool sameName)
+{
+    list.add(title, text(channel.name));
+    list.add(joined(title, RxFrequencyTitle), referredFrequency(channel.rx)).writtenIf(sameName);
+    list.add(joined(title, TxFrequencyTitle), referredFrequency(channel.tx)).writtenIf(sameName);
+}
+
 } // namespace radio::csv

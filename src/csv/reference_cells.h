@@ -1,6 +1,7 @@
 #pragma once
 
 #include "csv/cells.h"
+#include "csv/list_layout.h"
 #include "csv/reference_names.h"
 
 // The cell types of references. A cell of members joins them with "|" and fails when it holds more than
@@ -42,5 +43,9 @@ inline constexpr TextId Contact = T(20025, "Contact"), RadioID = T(20026, "Radio
 
 /// Two texts with a blank between them.
 QString joined(TextId first, TextId second);
+
+/// The columns of a reference to one channel, for any list whose records name one: its name under `title`,
+/// and, written only when channels may share a name, its two frequencies, which tell such channels apart.
+void addChannel(ListLayout& list, TextId title, ChannelRef& channel, bool sameName);
 
 } // namespace radio::csv

@@ -18,13 +18,6 @@ void addMembers(ListLayout& list, TextId title, ChannelMembers& members, int lim
     list.add(joined(title, TxFrequencyTitle), memberFrequencies(members.tx, limit)).writtenIf(sameName);
 }
 
-void addChannel(ListLayout& list, TextId title, ChannelRef& channel, bool sameName)
-{
-    list.add(title, text(channel.name));
-    list.add(joined(title, RxFrequencyTitle), referredFrequency(channel.rx)).writtenIf(sameName);
-    list.add(joined(title, TxFrequencyTitle), referredFrequency(channel.tx)).writtenIf(sameName);
-}
-
 } // namespace
 
 void describeZones(ListLayout& list, ListData& lists, const LayoutOptions& options)
