@@ -84,6 +84,12 @@ public:
     bool usesFrequencies(const ChannelRef& wanted) const { return m_sameName && wanted.rx && wanted.tx; }
 
     int find(const ChannelRef& wanted) const;
+    /// Whether a reference that is matched by its frequencies has the name of a channel, whatever its
+    /// frequencies: then the name was found, and the frequencies were not.
+    bool findsOnlyName(const ChannelRef& wanted) const
+    {
+        return usesFrequencies(wanted) && m_byName.find(wanted.name) >= 0;
+    }
     int findAmong(std::span<const std::int16_t> rows, const ChannelRef& wanted) const;
 
     /// Searches only the channels that `admits`.

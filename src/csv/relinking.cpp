@@ -6,6 +6,7 @@
 #include "csv/reference_cells.h"
 #include "model/field_place.h"
 #include "model/formatters.h"
+#include "model/frequencies.h"
 #include "model/list_checks.h"
 #include "model/lookups.h"
 #include "model/packed_fields.h"
@@ -84,6 +85,11 @@ constexpr TextId FoundNotAsType = T(110117, "%1: %2 is found, but not with the c
 constexpr TextId FoundNotWithID = T(110118, "%1: %2 is found, but not with the ID %4, and becomes %3");
 constexpr TextId FoundNeither =
     T(110119, "%1: %2 is found, but not with the call type %4 and the ID %5, and becomes %3");
+constexpr TextId FoundNotAtFrequencies =
+    T(110130, "%1: %2 is found, but not with RX %4 and TX %5, and becomes %3");
+constexpr TextId FoundNotAtFrequenciesLeftOut =
+    T(110131, "%1: %2 is found, but not with RX %3 and TX %4, and is left out");
+constexpr TextId ChannelAtFrequencies = T(110132, "%1 (RX %2, TX %3)");
 
 /// The alarm settings have no file of their own, and their notes come after those of the lists.
 struct AlarmSettings {
@@ -117,6 +123,20 @@ public:
     void leftOut(CsvListKind list, int row, TextId title, QStringView name, TextId why = NotFoundLeftOut)
     {
         m_lines[list] << GetLangText(why).arg(cellPlace(list, row, GetLangText(title)), shownCell(name));
+    }
+
+    /// A channel whose name is found, but not with the frequencies that the reference gives; `kept` is what
+    /// took its place, and empty for a member left out. The frequencies are written as their column writes
+    /// them.
+    void otherFrequencies(Referrer list, const QString& place, const ChannelRef& wanted, const QString& kept)
+    {
+        if (!isNamed(wanted.name))
+            return;
+        const QString rx = FreToStr(wanted.rx.value_or(Unknown));
+        const QString tx = FreToStr(wanted.tx.value_or(Unknown));
+        const QString name = shownCell(wanted.name);
+        m_lines[list] << (kept.isEmpty() ? GetLangText(FoundNotAtFrequenciesLeftOut).arg(place, name, rx, tx)
+                                         : GetLangText(FoundNotAtFrequencies).arg(place, name, kept, rx, tx));
     }
 
     void emptied(CsvListKind list, int row)
@@ -161,15 +181,16 @@ constexpr CodeList codeList(ChannelCode code)
     return {DtmfCodes, Target::DtmfCodes};
 }
 
-/// The channels that `members` name, less those that `keep(row, name)` refuses; `row` is -1 for a name that
-/// is not found.
+/// The channels that `members` name, less those that `keep(row, wanted)` refuses; `row` is -1 for a member
+/// that is not found.
 std::vector<int> findChannels(const ChannelIndex& channels, const ChannelMembers& members, auto keep)
 {
     const auto rx = pairedWith(members.names, members.rx);
     const auto tx = pairedWith(members.names, members.tx);
     return findMembers(members.names, [&](qsizetype at) {
-        const int row = channels.find({members.names[at], rx[at], tx[at]});
-        return keep(row, members.names[at]) ? row : -1;
+        const ChannelRef wanted{members.names[at], rx[at], tx[at]};
+        const int row = channels.find(wanted);
+        return keep(row, wanted) ? row : -1;
     });
 }
 
@@ -260,6 +281,11 @@ private:
 
     QString channelName(int row) const { return orNone(GetChannelName(m_data, row, {})); }
 
+    void noteChannel(Referrer list, const QString& place, const ChannelRef& wanted, bool onlyName, int kept,
+                     std::optional<int> before = {});
+    void noteLeftOut(CsvListKind list, int row, TextId title, const ChannelIndex& channels,
+                     const ChannelRef& wanted);
+
     void relinkGroupLists();
     void relinkChannels();
     void checkChannelCodes(int row, CHData& channel, const ImportRefNames& names);
@@ -301,6 +327,37 @@ void Relinker::noteContact(CsvListKind list, int row, TextId title, const Contac
         m_notes.add(list, GetLangText(FoundNotWithID).arg(place, name, kept, QString::number(*id)));
     else
         m_notes.add(list, GetLangText(FoundNeither).arg(place, name, kept, typeName, QString::number(*id)));
+}
+
+/// A channel reference that found no channel now names `kept`; `onlyName` tells that a channel has its name,
+/// with other frequencies. `before` is the row that a reference of a list not read again named: where it
+/// ends on that row, and a channel of its name stands there, nothing changed for the user, and nothing is
+/// noted. A channel kept in place of one of the same name is told apart by its frequencies.
+void Relinker::noteChannel(Referrer list, const QString& place, const ChannelRef& wanted, bool onlyName,
+                           int kept, std::optional<int> before)
+{
+    if (!onlyName) {
+        m_notes.replaced(list, NotFoundBecomes, place, wanted.name, channelName(kept));
+        return;
+    }
+    const CHData* channel = m_data.ChannelDadas.used(kept);
+    const bool sameName = channel && TrimToNull(channel->Name.view()) == TrimToNull(wanted.name);
+    if (sameName && kept == before)
+        return;
+    const QString shown =
+        sameName ? GetLangText(ChannelAtFrequencies)
+                       .arg(channelName(kept), FreToStr(channel->RX_Fre), FreToStr(txFrequency(*channel)))
+                 : channelName(kept);
+    m_notes.otherFrequencies(list, place, wanted, shown);
+}
+
+void Relinker::noteLeftOut(CsvListKind list, int row, TextId title, const ChannelIndex& channels,
+                           const ChannelRef& wanted)
+{
+    if (channels.findsOnlyName(wanted))
+        m_notes.otherFrequencies(list, cellPlace(list, row, GetLangText(title)), wanted, {});
+    else
+        m_notes.leftOut(list, row, title, wanted.name);
 }
 
 void Relinker::relinkGroupLists()
@@ -419,12 +476,15 @@ void Relinker::relinkAlarmChannels()
     const ChannelIndex channels(m_data, m_source.SameName);
     AlertData& alert = m_data.Head.AlertData;
     const auto relink = [&](std::int16_t& row, bool (*admits)(const CHData&)) {
+        const int before = row;
         const ChannelRef wanted = channelRef(m_source.before, row);
         const int found = channels.findAdmitted(wanted, admits);
         row = static_cast<std::int16_t>(found >= 0 ? found : std::max(channels.firstAdmitted(admits), 0));
         if (found < 0) {
             const QString place = describe(placeIn({.list = node::AlarmSettings}, alert, &row));
-            m_notes.replaced(AlarmSettings{}, NotFoundBecomes, place, wanted.name, channelName(row));
+            const bool onlyName =
+                channels.usesFrequencies(wanted) && channels.findAdmitted({wanted.name}, admits) >= 0;
+            noteChannel(AlarmSettings{}, place, wanted, onlyName, row, before);
         }
     };
     relink(alert.AnaChan, [](const CHData&) { return true; });
@@ -436,9 +496,10 @@ void Relinker::relinkZones()
     const ChannelIndex channels(m_data, m_source.SameName);
     const int usedBefore = m_data.Zones.usedCount();
     relinkUsed(m_data.Zones, m_source.refs.zones, [&](int row, ZoneData& zone, const ZoneImportRefs& names) {
-        setMembers(zone.CH_Index, zone.CHs, findChannels(channels, names.members, [&](int found, auto& name) {
+        setMembers(zone.CH_Index, zone.CHs,
+                   findChannels(channels, names.members, [&](int found, auto& wanted) {
                        if (found < 0)
-                           m_notes.leftOut(Zones, row, title::ZoneMembers, name);
+                           noteLeftOut(Zones, row, title::ZoneMembers, channels, wanted);
                        return found >= 0;
                    }));
         const auto members = firstSlots(zone.CH_Index, zone.CHs);
@@ -449,15 +510,19 @@ void Relinker::relinkZones()
             return;
         }
         // A side whose channel is not found, or not named, shows the first member, as in the zone editor.
-        const auto side = [&](const ChannelRef& wanted, TextId title) -> std::int16_t {
+        const auto side = [&](const ChannelRef& wanted, TextId title, int before) -> std::int16_t {
             if (const int found = channels.findAmong(members, wanted); found >= 0)
                 return static_cast<std::int16_t>(found);
-            const TextId why = channels.find(wanted) >= 0 ? NoMemberBecomes : NotFoundBecomes;
-            m_notes.replaced(Zones, row, title, wanted.name, channelName(members.front()), why);
+            const QString place = cellPlace(Zones, row, GetLangText(title));
+            if (channels.find(wanted) >= 0)
+                m_notes.replaced(Zones, NoMemberBecomes, place, wanted.name, channelName(members.front()));
+            else
+                noteChannel(Zones, place, wanted, channels.findsOnlyName(wanted), members.front(),
+                            imported(Zones) ? std::nullopt : std::optional(before));
             return members.front();
         };
-        zone.CurWorkCH = side(names.CurWorkCH, title::ZoneA);
-        zone.CurWorkCH_Sub = side(names.CurWorkCH_Sub, title::ZoneB);
+        zone.CurWorkCH = side(names.CurWorkCH, title::ZoneA, zone.CurWorkCH);
+        zone.CurWorkCH_Sub = side(names.CurWorkCH_Sub, title::ZoneB, zone.CurWorkCH_Sub);
     });
     // Imported settings bring work zones of their own.
     OptionData& option = m_data.Head.OptionData;
@@ -499,19 +564,24 @@ void Relinker::relinkScanLists()
         const int member = std::ranges::count(members, row) > 0 ? row : channels.findAmong(members, wanted);
         if (member >= 0)
             return static_cast<std::int16_t>(FirstPriorityChannel + member);
-        m_notes.replaced(ScanLists, list, priorityTitles[which], wanted.name, off,
-                         row >= 0 ? NoMemberBecomes : NotFoundBecomes);
+        if (channels.findsOnlyName(wanted) && row < 0)
+            m_notes.otherFrequencies(
+                ScanLists, cellPlace(ScanLists, list, GetLangText(priorityTitles[which])), wanted, off);
+        else
+            m_notes.replaced(ScanLists, list, priorityTitles[which], wanted.name, off,
+                             row >= 0 ? NoMemberBecomes : NotFoundBecomes);
         return NoPriorityChannel;
     };
     const int usedBefore = m_data.Scans.usedCount();
     relinkUsed(m_data.Scans, m_source.refs.scanLists,
                [&](int row, ScanData& list, const ScanImportRefs& names) {
                    const std::vector<int> members =
-                       findChannels(channels, names.members, [&](int found, auto& name) {
+                       findChannels(channels, names.members, [&](int found, auto& wanted) {
                            const bool inZone = found >= 0 && zones.FindZoneByChannel(found) >= 0;
-                           if (!inZone)
-                               m_notes.leftOut(ScanLists, row, title::ScanMembers, name,
-                                               found < 0 ? NotFoundLeftOut : InNoZone);
+                           if (found < 0)
+                               noteLeftOut(ScanLists, row, title::ScanMembers, channels, wanted);
+                           else if (!inZone)
+                               m_notes.leftOut(ScanLists, row, title::ScanMembers, wanted.name, InNoZone);
                            return inZone;
                        });
                    setMembers(list.CH_Index, list.CHs, members);

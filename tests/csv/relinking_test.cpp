@@ -199,6 +199,93 @@ TEST_F(CsvRelinking, AContactWhoseNameIsFoundWithoutItsCallTypeOrIDIsNamedSo)
             worded("{29110}, row 4, {20025}: Gone is not found and becomes World")));
 }
 
+/// Where names may repeat, a channel is found by its name and frequencies together: an import in which a
+/// channel of the name stands, but not with the frequencies that a reference gives.
+struct OtherFrequencies {
+    const char* what;
+    std::array<std::int16_t, 2> alarms; // the analog and digital alarm channels before the import
+    std::vector<std::pair<CsvListKind, QStringList>> files;
+    std::vector<QStringList> notes;
+    std::array<std::int16_t, 2> alarmsAfter;
+};
+
+const QString ChannelHeader = "{20001},{20010},{10002}";
+const QString ZoneHeader = "{20211},{20202},{20202} {99014},{20202} {99015},{20221},{20221} {99014},"
+                           "{20221} {99015},{20222},{20222} {99014},{20222} {99015}";
+
+const OtherFrequencies OtherFrequenciesCases[]{
+    {"channels alone: Home takes another TX, and the analog alarm channel stays on its row",
+     {0, 1},
+     {{Channels, {ChannelHeader, "Home,145.5,146.1", "Club,433.5,433.5", "Hill,439.1125,431.5125"}}},
+     {{"{29112}, row 1, {20202}: Home is found, but not with RX 145.50000 and TX 145.50000, and is left out",
+       "{29112}, row 1, {20221}: Home is found, but not with RX 145.50000 and TX 145.50000, and becomes Club",
+       "{29112}, row 3, {20202}: Home is found, but not with RX 145.50000 and TX 145.50000, and is left out",
+       "{29112}, row 3, {20222}: Home is found, but not with RX 145.50000 and TX 145.50000, and becomes "
+       "Hill"}},
+     {0, 1}},
+    {"channels alone: Hill takes another TX, and the digital alarm channel moves",
+     {0, 6},
+     {{Channels, {ChannelHeader, "Home,145.5,145.5", "Club,433.5,433.5", "Hill,439.1125,432"}}},
+     {{"{29112}, row 3, {20202}: Hill is found, but not with RX 439.11250 and TX 431.51250, and is left out",
+       "{29112}, row 3, {20221}: Hill is found, but not with RX 439.11250 and TX 431.51250, and becomes "
+       "Home"},
+      {"{29113}, row 4, {20303}: Hill is found, but not with RX 439.11250 and TX 431.51250, and is left out",
+       "{29113}, row 4, {2405}: Hill is found, but not with RX 439.11250 and TX 431.51250, and becomes "
+       "{2430}"},
+      {"{12026}, {30201}, {2609}: Hill is found, but not with RX 439.11250 and TX 431.51250, and becomes "
+       "Club"}},
+     {0, 1}},
+    {"a zone file: a side falls back to a member of its name, which its frequencies tell apart",
+     {0, 1},
+     {{Zones,
+       {ZoneHeader, "Local,Club|Home|Club,433.5|145.5|433.5,433.5|145.5|433.6,Club,145.5,145.6",
+        "Away,Hill,439.1125,431.5125"}}},
+     {{"{29112}, row 1, {20202}: Club is found, but not with RX 433.50000 and TX 433.60000, and is left out",
+       "{29112}, row 1, {20221}: Club is found, but not with RX 145.50000 and TX 145.60000, and becomes Club "
+       "(RX 433.50000, TX 433.50000)"}},
+     {0, 1}},
+    {"an unchanged zone file, and a channel file in which Club takes another TX",
+     {0, 1},
+     {{Channels, {ChannelHeader, "Home,145.5,145.5", "Club,433.5,438.5", "Hill,439.1125,431.5125"}},
+      {Zones,
+       {ZoneHeader, "Local,Home|Club,145.5|433.5,145.5|433.5,Home,145.5,145.5,Club,433.5,433.5",
+        "Away,Hill|Home,439.1125|145.5,431.5125|145.5,Hill,439.1125,431.5125,Home,145.5,145.5"}}},
+     {{"{29112}, row 1, {20202}: Club is found, but not with RX 433.50000 and TX 433.50000, and is left out",
+       "{29112}, row 1, {20222}: Club is found, but not with RX 433.50000 and TX 433.50000, and becomes "
+       "Home"},
+      {"{29113}, row 4, {20303}: Club is found, but not with RX 433.50000 and TX 433.50000, and is left "
+       "out"}},
+     {0, 1}},
+};
+
+/// A reference that ends on the row that it named, with a channel of its name there, changed nothing for
+/// the user and gets no note; any other says what was found and what took its place.
+TEST_F(CsvRelinking, AChannelWhoseNameIsFoundWithoutItsFrequenciesIsNamedSo)
+{
+    for (const OtherFrequencies& other : OtherFrequenciesCases) {
+        SCOPED_TRACE(other.what);
+        data = sampleDataSet();
+        setSameName(true);
+        data.Head.AlertData.AnaChan = other.alarms[0];
+        data.Head.AlertData.DigiChan = other.alarms[1];
+        std::vector<ListFile> files;
+        for (const auto& [kind, lines] : other.files)
+            files.push_back(file(kind, lines));
+        QStringList expected;
+        for (const QStringList& lines : other.notes)
+            expected << worded(
+                (QStringList(
+                     "The import changed these references; each line says why and what took their place:") +
+                 lines)
+                    .join(u'\n'));
+        const ImportResult result = import(files);
+        EXPECT_TRUE(result.complete);
+        EXPECT_EQ(result.notes, expected);
+        EXPECT_THAT((std::array{data.Head.AlertData.AnaChan, data.Head.AlertData.DigiChan}),
+                    ElementsAreArray(other.alarmsAfter));
+    }
+}
+
 TEST_F(CsvRelinking, ListsThatStayFollowTheImportedChannels)
 {
     data.Head.AlertData.AnaChan = 0;
@@ -341,16 +428,31 @@ TEST_F(CsvRelinking, AFrequencyThatNoChannelCanHaveFindsNoChannel)
             "The import changed these references; each line says why and what took their place:\n";
         EXPECT_THAT(
             result.notes,
-            Contains(worded(changed + "{29112}, row 1, {20202}: Club is not found and is left out\n"
-                                      "{29112}, row 2, {20202}: Club is not found and is left out\n"
-                                      "{29112}, row 3, {20202}: Home is not found and is left out\n"
-                                      "{29112}, row 3: no member is left, and the list is empty\n"
-                                      "{29112}, row 4, {20221}: Club is not found and becomes Home\n"
-                                      "{29112}, row 4, {20222}: Club is not found and becomes Home")));
+            Contains(worded(
+                changed +
+                "{29112}, row 1, {20202}: Club is found, but not with RX -1.00000 and TX 433.50000, and is "
+                "left "
+                "out\n"
+                "{29112}, row 2, {20202}: Club is found, but not with RX 30000.00000 and TX 433.50000, and "
+                "is "
+                "left out\n"
+                "{29112}, row 3, {20202}: Home is found, but not with RX 145.50000 and TX -0.50000, and is "
+                "left "
+                "out\n"
+                "{29112}, row 3: no member is left, and the list is empty\n"
+                "{29112}, row 4, {20221}: Club is found, but not with RX -1.00000 and TX 433.50000, and "
+                "becomes "
+                "Home\n"
+                "{29112}, row 4, {20222}: Club is found, but not with RX 433.50000 and TX 30000.00000, and "
+                "becomes Home")));
         EXPECT_THAT(
             result.notes,
-            Contains(worded(changed + "{29113}, row 1, {2404}: Home is not found and becomes {2430}\n"
-                                      "{29113}, row 1, {2405}: Club is not found and becomes {2430}")));
+            Contains(
+                worded(changed +
+                       "{29113}, row 1, {2404}: Home is found, but not with RX 30000.00000 and TX 145.50000, "
+                       "and becomes {2430}\n"
+                       "{29113}, row 1, {2405}: Club is found, but not with RX 433.50000 and TX -1.00000, "
+                       "and becomes {2430}")));
     }
 }
 
