@@ -90,6 +90,7 @@ constexpr TextId FoundNotAtFrequencies =
 constexpr TextId FoundNotAtFrequenciesLeftOut =
     T(110131, "%1: %2 is found, but not with RX %3 and TX %4, and is left out");
 constexpr TextId ChannelAtFrequencies = T(110132, "%1 (RX %2, TX %3)");
+constexpr TextId NoDigitalChannel = T(110133, "%1: %2 is no digital channel and becomes %3");
 
 /// The alarm settings have no file of their own, and their notes come after those of the lists.
 struct AlarmSettings {
@@ -482,9 +483,11 @@ void Relinker::relinkAlarmChannels()
         row = static_cast<std::int16_t>(found >= 0 ? found : std::max(channels.firstAdmitted(admits), 0));
         if (found < 0) {
             const QString place = describe(placeIn({.list = node::AlarmSettings}, alert, &row));
-            const bool onlyName =
-                channels.usesFrequencies(wanted) && channels.findAdmitted({wanted.name}, admits) >= 0;
-            noteChannel(AlarmSettings{}, place, wanted, onlyName, row, before);
+            // Only the digital alarm channel refuses a channel that it finds.
+            if (channels.find(wanted) >= 0)
+                m_notes.replaced(AlarmSettings{}, NoDigitalChannel, place, wanted.name, channelName(row));
+            else
+                noteChannel(AlarmSettings{}, place, wanted, channels.findsOnlyName(wanted), row, before);
         }
     };
     relink(alert.AnaChan, [](const CHData&) { return true; });

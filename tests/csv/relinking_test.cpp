@@ -200,8 +200,9 @@ TEST_F(CsvRelinking, AContactWhoseNameIsFoundWithoutItsCallTypeOrIDIsNamedSo)
 }
 
 /// Where names may repeat, a channel is found by its name and frequencies together: an import in which a
-/// channel of the name stands, but not with the frequencies that a reference gives.
-struct OtherFrequencies {
+/// channel of the name stands, but not with the frequencies that a reference gives, or not of the type that
+/// the digital alarm channel takes.
+struct PartlyFound {
     const char* what;
     std::array<std::int16_t, 2> alarms; // the analog and digital alarm channels before the import
     std::vector<std::pair<CsvListKind, QStringList>> files;
@@ -213,7 +214,7 @@ const QString ChannelHeader = "{20001},{20010},{10002}";
 const QString ZoneHeader = "{20211},{20202},{20202} {99014},{20202} {99015},{20221},{20221} {99014},"
                            "{20221} {99015},{20222},{20222} {99014},{20222} {99015}";
 
-const OtherFrequencies OtherFrequenciesCases[]{
+const PartlyFound PartlyFoundCases[]{
     {"channels alone: Home takes another TX, and the analog alarm channel stays on its row",
      {0, 1},
      {{Channels, {ChannelHeader, "Home,145.5,146.1", "Club,433.5,433.5", "Hill,439.1125,431.5125"}}},
@@ -256,13 +257,20 @@ const OtherFrequencies OtherFrequenciesCases[]{
       {"{29113}, row 4, {20303}: Club is found, but not with RX 433.50000 and TX 433.50000, and is left "
        "out"}},
      {0, 1}},
+    {"a channel file in which the digital alarm channel becomes analog",
+     {0, 1},
+     {{Channels,
+       {ChannelHeader + ",{20020}", "Home,145.5,145.5,{20053}", "Club,433.5,433.5,{20053}",
+        "Hill,439.1125,431.5125,{20054}"}}},
+     {{"{12026}, {30201}, {2609}: Club is no digital channel and becomes Hill"}},
+     {0, 2}},
 };
 
 /// A reference that ends on the row that it named, with a channel of its name there, changed nothing for
 /// the user and gets no note; any other says what was found and what took its place.
-TEST_F(CsvRelinking, AChannelWhoseNameIsFoundWithoutItsFrequenciesIsNamedSo)
+TEST_F(CsvRelinking, AChannelWhoseNameIsFoundWithoutItsFrequenciesOrTypeIsNamedSo)
 {
-    for (const OtherFrequencies& other : OtherFrequenciesCases) {
+    for (const PartlyFound& other : PartlyFoundCases) {
         SCOPED_TRACE(other.what);
         data = sampleDataSet();
         setSameName(true);
