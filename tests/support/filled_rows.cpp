@@ -144,6 +144,7 @@ QStringList differingPlaces(const DataSet& expected, const DataSet& read)
         for (const LeafDifference& leaf : differingLeaves(record, other))
             places << QString("%1%2: %3 comes back as %4").arg(place, leaf.field, leaf.filled, leaf.read);
     };
+    CheckedLists compared("the comparison of two data sets");
     forEachFilledList([&](const auto& list) {
         const auto& table = expected.*list.table;
         const auto& otherTable = read.*list.table;
@@ -157,7 +158,9 @@ QStringList differingPlaces(const DataSet& expected, const DataSet& read)
             }
             add(rowPlace(list, row) + ", ", table[row], otherTable[row]);
         }
+        compared.add(list);
     });
+    compared.expectEveryList();
     datafile::forEachComparedSettings(
         [&](const QString& record, const auto& fields, const auto& otherFields) {
             add(record + u'.', fields, otherFields);

@@ -219,7 +219,7 @@ std::vector<LeafDifference> differingLeaves(const Record& filled, const Record& 
 /// Each leaf of the lists, the decode tables and the compared settings in which `read` differs from
 /// `expected`: "Zones (list kind 2), row 3, ZoneHide: 1 comes back as 0". Of an array, only the first element
 /// that differs. Rows that neither holds in use are left out: what an empty row holds besides is never shown,
-/// saved or sent.
+/// saved or sent. Fails, naming the list, for a described list or decode table that it did not compare.
 QStringList differingPlaces(const DataSet& expected, const DataSet& read);
 
 /// Calls `use(list, row, place, data)` for each row that rowsToFill() gives of each list of
