@@ -6,8 +6,20 @@
 
 namespace radio::csv {
 
+QStringView keptName(QStringView name, int bytes, qsizetype blanks)
+{
+    return RTrimToNull(ansiCodePage().fitting(name, std::max<qsizetype>(bytes - blanks, 0)));
+}
+
+bool isKeptNameWithoutBlanks(QStringView stored, QStringView name, int bytes)
+{
+    const QStringView trimmed = TrimToNull(stored);
+    return trimmed == keptName(TrimToNull(name), bytes, RTrimToNull(stored).size() - trimmed.size());
+}
+
 ChannelIndex::ChannelIndex(const DataSet& data, bool sameName, NameIndex::Blanks blanks)
-    : m_data(data), m_sameName(sameName), m_byName(data.ChannelDadas, &CHData::Name, blanks)
+    : m_data(data), m_sameName(sameName), m_byName(data.ChannelDadas, &CHData::Name, blanks),
+      m_byFrequencies(NameBytes)
 {
     data.ChannelDadas.forEachUsed([this](int row, const CHData& channel) {
         m_byFrequencies.insert(channel.Name.view(), row, [&](QStringView name) {
@@ -27,14 +39,13 @@ int ChannelIndex::firstMatch(const ChannelRef& wanted, auto find) const
         return !usesFrequencies(wanted) || key({}, channel.RX_Fre, txFrequency(channel)) ==
                                                key({}, wanted.rx.value_or(0), wanted.tx.value_or(0));
     };
-    const int exact = find([&](const CHData& channel) {
-        return channel.Name.view() == RTrimToNull(wanted.name) && ofFrequencies(channel);
-    });
+    const QStringView kept = keptName(wanted.name, NameBytes);
+    const int exact =
+        find([&](const CHData& channel) { return channel.Name.view() == kept && ofFrequencies(channel); });
     if (exact >= 0)
         return exact;
-    return find([&](const CHData& channel) {
-        return TrimToNull(channel.Name.view()) == TrimToNull(wanted.name) && ofFrequencies(channel);
-    });
+    return find(
+        [&](const CHData& channel) { return hasName(channel, wanted.name) && ofFrequencies(channel); });
 }
 
 int ChannelIndex::find(const ChannelRef& wanted) const
@@ -71,7 +82,7 @@ int ChannelIndex::firstAdmitted(bool (*admits)(const CHData&)) const
     return m_data.ChannelDadas.findUsed([&](int, const CHData& channel) { return admits(channel); });
 }
 
-ContactIndex::ContactIndex(const DataSet& data)
+ContactIndex::ContactIndex(const DataSet& data) : m_rows(decltype(ContactData::Name)::capacity)
 {
     data.Contacts.forEachUsed([this](int row, const ContactData& contact) {
         for (const int type : {int{contact.Call_Type}, Unknown}) {

@@ -4,35 +4,57 @@
 
 #include <QHash>
 
-// Finding rows by the names that references carry. Only used records count, names are compared exactly, and
-// of equal records the first wins.
+#include <map>
+
+// Finding rows by the names that references carry. Only used records count, names are compared exactly as
+// the fields of the records keep them, and of equal records the first wins.
 
 namespace radio::csv {
 
+/// A name as a field of `bytes` keeps it in the code page in use, read as every reader reads a field: cut
+/// between characters, then without its trailing blanks. `blanks` of the bytes are taken by leading blanks
+/// that the field holds before the name.
+QStringView keptName(QStringView name, int bytes, qsizetype blanks = 0);
+
+/// Whether a record's name, stored in a field of `bytes`, is `name` once both are without their leading
+/// blanks, the reference cut as that field cut it.
+bool isKeptNameWithoutBlanks(QStringView stored, QStringView name, int bytes);
+
 /// An import reads a name without its leading blanks, so a record whose name has them is found by the name
 /// without them too, and a name that has them finds the record without them; a record whose name is the
-/// same with its blanks comes first.
+/// same with its blanks comes first. A name is looked up as the field of the records keeps it, so that a
+/// reference finds the record whose name the import cut from the same text.
 template <typename Key>
 class FirstRows {
 public:
+    /// `bytes`: what the field of the names keeps.
+    explicit FirstRows(int bytes) : m_bytes(bytes) {}
+
     /// `key(name)` makes the key of a name.
     void insert(QStringView name, int row, auto key)
     {
-        keepFirst(m_exact, key(RTrimToNull(name)), row);
-        if (const QStringView trimmed = TrimToNull(name); trimmed.size() < RTrimToNull(name).size())
-            keepFirst(m_lostBlanks, key(trimmed), row);
+        const QStringView stored = RTrimToNull(name);
+        keepFirst(m_exact, key(stored), row);
+        const QStringView trimmed = TrimToNull(name);
+        if (const qsizetype blanks = stored.size() - trimmed.size(); blanks > 0)
+            keepFirst(m_lostBlanks[blanks], key(trimmed), row);
     }
 
     /// -1 for none. With `blanksCount` false, only the names without their leading blanks are compared.
     int find(QStringView name, auto key, bool blanksCount = true) const
     {
-        if (const auto exact = m_exact.constFind(key(RTrimToNull(name)));
+        if (const auto exact = m_exact.constFind(key(keptName(name, m_bytes)));
             blanksCount && exact != m_exact.cend())
             return *exact;
-        const Key trimmed = key(TrimToNull(name));
-        const int plain = m_exact.value(trimmed, -1);
-        const int lost = m_lostBlanks.value(trimmed, -1);
-        return plain < 0 || lost < 0 ? std::max(plain, lost) : std::min(plain, lost);
+        const QStringView trimmed = TrimToNull(name);
+        int first = m_exact.value(key(keptName(trimmed, m_bytes)), -1);
+        // The blanks of a record took bytes of its field, which its name without them could not take.
+        for (const auto& [blanks, rows] : m_lostBlanks) {
+            const int row = rows.value(key(keptName(trimmed, m_bytes, blanks)), -1);
+            if (row >= 0 && (first < 0 || row < first))
+                first = row;
+        }
+        return first;
     }
 
 private:
@@ -42,8 +64,10 @@ private:
             rows.insert(key, row);
     }
 
+    int m_bytes;
     QHash<Key, int> m_exact;
-    QHash<Key, int> m_lostBlanks; // of the names with leading blanks, by the name without them
+    // The names with leading blanks, by how many they are, then by the name without them.
+    std::map<qsizetype, QHash<Key, int>> m_lostBlanks;
 };
 
 /// The rows of one list by name.
@@ -53,9 +77,9 @@ public:
     /// is the same without them.
     enum class Blanks { LeadingCount, Ignored };
 
-    template <typename List, typename Name>
-    NameIndex(const List& list, Name List::value_type::*name, Blanks blanks = Blanks::LeadingCount)
-        : m_blanks(blanks)
+    template <typename List, int N>
+    NameIndex(const List& list, FixedText<N> List::value_type::*name, Blanks blanks = Blanks::LeadingCount)
+        : m_blanks(blanks), m_rows(N)
     {
         list.forEachUsed(
             [&](int row, const auto& record) { m_rows.insert((record.*name).view(), row, key); });
@@ -92,11 +116,19 @@ public:
     }
     int findAmong(std::span<const std::int16_t> rows, const ChannelRef& wanted) const;
 
+    /// Whether the channel is the one of that name, leading blanks aside, as this index finds it.
+    static bool hasName(const CHData& channel, QStringView name)
+    {
+        return isKeptNameWithoutBlanks(channel.Name.view(), name, NameBytes);
+    }
+
     /// Searches only the channels that `admits`.
     int findAdmitted(const ChannelRef& wanted, bool (*admits)(const CHData&)) const;
     int firstAdmitted(bool (*admits)(const CHData&)) const;
 
 private:
+    static constexpr int NameBytes = decltype(CHData::Name)::capacity;
+
     using Key = std::pair<QString, std::pair<double, double>>;
     static Key key(QStringView name, double rx, double tx);
 

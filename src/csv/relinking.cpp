@@ -342,7 +342,7 @@ void Relinker::noteChannel(Referrer list, const QString& place, const ChannelRef
         return;
     }
     const CHData* channel = m_data.ChannelDadas.used(kept);
-    const bool sameName = channel && TrimToNull(channel->Name.view()) == TrimToNull(wanted.name);
+    const bool sameName = channel && ChannelIndex::hasName(*channel, wanted.name);
     if (sameName && kept == before)
         return;
     const QString shown =

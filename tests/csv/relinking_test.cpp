@@ -294,6 +294,81 @@ TEST_F(CsvRelinking, AChannelWhoseNameIsFoundWithoutItsFrequenciesOrTypeIsNamedS
     }
 }
 
+/// Names longer in bytes than their fields, typed the same in the file of a list and in the files that refer
+/// to it: each record's name is cut to its field, and each reference finds it, in whatever code page holds
+/// them. A roaming channel keeps its leading blank, which takes a byte of its field.
+struct LongNames {
+    int codePage;
+    QString channel; // of a 16-byte field
+    QString contact; // 16 bytes
+    QString listName; // of a group list, 35 bytes
+    QString roamingChannel; // 16 bytes, after a blank
+    QString gone; // of no channel, and not the start of one
+};
+
+const LongNames LongNameCases[]{
+    {CodePage::Western, "Mountain Repeater", "Regional Talkgroup", "Receive group list of the east region",
+     "Relay North-East1", "Valley Repeater 22"},
+    {CodePage::SimplifiedChinese, QStringView(u"中文频道名称九个字").toString(),
+     QStringView(u"区域通话组名称九字").toString(), QString(18, u'组'),
+     QStringView(u"漫游信道名称九个字").toString(), QStringView(u"不存在的频道名称九字").toString()},
+};
+
+TEST_F(CsvRelinking, AReferenceFindsTheRecordWhoseNameItsFieldCut)
+{
+    for (const auto& [codePage, channel, contact, listName, roamingChannel, gone] : LongNameCases) {
+        setAnsiCodePage(codePage);
+        for (const bool sameName : {false, true}) {
+            for (const QString end : {"\r\n", "\n"}) {
+                SCOPED_TRACE(testing::Message() << "code page " << codePage << ", SameName " << sameName
+                                                << ", " << end.toUtf8().toHex().constData());
+                data = newDataSet();
+                data.ChannelDadas.clear(); // so that no VFO or alarm channel names what the files replace
+                setSameName(sameName);
+                // A record named "Other" comes first in each list, so that no reference finds its record by
+                // falling back to the first one.
+                const QString zoneHeader = sameName ? "{20211},{20202},{20202} {99014},{20202} {99015},"
+                                                      "{20221},{20221} {99014},{20221} {99015}"
+                                                    : "{20211},{20202},{20221}";
+                const QString zoneMembers = "Z,Other|" + channel + "|" + gone;
+                const QString zoneLine =
+                    sameName ? zoneMembers + ",146|145.5|145.5,146|145.5|145.5," + channel + ",145.5,145.5"
+                             : zoneMembers + "," + channel;
+                const ImportResult result = import({
+                    file(Contacts,
+                         {"Radio ID,{10503},{10508}", "90,Other,{20551}", "91," + contact + ",{20551}"}, end),
+                    file(GroupLists, {"{11501},{11503}", "Other,Other", listName + ",Other|" + contact}, end),
+                    file(Channels,
+                         {"{20001},{20010},{10002},{20025},{20037}", "Other,146,146,Other,",
+                          channel + ",145.5,145.5," + contact + "," + listName},
+                         end),
+                    file(Zones, {zoneHeader, zoneLine}, end),
+                    file(ScanLists, {"{20301},{20303},{2404}", "S,Other|" + channel + "," + channel}, end),
+                    file(RoamingChannels, {"{11901},{11905}", "438,Other", "439, " + roamingChannel}, end),
+                    file(RoamingZones, {"{10601},{10602}", "R," + roamingChannel + "|Other"}, end),
+                });
+                ASSERT_TRUE(result.complete) << qPrintable(messenger.told.join("; "));
+                const QString changed = worded(
+                    "The import changed these references; each line says why and what took their place:");
+                // The name that is not found is shown as the file gives it.
+                EXPECT_THAT(result.notes.filter(changed),
+                            ElementsAre(changed + u'\n' +
+                                        worded("{29112}, row 1, {20202}: " + gone +
+                                               " is not found and is left out")));
+                EXPECT_EQ(data.ChannelDadas[1].Call_ID, 1);
+                EXPECT_EQ(data.ChannelDadas[1].GroupID, 2);
+                EXPECT_THAT(groupList(1), ElementsAre(0, 1));
+                EXPECT_THAT(zone(0), ElementsAre(0, 1));
+                EXPECT_EQ(data.Zones[0].CurWorkCH, 1);
+                EXPECT_THAT(scanList(0), ElementsAre(0, 1));
+                EXPECT_EQ(data.Scans[0].ScanSet.Scn_PriorityCH1, FirstPriorityChannel + 1);
+                EXPECT_THAT(members(data.RomaZones[0].RomaCH_Index, data.RomaZones[0].RomaCH_Count),
+                            ElementsAre(1, 0));
+            }
+        }
+    }
+}
+
 TEST_F(CsvRelinking, ListsThatStayFollowTheImportedChannels)
 {
     data.Head.AlertData.AnaChan = 0;
