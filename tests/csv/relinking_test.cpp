@@ -22,6 +22,26 @@ protected:
     {
         return members(data.GCall_List[row].ContactID, data.GCall_List[row].G_Count);
     }
+
+    /// Imports the files and expects the closing message's notes on the references: a paragraph for each list
+    /// of lines, in the words of the language in use.
+    void expectReferenceNotes(const std::vector<std::pair<CsvListKind, QStringList>>& files,
+                              const std::vector<QStringList>& notes)
+    {
+        std::vector<ListFile> written;
+        for (const auto& [kind, lines] : files)
+            written.push_back(file(kind, lines));
+        QStringList expected;
+        for (const QStringList& lines : notes)
+            expected << worded(
+                (QStringList(
+                     "The import changed these references; each line says why and what took their place:") +
+                 lines)
+                    .join(u'\n'));
+        const ImportResult result = import(written);
+        EXPECT_TRUE(result.complete);
+        EXPECT_EQ(result.notes, expected);
+    }
 };
 
 /// An import that is to replace a list, and the notes on the names that it could not follow: for each list
@@ -109,19 +129,7 @@ TEST_F(CsvRelinking, EachNameThatIsNotFoundIsNamedWithWhatBecameOfIt)
     for (const UnlinkedNames& unlinked : UnlinkedCases) {
         SCOPED_TRACE(unlinked.what);
         data = sampleDataSet();
-        std::vector<ListFile> files;
-        for (const auto& [kind, lines] : unlinked.files)
-            files.push_back(file(kind, lines));
-        QStringList expected;
-        for (const QStringList& lines : unlinked.notes)
-            expected << worded(
-                (QStringList(
-                     "The import changed these references; each line says why and what took their place:") +
-                 lines)
-                    .join(u'\n'));
-        const ImportResult result = import(files);
-        EXPECT_TRUE(result.complete);
-        EXPECT_EQ(result.notes, expected);
+        expectReferenceNotes(unlinked.files, unlinked.notes);
     }
 }
 
@@ -276,19 +284,7 @@ TEST_F(CsvRelinking, AChannelWhoseNameIsFoundWithoutItsFrequenciesOrTypeIsNamedS
         setSameName(true);
         data.Head.AlertData.AnaChan = other.alarms[0];
         data.Head.AlertData.DigiChan = other.alarms[1];
-        std::vector<ListFile> files;
-        for (const auto& [kind, lines] : other.files)
-            files.push_back(file(kind, lines));
-        QStringList expected;
-        for (const QStringList& lines : other.notes)
-            expected << worded(
-                (QStringList(
-                     "The import changed these references; each line says why and what took their place:") +
-                 lines)
-                    .join(u'\n'));
-        const ImportResult result = import(files);
-        EXPECT_TRUE(result.complete);
-        EXPECT_EQ(result.notes, expected);
+        expectReferenceNotes(other.files, other.notes);
         EXPECT_THAT((std::array{data.Head.AlertData.AnaChan, data.Head.AlertData.DigiChan}),
                     ElementsAreArray(other.alarmsAfter));
     }
