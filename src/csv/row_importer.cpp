@@ -54,17 +54,24 @@ bool RowImporter::Map_HeadColumns(const Fields& titles)
     m_repeatedColumns.clear();
     for (const QStringView title : titles) {
         const bool isRead = std::ssize(m_columnMap) < m_layout.positions();
-        const Column* column = isRead ? m_layout.Get_HeadColumnID(title) : nullptr;
-        if (!column && !TrimToNull(title).isEmpty())
+        const Column* column = m_layout.Get_HeadColumnID(title);
+        const auto read = std::ranges::find(m_columnMap, column);
+        if (!isRead && column && read != m_columnMap.end()) {
+            // A column beyond those read that repeats one of them leaves the one read, and is named so.
+            if (const int field = int(read - m_columnMap.begin());
+                std::ranges::find(m_repeatedColumns, field) == m_repeatedColumns.end())
+                m_repeatedColumns.push_back(field);
+            continue;
+        }
+        if ((!isRead || !column) && !TrimToNull(title).isEmpty())
             m_ignoredTitles << TrimToNull(title).toString();
         if (!isRead)
             continue;
         // Of a column that the header gives more than once only the last is read, so that one cell gives
         // its whole value, an empty one too; the closing message names it.
-        if (const auto earlier = std::ranges::find(m_columnMap, column);
-            column && earlier != m_columnMap.end()) {
-            std::erase(m_repeatedColumns, int(earlier - m_columnMap.begin()));
-            *earlier = nullptr;
+        if (column && read != m_columnMap.end()) {
+            std::erase(m_repeatedColumns, int(read - m_columnMap.begin()));
+            *read = nullptr;
             m_repeatedColumns.push_back(int(m_columnMap.size()));
         }
         m_columnMap.push_back(column);

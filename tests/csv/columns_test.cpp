@@ -594,6 +594,15 @@ TEST_F(CsvColumns, AColumnGivenTwiceIsReadFromItsLastAndNamed)
                 Contains(numbered.path + worded(": the header gives these columns more than once, and only "
                                                 "the one named was read: {10000} (column 3)")));
     EXPECT_TRUE(data.ChannelDadas.used(2) && !data.ChannelDadas.used(0));
+
+    // Only about as many columns are read as the list has: a repeat beyond them leaves the one read, and is
+    // named as a repeat, not as a title of no column.
+    const ListFile messages = file(Messages, {"{11204},{11200},{11204},{11204}", "a,1,b,c"});
+    EXPECT_THAT(
+        import({messages}).notes,
+        ElementsAre(messages.path + worded(": the header gives these columns more than once, and only "
+                                           "the one named was read: {11204} (column 1)")));
+    EXPECT_EQ(data.PreSMSs[0].Context.text(), "a");
 }
 
 /// What a cell of the column writes, as a file holds it.
