@@ -179,9 +179,7 @@ QString radioRefusalNotice(const DataSet& data, const std::vector<FieldPlace>& p
         if (named)
             lines << valueLine(unfit);
     }
-    if (lines.isEmpty())
-        return {};
-    return (QStringList(GetLangText(RadioRefusesToo)) + namedLines(lines)).join(u'\n');
+    return namedParagraph(GetLangText(RadioRefusesToo), lines);
 }
 
 std::optional<DataSet> GetAllFromCommData(const MemoryImage& image, int radioBandIndex, DataSet data,

@@ -255,7 +255,7 @@ void FileImport::noteLinesNotRead(RecordReader& records)
     const QString heading =
         GetLangText(LinesNotRead)
             .arg(QDir::toNativeSeparators(m_file.fileName()), QString::number(Get_ListMaxCount(m_kind)));
-    m_notes << (QStringList(heading) + namedLines(lines, m_linesNotRead.count())).join(u'\n');
+    m_notes << namedParagraph(heading, lines, m_linesNotRead.count());
 }
 
 } // namespace radio::csv

@@ -47,21 +47,12 @@ QString becomes(const QString& place, QStringView cell, const QString& kept)
 
 QString noteParagraph(TextId heading, const QStringList& lines)
 {
-    return noteParagraph(GetLangText(heading), lines);
-}
-
-QString noteParagraph(const QString& heading, const QStringList& lines)
-{
-    if (lines.isEmpty())
-        return {};
-    return (QStringList(heading) + namedLines(lines)).join(u'\n');
+    return namedParagraph(GetLangText(heading), lines);
 }
 
 QString noteParagraph(TextId heading, const QStringList& named, qsizetype count)
 {
-    if (count == 0)
-        return {};
-    return (QStringList(GetLangText(heading)) + namedLines(named, count)).join(u'\n');
+    return namedParagraph(GetLangText(heading), named, count);
 }
 
 void CellNotes::resize(int rows, std::size_t fields)

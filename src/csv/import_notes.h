@@ -31,7 +31,6 @@ QString becomes(const QString& place, QStringView cell, const QString& kept);
 /// A paragraph of notes of one kind: `heading`, then the first NamedValues of `lines` and a count of the
 /// rest. Empty when there are no lines.
 QString noteParagraph(TextId heading, const QStringList& lines);
-QString noteParagraph(const QString& heading, const QStringList& lines);
 
 /// The same of the lines that name the first values of `count` in all.
 QString noteParagraph(TextId heading, const QStringList& named, qsizetype count);

@@ -182,7 +182,7 @@ ImportResult ImportFromFileList(Workspace& workspace, const QString& path, Messe
         notes << GetLangText(NoListCounted).arg(shownPath);
     if (!set.leftOut.isEmpty()) {
         const QString heading = GetLangText(EntriesLeftOut).arg(shownPath, QString::number(set.count));
-        notes << noteParagraph(heading, set.leftOut);
+        notes << namedParagraph(heading, set.leftOut);
     }
     if (set.entries.empty())
         return {.notes = notes};

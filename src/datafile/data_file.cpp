@@ -87,7 +87,7 @@ QStringList changeNotices(const std::vector<ChangedValue>& changes, int contactC
         if (count > 0) {
             const QString title =
                 namesCodePage ? GetLangText(heading).arg(ansiCodePage().number()) : GetLangText(heading);
-            notices << (QStringList(title) + namedLines(named, count)).join(u'\n');
+            notices << namedParagraph(title, named, count);
         }
     }
     return notices;

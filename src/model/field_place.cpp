@@ -59,6 +59,18 @@ QStringList namedLines(const QStringList& lines)
     return namedLines(lines.first(std::min<qsizetype>(lines.size(), NamedValues)), lines.size());
 }
 
+QString namedParagraph(const QString& heading, const QStringList& named, qsizetype count)
+{
+    if (count == 0)
+        return {};
+    return (QStringList(heading) + namedLines(named, count)).join(u'\n');
+}
+
+QString namedParagraph(const QString& heading, const QStringList& lines)
+{
+    return namedParagraph(heading, lines.first(std::min<qsizetype>(lines.size(), NamedValues)), lines.size());
+}
+
 QString describe(const FieldPlace& place)
 {
     QStringList within;

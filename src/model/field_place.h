@@ -76,6 +76,13 @@ QStringList namedLines(QStringList named, qsizetype count);
 /// The first NamedValues lines, each of which names a value, then how many more there are.
 QStringList namedLines(const QStringList& lines);
 
+/// A paragraph of a message: `heading`, then the lines that name the first values of `count` in all and how
+/// many more there are. Empty when `count` is 0.
+QString namedParagraph(const QString& heading, const QStringList& named, qsizetype count);
+
+/// The same of every line, of which the first NamedValues are named.
+QString namedParagraph(const QString& heading, const QStringList& lines);
+
 /// The first NamedValues values of one kind that a message names, in the order in which they came, and how
 /// many came in all; the rest are counted, not kept.
 template <typename Value>
