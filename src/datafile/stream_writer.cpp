@@ -32,6 +32,12 @@ QString finerNumber(double value, int decimals, double margin)
     return QString::number(value, 'g', MostDecimals);
 }
 
+/// A text as a message of the save shows it, so that its blanks can be seen.
+QString quoted(QStringView text)
+{
+    return u'"' + text.toString() + u'"';
+}
+
 } // namespace
 
 void StreamWriter::whole(std::int64_t value, int width)
@@ -108,7 +114,6 @@ void StreamWriter::putText(QStringView text, int maxBytes, int maxPadding)
     m_bytes.append(bytes).append(std::min<qsizetype>(maxBytes - bytes.size(), maxPadding), '\0');
     // A reader takes the text without the blanks at its end.
     if (const QString stored = page.decode(bytes); RTrimToNull(stored) != text) {
-        const auto quoted = [](QStringView text) { return u'"' + text.toString() + u'"'; };
         m_changes.push_back(
             {fitting.size() < text.size() ? ChangedValue::LongText : ChangedValue::LackingCharacters, place(),
              quoted(RTrimToNull(stored)), quoted(text)});
@@ -118,7 +123,6 @@ void StreamWriter::putText(QStringView text, int maxBytes, int maxPadding)
 
 void StreamWriter::noteLostCharacters(int row, const ContactData& contact, int alreadyNamed)
 {
-    const auto quoted = [](QStringView text) { return u'"' + text.toString() + u'"'; };
     const BeforeList before = beforeList();
     atRow(row);
     forEachContactText(contact, [&](const auto& field, TextId caption) {
