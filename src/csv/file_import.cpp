@@ -171,16 +171,16 @@ FileImport::Outcome FileImport::readRows(RecordReader& records, RowImporter& row
 {
     const int last = Get_ListMaxCount(m_kind);
     int rowsRead = 0;
+    const auto nextRow = [&] {
+        if (rowsRead++ < last)
+            rowRead();
+    };
     for (qint64 position = 1;; ++position) {
         const Status status = m_hasNoHeader && position == 1 ? Status::Record : records.next(m_fields);
         if (status == Status::End)
             return staged(rows, records);
         if (status != Status::Record)
             return failAt(records, status);
-        const auto nextRow = [&] {
-            if (rowsRead++ < last)
-                rowRead();
-        };
         // Without a header, a first line whose ID is no number holds the titles of another program.
         if (m_hasNoHeader && position == 1 && !m_fields.empty() && !isNumeric(TrimToNull(m_fields.front()))) {
             nextRow();

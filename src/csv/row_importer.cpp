@@ -80,8 +80,7 @@ bool RowImporter::Map_HeadColumns(const Fields& titles)
             m_taken.try_emplace(column);
     }
     std::ranges::sort(m_repeatedColumns);
-    m_layout.setColumnsOfFile(m_columnMap);
-    m_cuts.resize(m_layout.rows(), m_columnMap.size());
+    columnsMapped();
     m_hasRowNumbers = std::ranges::any_of(
         m_columnMap, [](const Column* column) { return column && column->role == Column::Role::RowNumber; });
     const auto isMappedIfNeeded = [this](Column::Role role) {
@@ -119,6 +118,12 @@ void RowImporter::Set_DMRIDColumns7()
         m_columnMap.push_back(&column);
         m_titles << column.titles[0];
     }
+    columnsMapped();
+}
+
+/// What the rows of a file need to know of its columns, once they are mapped.
+void RowImporter::columnsMapped()
+{
     m_layout.setColumnsOfFile(m_columnMap);
     m_cuts.resize(m_layout.rows(), m_columnMap.size());
 }

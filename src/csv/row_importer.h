@@ -74,6 +74,7 @@ private:
 
     /// Nothing, after a failure, for a No. cell that names no row.
     std::optional<int> rowNumber(int position, std::span<const QStringView> fields);
+    void columnsMapped();
     Keys keysOfRow();
     void noteFilled(int row, qint64 start);
     bool Check_ImportConflict(const Column& column, QStringView cell);
