@@ -43,9 +43,10 @@ public:
     /// -1 for none. With `blanksCount` false, only the names without their leading blanks are compared.
     int find(QStringView name, auto key, bool blanksCount = true) const
     {
-        if (const auto exact = m_exact.constFind(key(keptName(name, m_bytes)));
-            blanksCount && exact != m_exact.cend())
-            return *exact;
+        if (blanksCount) {
+            if (const auto exact = m_exact.constFind(key(keptName(name, m_bytes))); exact != m_exact.cend())
+                return *exact;
+        }
         const QStringView trimmed = TrimToNull(name);
         int first = m_exact.value(key(keptName(trimmed, m_bytes)), -1);
         // The blanks of a record took bytes of its field, which its name without them could not take.
